@@ -77,7 +77,7 @@ enum class ShapeKind : std::uint8_t {
 struct NavStep {
     enum class Op : std::uint8_t { None, Show, Hide, End };
     Op op = Op::None;
-    std::string_view screen;
+    std::string_view screen{};
 };
 
 constexpr NavStep show(std::string_view screen) { return {NavStep::Op::Show, screen}; }
@@ -88,15 +88,15 @@ inline constexpr std::size_t kMaxNavSteps = 4;
 
 struct ControlDesign {
     Kind kind = Kind::Label;
-    std::string_view name;
+    std::string_view name{};
     int index = -1;  // member of a control array when >= 0
-    std::string_view caption;  // caption, or initial text of a text box
+    std::string_view caption{};  // caption, or initial text of a text box
     // Left, top, width, height; for a Line: x1, y1, x2, y2.
     int left = 0, top = 0, width = 0, height = 0;
-    std::string_view container;  // the Frame that holds the control, empty for the screen
-    std::optional<Rgb> foreColor;
-    std::optional<Rgb> backColor;
-    std::optional<FontSpec> fontSpec;
+    std::string_view container{};  // the Frame that holds the control, empty for the screen
+    std::optional<Rgb> foreColor{};
+    std::optional<Rgb> backColor{};
+    std::optional<FontSpec> fontSpec{};
     Align alignment = Align::Left;
     bool autoSize = false;
     bool opaque = true;  // BackStyle 1 (labels: opaque; shapes: filled with BackColor)
@@ -111,9 +111,9 @@ struct ControlDesign {
     Rgb borderColor = kBlack;
     int borderWidth = 1;  // pixels
     bool borderless = false;  // Shape BorderStyle 0
-    std::optional<Rgb> fillColor;  // Shape FillStyle 0
+    std::optional<Rgb> fillColor{};  // Shape FillStyle 0
     bool drawModeBlack = false;  // Line DrawMode 1
-    std::span<const std::string_view> items;  // list box items, in order
+    std::span<const std::string_view> items{};  // list box items, in order
     std::array<NavStep, kMaxNavSteps> steps{};  // navigation done on a click
 
     // Builders: each returns a changed copy, so a design reads as one expression.
@@ -212,16 +212,16 @@ enum class WindowKind : std::uint8_t {
 };
 
 struct ScreenDesign {
-    std::string_view name;
+    std::string_view name{};
     int left = 0, top = 0, width = 0, height = 0;  // client area, twips
     Rgb backColor = kGrey;
     Rgb foreColor = kBlack;
     FontSpec font = kDefaultFont;
     WindowKind window = WindowKind::Plain;
-    std::string_view caption;
-    std::string_view picture;  // resource path of the background picture, empty for none
-    std::string_view title;  // what the screen shows, for the names of printed pages
-    std::span<const ControlDesign> controls;
+    std::string_view caption{};
+    std::string_view picture{};  // resource path of the background picture, empty for none
+    std::string_view title{};  // what the screen shows, for the names of printed pages
+    std::span<const ControlDesign> controls{};
 };
 
 }  // namespace tabulon

@@ -1,0 +1,101 @@
+#include "shell/fonts.h"
+
+#include <QFontDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cmath>
+
+namespace tabulon {
+
+namespace {
+
+// What a face needs beyond the family substitution.
+struct FaceSettings {
+    std::string_view designFace;
+    int stretch = 100;  // QFont stretch percentage
+    std::optional<int> weight{};  // forced weight (the face's own boldness)
+    bool noItalic = false;  // script faces are already slanted: no synthetic italic
+    bool capitals = false;
+    bool fullHinting = false;
+    bool narrowAtSmallRegular = false;  // stretch 97 at 8.25 pt regular
+};
+
+constexpr std::array<FaceMapping, 9> kMappings{{
+    {"MS Sans Serif", "fonts-liberation2", "Liberation Sans"},
+    {"Courier New", "fonts-liberation2", "Liberation Mono"},
+    {"Arial", "fonts-liberation2", "Liberation Sans"},
+    {"Symbol", "fonts-urw-base35", "Standard Symbols PS"},
+    {"Brush Script MT", "fonts-dancingscript", "Dancing Script"},
+    {"Wide Latin", "fonts-urw-base35", "URW Bookman"},
+    {"Matura MT Script Capitals", "fonts-leckerli-one", "Leckerli One"},
+    {"Footlight MT Light", "fonts-adf-accanthis", "Accanthis ADF Std"},
+    {"Algerian", "fonts-urw-base35", "C059"},
+}};
+
+const std::array<FaceSettings, 6> kSettings{{
+    {.designFace = "MS Sans Serif", .narrowAtSmallRegular = true},
+    {.designFace = "Courier New", .fullHinting = true},
+    {.designFace = "Brush Script MT", .weight = QFont::Bold, .noItalic = true},
+    {.designFace = "Wide Latin", .stretch = 190, .weight = QFont::DemiBold},
+    {.designFace = "Matura MT Script Capitals", .noItalic = true},
+    {.designFace = "Algerian", .stretch = 105, .weight = QFont::Bold, .capitals = true},
+}};
+
+const FaceMapping* mappingOf(std::string_view face)
+{
+    for (const auto& m : kMappings)
+        if (m.designFace == face)
+            return &m;
+    return nullptr;
+}
+
+const FaceSettings* settingsOf(std::string_view face)
+{
+    for (const auto& s : kSettings)
+        if (s.designFace == face)
+            return &s;
+    return nullptr;
+}
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+}  // namespace
+
+std::span<const FaceMapping> faceMappings() { return kMappings; }
+
+void installFontSubstitutions()
+{
+    for (const auto& m : kMappings)
+        QFont::insertSubstitutions(qs(m.designFace), QStringList{qs(m.family)});
+}
+
+QFont fontFor(const FontSpec& spec)
+{
+    const FaceMapping* mapping = mappingOf(spec.face);
+    QFont font(mapping ? qs(mapping->family) : qs(spec.face));
+    font.setPixelSize(int(std::lround(pixelsForPoints(spec.points))));
+    font.setBold(spec.bold());
+    font.setItalic(spec.italic());
+    font.setUnderline(spec.underline());
+    font.setStyleStrategy(QFont::PreferAntialias);
+    if (const FaceSettings* s = settingsOf(spec.face)) {
+        if (s->weight)
+            font.setWeight(QFont::Weight(*s->weight));
+        if (s->noItalic)
+            font.setItalic(false);
+        if (s->capitals)
+            font.setCapitalization(QFont::AllUppercase);
+        if (s->fullHinting)
+            font.setHintingPreference(QFont::PreferFullHinting);
+        int stretch = s->stretch;
+        if (s->narrowAtSmallRegular && spec.points == 8.25 && !spec.bold())
+            stretch = 97;
+        if (stretch != 100)
+            font.setStretch(stretch);
+    }
+    return font;
+}
+
+}  // namespace tabulon

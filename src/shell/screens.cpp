@@ -1,0 +1,10 @@
+#include "shell/screens.h"
+
+namespace tabulon {
+
+void registerAllScreens(Runtime& runtime)
+{
+    registerStartScreen(runtime);
+}
+
+}  // namespace tabulon

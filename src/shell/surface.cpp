@@ -1,0 +1,171 @@
+#include "shell/surface.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QPen>
+
+#include <cmath>
+#include <numbers>
+
+#include "shell/fonts.h"
+#include "shell/values.h"
+
+namespace tabulon {
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15.0;
+
+QPointF px(double xTwips, double yTwips) { return {xTwips / kTwipsPerPixel, yTwips / kTwipsPerPixel}; }
+
+QColor qcolor(Rgb rgb) { return QColor::fromRgb(QRgb(0xFF000000u | rgb)); }
+
+}  // namespace
+
+std::string PrintItem::text() const
+{
+    if (const auto* s = std::get_if<std::string>(&value_))
+        return *s;
+    const double n = std::get<double>(value_);
+    // Sign blank or minus, the plain text of the magnitude, one trailing blank.
+    std::string out = n < 0 ? "-" : " ";
+    out += numberText(std::fabs(n));
+    out += ' ';
+    return out;
+}
+
+PrintSurface::PrintSurface(FontSpec font, Rgb foreColor)
+    : fonts_{font}, qfonts_{fontFor(font)}, metrics_(qfonts_[0]), fore_(foreColor)
+{
+}
+
+int PrintSurface::fontIndex(const FontSpec& spec)
+{
+    for (std::size_t i = 0; i < fonts_.size(); ++i)
+        if (fonts_[i] == spec)
+            return int(i);
+    fonts_.push_back(spec);
+    qfonts_.push_back(fontFor(spec));
+    return int(fonts_.size() - 1);
+}
+
+void PrintSurface::setFontSize(double points)
+{
+    FontSpec spec = fonts_[currentFont_];
+    spec.points = points;
+    currentFont_ = fontIndex(spec);
+    metrics_ = QFontMetricsF(qfonts_[currentFont_]);
+}
+
+void PrintSurface::cls()
+{
+    ops_.clear();
+    x_ = 0;
+    y_ = 0;
+}
+
+double PrintSurface::textWidth(const QString& text) const { return metrics_.horizontalAdvance(text) * kTwipsPerPixel; }
+
+double PrintSurface::lineHeight() const { return metrics_.height() * kTwipsPerPixel; }
+
+void PrintSurface::printText(const QString& text)
+{
+    ops_.push_back({DrawOp::Kind::Text, x_, y_, 0, 0, 0, 0, fore_, currentFont_, text});
+    x_ += textWidth(text);
+}
+
+void PrintSurface::print(std::initializer_list<PrintItem> items)
+{
+    for (const auto& item : items)
+        printText(QString::fromStdString(item.text()));
+    x_ = 0;
+    y_ += lineHeight();
+}
+
+void PrintSurface::print(const std::vector<PrintItem>& items)
+{
+    for (const auto& item : items)
+        printText(QString::fromStdString(item.text()));
+    x_ = 0;
+    y_ += lineHeight();
+}
+
+void PrintSurface::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, fore_); }
+
+void PrintSurface::line(double x1, double y1, double x2, double y2, Rgb color)
+{
+    ops_.push_back({DrawOp::Kind::Line, x1, y1, x2, y2, 0, 0, color, 0, {}});
+    x_ = x2;
+    y_ = y2;
+}
+
+void PrintSurface::box(double x1, double y1, double x2, double y2, Rgb color)
+{
+    ops_.push_back({DrawOp::Kind::Box, x1, y1, x2, y2, 0, 0, color, 0, {}});
+    x_ = x2;
+    y_ = y2;
+}
+
+void PrintSurface::arc(double x, double y, double r, double a, double b)
+{
+    ops_.push_back({DrawOp::Kind::Arc, x, y, r, 0, a, b, fore_, 0, {}});
+    x_ = x;
+    y_ = y;
+}
+
+void PrintSurface::paint(QPainter& painter) const
+{
+    if (ops_.empty())
+        return;
+    painter.save();
+    int font = -1;
+    double ascent = 0;
+    Rgb penColor = ~0u;
+    QPen pen;
+    pen.setWidthF(1.0);
+    pen.setCapStyle(Qt::SquareCap);
+    for (const DrawOp& op : ops_) {
+        if (op.color != penColor) {
+            penColor = op.color;
+            pen.setColor(qcolor(op.color));
+            painter.setPen(pen);
+        }
+        switch (op.kind) {
+        case DrawOp::Kind::Text: {
+            if (op.font != font) {
+                font = op.font;
+                painter.setFont(qfonts_[std::size_t(font)]);
+                ascent = QFontMetricsF(qfonts_[std::size_t(font)]).ascent();
+            }
+            // The item's top-left corner stands at the print position.
+            const QPointF topLeft = px(op.x1, op.y1);
+            painter.drawText(QPointF(topLeft.x(), topLeft.y() + ascent), op.text);
+            break;
+        }
+        case DrawOp::Kind::Line:
+            painter.drawLine(px(op.x1, op.y1), px(op.x2, op.y2));
+            break;
+        case DrawOp::Kind::Box: {
+            // The rectangle, border included, in the box's colour.
+            const QRectF r = QRectF(px(op.x1, op.y1), px(op.x2, op.y2)).normalized();
+            painter.fillRect(r.adjusted(0, 0, 1, 1), qcolor(op.color));
+            break;
+        }
+        case DrawOp::Kind::Arc: {
+            // Angles grow counter-clockwise from 3 o'clock, as QPainter's do (in 1/16 degree).
+            const double r = op.x2 / kTwipsPerPixel;
+            const QPointF c = px(op.x1, op.y1);
+            const double start = op.a * 180.0 / std::numbers::pi;
+            double span = (op.b - op.a) * 180.0 / std::numbers::pi;
+            if (span < 0)
+                span += 360.0;
+            painter.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), int(std::lround(start * 16)),
+                            int(std::lround(span * 16)));
+            break;
+        }
+        }
+    }
+    painter.restore();
+}
+
+}  // namespace tabulon

@@ -1,0 +1,103 @@
+// PrintSurface: the retained drawing surface of a screen's client area.
+//
+// Handlers append operations (texts, lines, filled boxes, arcs); painting only replays them,
+// so the output survives covering and hiding, prints as crisp text at any scale, and can be
+// dumped as data. Positions are twips with fractions; the print position moves exactly as a
+// print statement moves it:
+//
+//   print {7, "x="}   draws " 7 " at CurrentX, then "x=" right after it, then goes to the next
+//                     line (CurrentX 0, CurrentY + the font's line height).
+//
+// Widths and line heights are those of the rendered font, at 15 twips per pixel.
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QString>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "shell/design.h"
+
+class QPainter;
+
+namespace tabulon {
+
+// One item of a print statement: a text drawn unchanged, or a number drawn with its sign
+// blank and a trailing blank.
+class PrintItem {
+public:
+    PrintItem(const char* text) : value_(std::string(text)) {}
+    PrintItem(std::string text) : value_(std::move(text)) {}
+    PrintItem(std::string_view text) : value_(std::string(text)) {}
+    PrintItem(double number) : value_(number) {}
+    PrintItem(int number) : value_(double(number)) {}
+
+    // " 5 ", "-5 ", " 2,5 ".
+    std::string text() const;
+
+private:
+    std::variant<std::string, double> value_;
+};
+
+struct DrawOp {
+    enum class Kind : std::uint8_t { Text, Line, Box, Arc };
+    Kind kind;
+    double x1, y1, x2, y2;  // text: x1, y1 = top-left; arc: x1, y1 = centre, x2 = radius
+    double a = 0, b = 0;  // arc start and end angle, radians
+    Rgb color;
+    int font = 0;  // index into the surface's fonts (texts)
+    QString text;
+};
+
+class PrintSurface {
+public:
+    PrintSurface(FontSpec font, Rgb foreColor);
+
+    double currentX() const { return x_; }
+    double currentY() const { return y_; }
+    void setCurrentX(double x) { x_ = x; }
+    void setCurrentY(double y) { y_ = y; }
+
+    Rgb foreColor() const { return fore_; }
+    void setForeColor(Rgb rgb) { fore_ = rgb; }
+    const FontSpec& font() const { return fonts_[currentFont_]; }
+    void setFontSize(double points);
+
+    void cls();
+    void print(std::initializer_list<PrintItem> items);
+    void print(const std::vector<PrintItem>& items);
+    void line(double x1, double y1, double x2, double y2);
+    void line(double x1, double y1, double x2, double y2, Rgb color);
+    void box(double x1, double y1, double x2, double y2, Rgb color);
+    void arc(double x, double y, double r, double a, double b);
+
+    // Width in twips of a text in the current font.
+    double textWidth(const QString& text) const;
+    // Line height in twips of the current font (ascent + descent).
+    double lineHeight() const;
+
+    const std::vector<DrawOp>& ops() const { return ops_; }
+    const FontSpec& fontOf(const DrawOp& op) const { return fonts_[op.font]; }
+
+    // Replays the display list; the painter works in logical pixels.
+    void paint(QPainter& painter) const;
+
+private:
+    void printText(const QString& text);
+    int fontIndex(const FontSpec& spec);
+
+    std::vector<DrawOp> ops_;
+    std::vector<FontSpec> fonts_;
+    std::vector<QFont> qfonts_;
+    int currentFont_ = 0;
+    QFontMetricsF metrics_;
+    double x_ = 0, y_ = 0;
+    Rgb fore_;
+};
+
+}  // namespace tabulon

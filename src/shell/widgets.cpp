@@ -1,0 +1,534 @@
+#include "shell/widgets.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMetaObject>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "shell/fonts.h"
+#include "shell/runtime.h"
+
+namespace tabulon {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+QRect pixelRect(double left, double top, double width, double height)
+{
+    return {toPixels(left), toPixels(top), std::max(0, toPixels(width)), std::max(0, toPixels(height))};
+}
+
+void setColours(QWidget* w, Rgb fore, Rgb back, QPalette::ColorRole backRole)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, qcolor(fore));
+    p.setColor(QPalette::Text, qcolor(fore));
+    p.setColor(QPalette::ButtonText, qcolor(fore));
+    p.setColor(backRole, qcolor(back));
+    w->setPalette(p);
+}
+
+// A label: opaque or transparent, thin border, alignment, word wrap, click anywhere in it.
+class LabelWidget final : public QWidget {
+public:
+    LabelWidget(Control& control, QWidget* parent) : QWidget(parent), control_(control) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRect r = rect();
+        if (control_.design().opaque)
+            p.fillRect(r, qcolor(control_.backColor()));
+        QRect inner = r;
+        if (control_.design().bordered) {
+            p.setPen(QPen(Qt::black, 1));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+            inner = r.adjusted(1, 1, -1, -1);
+        }
+        p.setPen(qcolor(control_.foreColor()));
+        p.setFont(font());
+        int flags = Qt::AlignTop | Qt::TextWordWrap;
+        switch (control_.design().alignment) {
+        case Align::Left: flags |= Qt::AlignLeft; break;
+        case Align::Right: flags |= Qt::AlignRight; break;
+        case Align::Centre: flags |= Qt::AlignHCenter; break;
+        }
+        if (control_.design().autoSize)
+            flags &= ~Qt::TextWordWrap;
+        p.drawText(inner, flags, qs(control_.caption()));
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            control_.screen().runtime().userClick(control_.screen(), &control_);
+    }
+
+private:
+    Control& control_;
+};
+
+// A command button: the classic raised grey face, or its BackColor when graphical.
+class ButtonWidget final : public QAbstractButton {
+public:
+    ButtonWidget(Control& control, QWidget* parent) : QAbstractButton(parent), control_(control)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        connect(this, &QAbstractButton::clicked, this,
+                [this] { control_.screen().runtime().userClick(control_.screen(), &control_); });
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRect r = rect();
+        const bool down = isDown();
+        const QColor faceColor = control_.design().graphical ? qcolor(control_.backColor()) : qcolor(kGrey);
+        p.fillRect(r, faceColor);
+        // Black outline, then a two-pixel bevel: light above and left, shadow below and right.
+        p.setPen(Qt::black);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        const QRect in = r.adjusted(1, 1, -2, -2);
+        const QColor light = Qt::white;
+        const QColor shadow = QColor(0x80, 0x80, 0x80);
+        if (down) {
+            p.setPen(shadow);
+            p.drawLine(in.topLeft(), in.topRight());
+            p.drawLine(in.topLeft(), in.bottomLeft());
+        } else {
+            p.setPen(light);
+            p.drawLine(in.topLeft(), in.topRight());
+            p.drawLine(in.topLeft(), in.bottomLeft());
+            p.setPen(shadow);
+            p.drawLine(in.bottomLeft(), in.bottomRight());
+            p.drawLine(in.topRight(), in.bottomRight());
+            p.drawLine(in.bottomLeft() + QPoint(1, -1), in.bottomRight() + QPoint(-1, -1));
+            p.drawLine(in.topRight() + QPoint(-1, 1), in.bottomRight() + QPoint(-1, -1));
+        }
+        p.setFont(font());
+        p.setPen(Qt::black);
+        const QRect textRect = down ? r.translated(1, 1) : r;
+        p.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
+        if (hasFocus()) {
+            QPen dots(Qt::black, 1, Qt::DotLine);
+            p.setPen(dots);
+            p.drawRect(r.adjusted(4, 4, -5, -5));
+        }
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            animateClick();
+            return;
+        }
+        QAbstractButton::keyPressEvent(event);
+    }
+
+private:
+    Control& control_;
+};
+
+class FrameWidget final : public QWidget {
+public:
+    FrameWidget(Control& control, QWidget* parent) : QWidget(parent), control_(control) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), qcolor(control_.backColor()));
+        const QFontMetrics fm(font());
+        if (control_.design().bordered) {
+            const int y = fm.height() / 2;
+            p.setPen(QColor(0x80, 0x80, 0x80));
+            p.drawRect(rect().adjusted(0, y, -2, -2));
+            p.setPen(Qt::white);
+            p.drawRect(rect().adjusted(1, y + 1, -1, -1));
+        }
+        if (!control_.caption().empty()) {
+            const QString caption = qs(control_.caption());
+            const QRect textRect(8, 0, fm.horizontalAdvance(caption) + 4, fm.height());
+            p.fillRect(textRect, qcolor(control_.backColor()));
+            p.setPen(qcolor(control_.foreColor()));
+            p.drawText(textRect, Qt::AlignCenter, caption);
+        }
+    }
+
+private:
+    Control& control_;
+};
+
+// Shapes and lines take no mouse input: a click on them belongs to what lies beneath.
+class ShapeWidget final : public QWidget {
+public:
+    ShapeWidget(Control& control, QWidget* parent) : QWidget(parent), control_(control)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const ControlDesign& d = control_.design();
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing, d.shapeKind != ShapeKind::Rectangle && d.shapeKind != ShapeKind::Square);
+        const int bw = d.borderless ? 0 : std::max(1, d.borderWidth);
+        QRectF r = QRectF(rect()).adjusted(bw / 2.0, bw / 2.0, -bw / 2.0, -bw / 2.0);
+        if (d.shapeKind == ShapeKind::Square || d.shapeKind == ShapeKind::Circle || d.shapeKind == ShapeKind::RoundedSquare) {
+            const double side = std::min(r.width(), r.height());
+            r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+        }
+        QPainterPath path;
+        switch (d.shapeKind) {
+        case ShapeKind::Rectangle:
+        case ShapeKind::Square: path.addRect(r); break;
+        case ShapeKind::Oval:
+        case ShapeKind::Circle: path.addEllipse(r); break;
+        case ShapeKind::RoundedRectangle:
+        case ShapeKind::RoundedSquare: {
+            const double radius = std::min(r.width(), r.height()) / 6;
+            path.addRoundedRect(r, radius, radius);
+            break;
+        }
+        }
+        if (d.opaque)
+            p.fillPath(path, qcolor(control_.backColor()));
+        if (d.fillColor)
+            p.fillPath(path, qcolor(*d.fillColor));
+        if (bw > 0) {
+            QPen pen(qcolor(control_.borderColor()), bw);
+            pen.setJoinStyle(Qt::MiterJoin);
+            p.strokePath(path, pen);
+        }
+    }
+
+private:
+    Control& control_;
+};
+
+class LineWidget final : public QWidget {
+public:
+    LineWidget(Control& control, QWidget* parent) : QWidget(parent), control_(control)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const ControlDesign& d = control_.design();
+        QPainter p(this);
+        const QColor colour = d.drawModeBlack ? QColor(Qt::black) : qcolor(control_.borderColor());
+        QPen pen(colour, std::max(1, d.borderWidth));
+        pen.setCapStyle(Qt::FlatCap);
+        p.setPen(pen);
+        const QPoint origin = pos();
+        const QPoint a(toPixels(control_.left()), toPixels(control_.top()));
+        const QPoint b(toPixels(control_.width()), toPixels(control_.height()));
+        p.drawLine(a - origin, b - origin);
+    }
+
+private:
+    Control& control_;
+};
+
+class TextBoxWidget final : public QLineEdit {
+public:
+    TextBoxWidget(Control& control, QWidget* parent) : QLineEdit(parent), control_(control)
+    {
+        connect(this, &QLineEdit::textEdited, this, [this](const QString& t) { control_.userChangedText(t.toStdString()); });
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        QLineEdit::mouseReleaseEvent(event);
+        control_.screen().runtime().userClick(control_.screen(), &control_);
+    }
+
+private:
+    Control& control_;
+};
+
+class MultiLineWidget final : public QPlainTextEdit {
+public:
+    MultiLineWidget(Control& control, QWidget* parent) : QPlainTextEdit(parent), control_(control)
+    {
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        connect(this, &QPlainTextEdit::textChanged, this, [this] {
+            if (!syncing)
+                control_.userChangedText(toPlainText().toStdString());
+        });
+    }
+    bool syncing = false;
+
+private:
+    Control& control_;
+};
+
+class ListWidget final : public QListWidget {
+public:
+    ListWidget(Control& control, QWidget* parent) : QListWidget(parent), control_(control)
+    {
+        setSelectionMode(QAbstractItemView::SingleSelection);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // A new selection (by mouse or arrow keys) clicks once; a click on the item that is
+        // already selected clicks again.
+        connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+            if (syncing || row < 0)
+                return;
+            changed_ = true;
+            control_.userSelected(row);
+            control_.screen().runtime().userClick(control_.screen(), &control_);
+        });
+        connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem*) {
+            if (std::exchange(changed_, false))
+                return;
+            control_.screen().runtime().userClick(control_.screen(), &control_);
+        });
+    }
+    bool syncing = false;
+
+private:
+    Control& control_;
+    bool changed_ = false;
+};
+
+class CheckWidget final : public QCheckBox {
+public:
+    CheckWidget(Control& control, QWidget* parent) : QCheckBox(parent), control_(control)
+    {
+        connect(this, &QCheckBox::clicked, this, [this](bool on) {
+            control_.userToggled(on ? 1 : 0);
+            control_.screen().runtime().userClick(control_.screen(), &control_);
+        });
+    }
+
+private:
+    Control& control_;
+};
+
+class OptionWidget final : public QRadioButton {
+public:
+    OptionWidget(Control& control, QWidget* parent) : QRadioButton(parent), control_(control)
+    {
+        setAutoExclusive(false);
+        connect(this, &QRadioButton::clicked, this,
+                [this] { control_.screen().runtime().userClick(control_.screen(), &control_); });
+    }
+
+private:
+    Control& control_;
+};
+
+}  // namespace
+
+ScreenWindow::ScreenWindow(Screen& screen) : QWidget(nullptr), screen_(screen)
+{
+    const ScreenDesign& d = screen.design();
+    Qt::WindowFlags flags = Qt::Window;
+    switch (d.window) {
+    case WindowKind::Plain: flags |= Qt::FramelessWindowHint; break;
+    case WindowKind::Titled:
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+        break;
+    case WindowKind::Notice: flags = Qt::Tool | Qt::FramelessWindowHint; break;
+    }
+    setWindowFlags(flags);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setFocusPolicy(Qt::ClickFocus);
+    const QRect geometry = pixelRect(d.left, d.top, d.width, d.height);
+    setFixedSize(geometry.size());
+    move(geometry.topLeft());
+    setWindowTitle(QString::fromUtf8(d.caption.data(), qsizetype(d.caption.size())));
+    setFont(fontFor(d.font));
+}
+
+void ScreenWindow::setPicture(const QString& path) { picture_ = path.isEmpty() ? QPixmap() : QPixmap(path); }
+
+void ScreenWindow::releaseBuffers()
+{
+    // Destroying the native window drops its backing store; show() creates both again.
+    if (testAttribute(Qt::WA_WState_Created) && !isVisible())
+        destroy(true, true);
+}
+
+QImage ScreenWindow::image(qreal scale)
+{
+    QImage img(size() * scale, QImage::Format_RGB32);
+    img.setDevicePixelRatio(scale);
+    img.fill(qcolor(screen_.backColor()));
+    render(&img, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return img;
+}
+
+void ScreenWindow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), qcolor(screen_.backColor()));
+    if (!picture_.isNull())
+        p.drawPixmap(0, 0, picture_);
+    if (screen_.design().window == WindowKind::Notice) {
+        p.setPen(Qt::black);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    screen_.surface().paint(p);
+}
+
+void ScreenWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        screen_.runtime().userPressed(screen_);
+}
+
+void ScreenWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        screen_.runtime().userClick(screen_, nullptr);
+}
+
+void ScreenWindow::keyPressEvent(QKeyEvent* event)
+{
+    screen_.runtime().userKey(screen_, event->key());
+}
+
+void ScreenWindow::closeEvent(QCloseEvent* event)
+{
+    // Only the titled window offers a close button; destroying it waits until Qt has left
+    // this event, since the window is part of what goes.
+    event->ignore();
+    if (screen_.design().window != WindowKind::Titled || screen_.runtime().ended())
+        return;
+    Runtime* runtime = &screen_.runtime();
+    const QString name = QString::fromUtf8(screen_.name().data(), qsizetype(screen_.name().size()));
+    QMetaObject::invokeMethod(
+        runtime,
+        [runtime, name] {
+            if (Screen* s = runtime->findCreated(name.toStdString()))
+                runtime->userClose(*s);
+        },
+        Qt::QueuedConnection);
+}
+
+void ScreenWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        const WindowState state = isMinimized() ? WindowState::Minimized : WindowState::Normal;
+        if (state != screen_.windowState())
+            screen_.runtime().userMinimize(screen_, state == WindowState::Minimized);
+    }
+}
+
+bool ScreenWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A press anywhere on an inactive screen activates it before the control takes the click.
+    if (event->type() == QEvent::MouseButtonPress && watched != this)
+        screen_.runtime().userPressed(screen_);
+    return QWidget::eventFilter(watched, event);
+}
+
+QWidget* createControlWidget(Control& control, QWidget* parent)
+{
+    const ControlDesign& d = control.design();
+    QWidget* w = nullptr;
+    switch (d.kind) {
+    case Kind::Label: w = new LabelWidget(control, parent); break;
+    case Kind::CommandButton: w = new ButtonWidget(control, parent); break;
+    case Kind::TextBox:
+        if (d.multiLine)
+            w = new MultiLineWidget(control, parent);
+        else
+            w = new TextBoxWidget(control, parent);
+        break;
+    case Kind::ListBox: w = new ListWidget(control, parent); break;
+    case Kind::CheckBox: w = new CheckWidget(control, parent); break;
+    case Kind::OptionButton: w = new OptionWidget(control, parent); break;
+    case Kind::Frame: w = new FrameWidget(control, parent); break;
+    case Kind::Shape: w = new ShapeWidget(control, parent); break;
+    case Kind::Line: w = new LineWidget(control, parent); break;
+    case Kind::Timer: return nullptr;
+    }
+    w->setFont(fontFor(control.fontSpec()));
+    w->installEventFilter(parent->window());
+    return w;
+}
+
+void syncControlWidget(Control& control)
+{
+    QWidget* w = control.widget();
+    if (!w)
+        return;
+    const ControlDesign& d = control.design();
+    if (d.kind == Kind::Line) {
+        // The widget covers the line's bounding box, one pixel more each way.
+        const int x1 = toPixels(control.left()), y1 = toPixels(control.top());
+        const int x2 = toPixels(control.width()), y2 = toPixels(control.height());
+        const int pad = std::max(1, d.borderWidth);
+        w->setGeometry(QRect(QPoint(std::min(x1, x2) - pad, std::min(y1, y2) - pad),
+                             QPoint(std::max(x1, x2) + pad, std::max(y1, y2) + pad)));
+    } else {
+        w->setGeometry(pixelRect(control.left(), control.top(), control.width(), control.height()));
+    }
+    w->setVisible(control.visible());
+    const QString caption = qs(control.caption());
+    switch (d.kind) {
+    case Kind::CommandButton: static_cast<QAbstractButton*>(w)->setText(caption); break;
+    case Kind::TextBox:
+        setColours(w, control.foreColor(), control.backColor(), QPalette::Base);
+        if (auto* line = dynamic_cast<QLineEdit*>(w)) {
+            line->setFrame(d.bordered);
+            if (line->text().toStdString() != control.text())
+                line->setText(qs(control.text()));
+        } else if (auto* multi = dynamic_cast<MultiLineWidget*>(w)) {
+            if (multi->toPlainText().toStdString() != control.text()) {
+                multi->syncing = true;
+                multi->setPlainText(qs(control.text()));
+                multi->syncing = false;
+            }
+        }
+        break;
+    case Kind::ListBox: {
+        auto* list = static_cast<ListWidget*>(w);
+        setColours(w, control.foreColor(), control.backColor(), QPalette::Base);
+        list->syncing = true;
+        if (list->count() != int(control.items().size())) {
+            list->clear();
+            for (const auto& item : control.items())
+                list->addItem(qs(item));
+        }
+        list->setCurrentRow(control.listIndex());
+        list->syncing = false;
+        break;
+    }
+    case Kind::CheckBox:
+        setColours(w, control.foreColor(), control.backColor(), QPalette::Window);
+        w->setAutoFillBackground(true);
+        static_cast<QCheckBox*>(w)->setText(caption);
+        static_cast<QCheckBox*>(w)->setChecked(control.value() != 0);
+        break;
+    case Kind::OptionButton:
+        setColours(w, control.foreColor(), control.backColor(), QPalette::Window);
+        w->setAutoFillBackground(true);
+        static_cast<QRadioButton*>(w)->setText(caption);
+        static_cast<QRadioButton*>(w)->setChecked(control.value() != 0);
+        break;
+    default: break;
+    }
+    w->update();
+}
+
+}  // namespace tabulon
