@@ -44,6 +44,13 @@ std::string handlerKey(std::string_view name, int index)
     return key;
 }
 
+// False on the offscreen platform, which has no stacking of windows to keep.
+bool windowSystem()
+{
+    static const bool real = QGuiApplication::platformName() != QLatin1String("offscreen");
+    return real;
+}
+
 }  // namespace
 
 // ---- Control ---------------------------------------------------------------------------------
@@ -594,7 +601,7 @@ void Runtime::raise(Screen& screen)
 {
     std::erase(stack_, &screen);
     stack_.push_back(&screen);
-    if (ScreenWindow* w = screen.window(); w && screen.visible()) {
+    if (ScreenWindow* w = screen.window(); w && screen.visible() && windowSystem()) {
         w->raise();
         w->activateWindow();
     }
@@ -608,7 +615,7 @@ void Runtime::screenHidden(Screen& screen)
     active_ = stack_.empty() ? nullptr : stack_.back();
     if (active_) {
         pending_.push_back(active_);
-        if (ScreenWindow* w = active_->window())
+        if (ScreenWindow* w = active_->window(); w && windowSystem())
             w->activateWindow();
     }
 }

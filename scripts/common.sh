@@ -1,0 +1,43 @@
+# Shared by scripts/run and scripts/test: the Debian packages Tabulon needs, installed only
+# when missing, and the CMake configure-and-build step.
+
+# What building needs.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev)
+# What the application needs at run time: the platform plugins and the faces its screens use.
+RUNTIME_PACKAGES=(qt6-qpa-plugins fontconfig fonts-liberation2 fonts-urw-base35 fonts-dancingscript
+                  fonts-leckerli-one fonts-adf-accanthis)
+# What the tests and benchmarks need besides.
+TEST_PACKAGES=(libbenchmark-dev)
+
+# Installs the given packages that are not installed yet.
+ensure_packages() {
+  local missing=() pkg
+  for pkg in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$pkg")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1; then
+      sudo=(sudo)
+    else
+      echo "These Debian packages are missing: ${missing[*]}" >&2
+      echo "Install them as root (apt-get install ${missing[*]}), or run this script as root." >&2
+      exit 1
+    fi
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# configure_and_build DIR BUILD_TYPE [CMAKE ARGS...]
+configure_and_build() {
+  local dir=$1 type=$2
+  shift 2
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
+  cmake --build "$dir" -j "$(nproc)"
+}

@@ -1,0 +1,481 @@
+// The screen runtime under the scripted services: the activation rule, the print layout, the
+// drawing surface, controls, prompts, failures and the end, on small screens made for the test.
+#include <QFontInfo>
+#include <QImage>
+#include <QJsonObject>
+#include <QTest>
+
+#include <cmath>
+#include <numbers>
+
+#include "shell/application.h"
+#include "shell/fonts.h"
+#include "shell/random.h"
+#include "shell/runtime.h"
+#include "shell/scripted_services.h"
+#include "shell/widgets.h"
+
+using namespace tabulon;
+
+namespace {
+
+// A screen whose handlers the test sets from outside.
+class TestScreen final : public Screen {
+public:
+    using Screen::on;
+    using Screen::onActivate;
+    using Screen::onClick;
+    using Screen::onLoad;
+    using Screen::Screen;
+};
+
+constexpr std::string_view kItems[] = {"uno", "dos", "tres"};
+
+constexpr ControlDesign kControls[] = {
+    button("Go", "Go", 120, 120, 1215, 375),
+    button("Plain", "Plain", 120, 600, 1215, 375).back(0xFF0000),
+    button("Coloured", "Coloured", 1500, 600, 1215, 375).face(0xFF0000),
+    listBox("List", 120, 1200, 1455, 255).list(kItems),
+    optionButton("Option1", "Uno", 120, 1600, 1215, 255).on(),
+    optionButton("Option2", "Dos", 120, 1900, 1215, 255),
+    lineControl("Line1", 3000, 120, 3000, 1200).outline(0xFF0000, 3).black(),
+    shapeControl("Shape1", 4000, 120, 1200, 1200),
+    label("Hidden", "", 0, 0, 10, 10).invisible(),
+    button("Escape", "Volver", 120, 2400, 1215, 375).cancel(),
+};
+
+constexpr ScreenDesign kA{.name = "A", .left = 0, .top = 0, .width = 6000, .height = 4000, .backColor = kWhite, .controls = kControls};
+constexpr ScreenDesign kB{.name = "B", .left = 0, .top = 0, .width = 6000, .height = 4000, .controls = kControls};
+constexpr ScreenDesign kC{.name = "C", .left = 0, .top = 0, .width = 6000, .height = 4000, .controls = kControls};
+
+struct Harness {
+    Harness()
+        : runtime(services)
+    {
+        services.setEventSink([this](const QJsonObject& e) {
+            QString line = e.value("event").toString();
+            if (e.contains("screen"))
+                line += ' ' + e.value("screen").toString();
+            trail << line;
+        });
+        for (const ScreenDesign* d : {&kA, &kB, &kC})
+            runtime.add(d->name, [this, d](Runtime& rt) {
+                auto s = std::make_unique<TestScreen>(rt, *d);
+                TestScreen* raw = s.get();
+                const QString name = QString::fromUtf8(d->name.data(), qsizetype(d->name.size()));
+                raw->onActivate([this, name] { trail << "Activate " + name; });
+                if (setup)
+                    setup(*raw);
+                return s;
+            });
+    }
+    TestScreen& screen(std::string_view name) { return static_cast<TestScreen&>(runtime.screen(name)); }
+    // Runs `body` as a handler of screen `name`, as a click would.
+    void handler(std::string_view name, const std::function<void()>& body)
+    {
+        runtime.dispatch(runtime.screen(name), QStringLiteral("test"), body);
+    }
+
+    ScriptedServices services;
+    Runtime runtime;
+    QStringList trail;
+    std::function<void(TestScreen&)> setup;
+};
+
+QRgb pixelAt(Screen& s, double xTwips, double yTwips)
+{
+    const QImage img = s.window()->image();
+    return img.pixel(toPixels(xTwips), toPixels(yTwips)) & 0xFFFFFF;
+}
+
+}  // namespace
+
+class TestRuntime : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { setUpApplication(*qApp); }
+
+    void showQueuesActivationAfterTheHandler()
+    {
+        Harness h;
+        h.handler("A", [&] {
+            h.screen("A").show();
+            h.trail << "after show";
+        });
+        QCOMPARE(h.trail, QStringList({"load A", "after show", "activate A", "Activate A"}));
+    }
+
+    void showOnTheActiveScreenQueuesNothing()
+    {
+        Harness h;
+        h.handler("A", [&] { h.screen("A").show(); });
+        h.trail.clear();
+        h.handler("A", [&] { h.screen("A").show(); });
+        QVERIFY(h.trail.isEmpty());
+    }
+
+    void hideAndShowInOneHandlerActivatesTwiceInOrder()
+    {
+        Harness h;
+        h.handler("A", [&] { h.screen("A").show(); });
+        h.handler("B", [&] { h.screen("B").show(); });
+        h.trail.clear();
+        // A "Repetir": the screen uncovered by the hiding first, then the screen itself.
+        h.handler("B", [&] {
+            h.screen("B").hide();
+            h.screen("B").show();
+            h.trail << "end of handler";
+        });
+        QCOMPARE(h.trail, QStringList({"end of handler", "activate A", "Activate A", "activate B", "Activate B"}));
+        QCOMPARE(h.runtime.activeScreen(), &h.screen("B"));
+    }
+
+    void hidingTheActiveScreenActivatesTheTopMostRemaining()
+    {
+        Harness h;
+        h.handler("A", [&] {
+            h.screen("A").show();
+            h.screen("C").show();
+            h.screen("B").show();
+        });
+        h.trail.clear();
+        h.handler("B", [&] { h.screen("B").hide(); });
+        QCOMPARE(h.trail, QStringList({"activate C", "Activate C"}));
+        QCOMPARE(h.runtime.visibleScreens(), (std::vector<Screen*>{&h.screen("C"), &h.screen("A")}));
+    }
+
+    void hidingANeverCreatedScreenLoadsItAndLeavesItHidden()
+    {
+        Harness h;
+        bool loaded = false;
+        h.setup = [&](TestScreen& s) { s.onLoad([&] { loaded = true; }); };
+        h.handler("A", [&] { h.screen("A").show(); });
+        h.trail.clear();
+        QVERIFY(!h.runtime.findCreated("B"));
+        h.handler("A", [&] { h.screen("B").hide(); });
+        QVERIFY(loaded);
+        QVERIFY(!h.screen("B").visible());
+        QCOMPARE(h.trail, QStringList({"load B"}));
+    }
+
+    void clickOnAnInactiveScreenActivatesItBeforeTheClick()
+    {
+        Harness h;
+        h.setup = [&](TestScreen& s) { s.on("Go", [&h, &s] { h.trail << "Go " + QString::fromUtf8(s.name().data()); }); };
+        h.handler("A", [&] {
+            h.screen("A").show();
+            h.screen("B").show();
+        });
+        h.trail.clear();
+        h.runtime.userClick(h.screen("A"), &h.screen("A").control("Go"));
+        QCOMPARE(h.trail, QStringList({"activate A", "Activate A", "Go A"}));
+        h.trail.clear();
+        h.runtime.userClick(h.screen("A"), &h.screen("A").control("Go"));
+        QCOMPARE(h.trail, QStringList({"Go A"}));
+    }
+
+    void closingAPromptActivatesNothing()
+    {
+        Harness h;
+        h.handler("A", [&] { h.screen("A").show(); });
+        h.trail.clear();
+        h.services.queueAnswer("x");
+        h.handler("A", [&] { h.services.inputPrompt({"p", "t", "d", {}, {}}); });
+        QCOMPARE(h.trail, QStringList({"prompt"}));
+    }
+
+    void promptReturns_data()
+    {
+        QTest::addColumn<QString>("script");  // a: accept the text after it, c: cancel, n: nothing queued
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("accepted answer") << "a1932" << "1932";
+        QTest::newRow("accepted untouched default is the default") << "a09,01,1827" << "09,01,1827";
+        QTest::newRow("accepted empty field") << "a" << "";
+        QTest::newRow("cancel") << "c" << "";
+        QTest::newRow("no queued answer is a cancel") << "n" << "";
+    }
+    void promptReturns()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, expected);
+        Harness h;
+        if (script.startsWith('a'))
+            h.services.queueAnswer(script.mid(1));
+        else if (script == "c")
+            h.services.queueCancel();
+        QCOMPARE(h.services.inputPrompt({"p", "t", "09,01,1827", {}, {}}), expected);
+    }
+
+    void printLayout_data()
+    {
+        QTest::addColumn<double>("number");
+        QTest::addColumn<QString>("numberText");
+        QTest::newRow("positive: blank, digit, blank") << 7.0 << " 7 ";
+        QTest::newRow("negative: minus, digit, blank") << -7.0 << "-7 ";
+        QTest::newRow("fraction with decimal comma") << 2.5 << " 2,5 ";
+    }
+    void printLayout()
+    {
+        QFETCH(double, number);
+        QFETCH(QString, numberText);
+        Harness h;
+        Screen& a = h.screen("A");
+        a.setCurrentX(100);
+        a.setCurrentY(200);
+        a.print({number, "x="});
+        const auto& ops = a.surface().ops();
+        QCOMPARE(ops.size(), std::size_t(2));
+        QCOMPARE(ops[0].text, numberText);
+        QCOMPARE(ops[0].x1, 100.0);
+        QCOMPARE(ops[0].y1, 200.0);
+        QCOMPARE(ops[1].text, QStringLiteral("x="));
+        QCOMPARE(ops[1].x1, 100.0 + a.surface().textWidth(numberText));
+        QCOMPARE(a.currentX(), 0.0);
+        QCOMPARE(a.currentY(), 200.0 + a.surface().lineHeight());
+    }
+
+    void emptyPrintOnlyMovesToTheNextLine()
+    {
+        Harness h;
+        Screen& a = h.screen("A");
+        a.setCurrentX(500);
+        a.print({});
+        QVERIFY(a.surface().ops().empty());
+        QCOMPARE(a.currentX(), 0.0);
+        QVERIFY(a.currentY() > 150 && a.currentY() < 300);  // one line of an 8.25 pt face
+    }
+
+    void clsAndBackColorEraseDrawingsNotControls()
+    {
+        Harness h;
+        Screen& a = h.screen("A");
+        a.printAt(300, 300, {"texto"});
+        a.surface().line(0, 0, 100, 100);
+        a.cls();
+        QVERIFY(a.surface().ops().empty());
+        QCOMPARE(a.currentX(), 0.0);
+        QCOMPARE(a.currentY(), 0.0);
+        QVERIFY(a.control("Go").visible());
+        a.printAt(300, 300, {"texto"});
+        a.setBackColor(0x000080);
+        QVERIFY(a.surface().ops().empty());
+    }
+
+    void drawnOutputSurvivesHiding()
+    {
+        Harness h;
+        h.handler("A", [&] {
+            h.screen("A").show();
+            h.screen("A").printAt(3000, 3000, {"persiste"});
+            h.screen("A").hide();
+            h.screen("A").show();
+        });
+        QCOMPARE(h.screen("A").surface().ops().size(), std::size_t(1));
+        const QImage img = h.screen("A").window()->image();
+        bool inked = false;
+        for (int x = 200; x < 260; ++x)
+            for (int y = 200; y < 215; ++y)
+                inked = inked || (img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+        QVERIFY(inked);
+    }
+
+    void arcFromPiToTwoPiIsTheLowerHalf()
+    {
+        Harness h;
+        Screen& a = h.screen("A");
+        a.surface().arc(3000, 3000, 600, std::numbers::pi, 2 * std::numbers::pi);
+        const QImage img = a.window()->image();
+        auto inkInRow = [&](int y) {
+            for (int x = 150; x < 250; ++x)
+                if ((img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                    return true;
+            return false;
+        };
+        QVERIFY(inkInRow(200 + 40));  // 600 twips = 40 px below the centre
+        QVERIFY(!inkInRow(200 - 40));
+        QCOMPARE(a.currentX(), 3000.0);
+        QCOMPARE(a.currentY(), 3000.0);
+    }
+
+    void linesAndButtonsLookAsTheirModesSay()
+    {
+        Harness h;
+        Screen& a = h.screen("A");
+        QCOMPARE(pixelAt(a, 3000, 600), QRgb(0x000000));  // DrawMode 1: black, not its red
+        QCOMPARE(pixelAt(a, 180, 780), QRgb(kGrey));  // standard face whatever BackColor says
+        QCOMPARE(pixelAt(a, 1560, 780), QRgb(0xFF0000));  // graphical face shows BackColor
+    }
+
+    void listBoxTextIsTheSelectedItem()
+    {
+        Harness h;
+        Control& list = h.screen("A").control("List");
+        QCOMPARE(list.text(), std::string());
+        list.setListIndex(1);
+        QCOMPARE(list.text(), std::string("dos"));
+        list.setListIndex(7);
+        QCOMPARE(list.text(), std::string());
+    }
+
+    void optionButtonSetInCodeClicksOnlyWhenItWasOff()
+    {
+        Harness h;
+        int clicks1 = 0, clicks2 = 0;
+        h.setup = [&](TestScreen& s) {
+            s.on("Option1", [&] { ++clicks1; });
+            s.on("Option2", [&] { ++clicks2; });
+        };
+        Screen& a = h.screen("A");
+        a.control("Option1").setValue(1);  // already on
+        QCOMPARE(clicks1, 0);
+        a.control("Option2").setValue(1);
+        QCOMPARE(clicks2, 1);
+        QCOMPARE(a.control("Option1").value(), 0);
+        a.control("Option2").setValue(1);
+        QCOMPARE(clicks2, 1);
+        // A user's click on the button that is on clicks again.
+        h.runtime.userClick(a, &a.control("Option2"));
+        QCOMPARE(clicks2, 2);
+    }
+
+    void escapeClicksTheCancelButtonOfTheActiveScreen()
+    {
+        Harness h;
+        int clicks = 0;
+        h.setup = [&](TestScreen& s) { s.on("Escape", [&] { ++clicks; }); };
+        h.handler("A", [&] { h.screen("A").show(); });
+        h.runtime.userKey(h.screen("A"), Qt::Key_Escape);
+        QCOMPARE(clicks, 1);
+    }
+
+    void untrappedFailureEndsOnlyItsHandler()
+    {
+        Harness h;
+        QStringList failures;
+        h.services.setEventSink([&](const QJsonObject& e) {
+            if (e.value("event") == "failure")
+                failures << e.value("handler").toString() + ' ' + e.value("kind").toString();
+        });
+        h.setup = [&](TestScreen& s) {
+            s.on("Go", [&s] {
+                s.control("Go").setCaption("changed");
+                throw RuntimeFailure(FailureKind::DivisionByZero);
+            });
+        };
+        h.handler("A", [&] { h.screen("A").show(); });
+        h.runtime.userClick(h.screen("A"), &h.screen("A").control("Go"));
+        QCOMPARE(failures, QStringList({"Go_Click division by zero"}));
+        QCOMPARE(h.screen("A").control("Go").caption(), std::string("changed"));
+        QVERIFY(!h.runtime.ended());
+        QVERIFY(h.screen("A").visible());
+    }
+
+    void endStopsTheHandlerAndEverythingAfter()
+    {
+        Harness h;
+        bool after = false;
+        int ticks = 0;
+        h.setup = [&](TestScreen& s) {
+            s.on("Go", [&] {
+                h.runtime.end();
+                after = true;
+            });
+        };
+        h.handler("A", [&] {
+            h.screen("A").show();
+            h.screen("B").show();
+        });
+        auto timer = h.services.startTimer(100, [&] { ++ticks; });
+        h.runtime.userClick(h.screen("A"), &h.screen("A").control("Go"));
+        QVERIFY(h.runtime.ended());
+        QVERIFY(!after);
+        QVERIFY(h.runtime.visibleScreens().empty());
+        QVERIFY(!h.screen("A").window()->isVisible());
+        h.services.advance(1000);
+        QCOMPARE(ticks, 0);
+        QCOMPARE(h.trail.last(), QStringLiteral("end"));
+    }
+
+    void ticksDuringAHandlerWaitAndComeOnce()
+    {
+        Harness h;
+        int ticks = 0;
+        static constexpr ControlDesign kTimerControls[] = {timer("Tick")};
+        static constexpr ScreenDesign kT{.name = "T", .width = 1000, .height = 1000, .controls = kTimerControls};
+        h.runtime.add(kT.name, [&](Runtime& rt) {
+            auto s = std::make_unique<TestScreen>(rt, kT);
+            s->on("Tick", [&] { ++ticks; });
+            return s;
+        });
+        Control& t = h.runtime.screen("T").control("Tick");
+        h.handler("A", [&] {
+            h.runtime.timerTick(t);
+            h.runtime.timerTick(t);
+            QCOMPARE(ticks, 0);
+        });
+        QCOMPARE(ticks, 1);
+    }
+
+    void timersTickInVirtualTime()
+    {
+        Harness h;
+        QStringList order;
+        auto a = h.services.startTimer(300, [&] { order << "a"; });
+        h.services.advance(100);
+        auto b = h.services.startTimer(250, [&] { order << "b"; });
+        h.services.advance(600);  // a at 300, 600; b at 350, 600
+        QCOMPARE(order, QStringList({"a", "b", "a", "b"}));
+    }
+
+    void clockWrapsAtMidnight()
+    {
+        ScriptedServices s;
+        s.setClock(23, 59, 59);
+        s.advance(1500);
+        QCOMPARE(s.secondsSinceMidnight(), 0.5);
+    }
+
+    void randomFractionsHave24BitsAndReseedsMix()
+    {
+        RandomGenerator g;
+        g.reset(42);
+        for (int i = 0; i < 1000; ++i) {
+            const float f = g.next();
+            QVERIFY(f >= 0.0f && f < 1.0f);
+            QCOMPARE(std::ldexp(double(f), 24), std::floor(std::ldexp(double(f), 24)));
+        }
+        RandomGenerator a, b;
+        a.reset(7);
+        b.reset(7);
+        a.reseed(1234.5);
+        const float first = a.next();
+        a.reseed(1234.5);  // the same seed again, within one tick of the clock
+        const float second = a.next();
+        QVERIFY(first != second);
+        b.reseed(1234.5);
+        QCOMPARE(b.next(), first);  // repeatable from a fixed state
+    }
+
+    void everyDesignFaceResolvesToItsInstalledFamily_data()
+    {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("family");
+        for (const FaceMapping& m : faceMappings())
+            QTest::newRow(std::string(m.designFace).c_str())
+                << QString::fromUtf8(m.designFace.data(), qsizetype(m.designFace.size()))
+                << QString::fromUtf8(m.family.data(), qsizetype(m.family.size()));
+    }
+    void everyDesignFaceResolvesToItsInstalledFamily()
+    {
+        QFETCH(QString, face);
+        QFETCH(QString, family);
+        // Qt names the foundry after the family when several provide it: "C059 [UKWN]".
+        const auto familyOf = [](const QFont& font) { return QFontInfo(font).family().section(QStringLiteral(" ["), 0, 0); };
+        QCOMPARE(familyOf(fontFor({face.toStdString(), 12, Regular})), family);
+        QCOMPARE(familyOf(QFont(face)), family);  // the substitution, for any other use
+    }
+};
+
+QTEST_MAIN(TestRuntime)
+#include "test_runtime.moc"

@@ -1,0 +1,147 @@
+// The start screen: the bouncing titles with their shared steps, "Seguir" and "Salir".
+#include <QTest>
+
+#include "app_fixture.h"
+#include "shell/application.h"
+#include "shell/widgets.h"
+
+using namespace tabulon;
+using tabulon::testing::TestApp;
+
+namespace {
+
+const char* const kTitles[] = {"Label12", "Label14", "Label15", "Label16"};
+const char* const kMenu[] = {"Label13", "Label2", "Label3", "Label4", "Label5"};
+
+struct Place {
+    double left, top;
+};
+
+std::vector<Place> titlePlaces(TestApp& app)
+{
+    std::vector<Place> out;
+    for (auto name : kTitles)
+        out.push_back({app.control("Form1", name).left(), app.control("Form1", name).top()});
+    return out;
+}
+
+}  // namespace
+
+class TestStart : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { setUpApplication(*qApp); }
+
+    void startShowsTheIntroOverThePicture()
+    {
+        TestApp app;
+        app.start();
+        QCOMPARE(app.visible(), QStringList({"Form1"}));
+        QCOMPARE(app.active(), QStringLiteral("Form1"));
+        QVERIFY(app.screen("Form1").hasPicture());
+        for (auto name : kTitles)
+            QVERIFY(app.control("Form1", name).visible());
+        for (auto name : kMenu)
+            QVERIFY(!app.control("Form1", name).visible());
+        QCOMPARE(app.control("Form1", "Timer1").interval(), 100);
+    }
+
+    void titlesFirstFallFastThenDriftByOneHundred()
+    {
+        TestApp app;
+        app.start();
+        const auto start = titlePlaces(app);
+        app.wait(100);  // one tick of each timer
+        const auto first = titlePlaces(app);
+        for (std::size_t i = 0; i < 4; ++i) {
+            QCOMPARE(first[i].left, start[i].left + 100);
+            QCOMPARE(first[i].top, start[i].top + 1000);
+        }
+        // Within a few ticks the lowest title passes the bottom and the group turns upwards;
+        // from then on every tick moves each title by 100 twips per axis.
+        app.wait(500);
+        for (int tick = 0; tick < 20; ++tick) {
+            const auto before = titlePlaces(app);
+            app.wait(100);
+            const auto after = titlePlaces(app);
+            for (std::size_t i = 0; i < 4; ++i) {
+                QCOMPARE(std::abs(after[i].left - before[i].left), 100.0);
+                QCOMPARE(std::abs(after[i].top - before[i].top), 100.0);
+            }
+        }
+    }
+
+    void oneTitleAtTheRightEdgeTurnsTheWholeGroup()
+    {
+        TestApp app;
+        app.start();
+        // Put the last title to tick just short of the right edge: its first step passes it.
+        Control& title = app.control("Form1", "Label16");
+        title.move(9660 - title.width() - 50, 3000);
+        const auto before = titlePlaces(app);
+        app.wait(100);
+        const auto turned = titlePlaces(app);
+        for (std::size_t i = 0; i < 4; ++i)
+            QCOMPARE(turned[i].left, before[i].left + 100);
+        app.wait(100);
+        const auto after = titlePlaces(app);
+        for (std::size_t i = 0; i < 4; ++i)
+            QCOMPARE(after[i].left, turned[i].left - 100);  // all four, even those far from it
+    }
+
+    void aTitleWiderThanTheScreenKeepsTurningLeft()
+    {
+        TestApp app;
+        app.start();
+        Control& title = app.control("Form1", "Label12");
+        title.setCaption(std::string(60, 'W'));  // far wider than 9660 twips
+        QVERIFY(title.width() > 9660);
+        title.move(-500, 2000);  // both horizontal tests hold: the second wins
+        const double left = title.left();
+        app.wait(100);
+        app.wait(100);
+        QCOMPARE(title.left(), left + 100 - 100);
+    }
+
+    void seguirReplacesTheAnimationByTheMenu()
+    {
+        TestApp app;
+        app.start();
+        app.wait(300);
+        app.click("Form1", "Label18");
+        for (auto name : kTitles)
+            QVERIFY(!app.control("Form1", name).visible());
+        QVERIFY(!app.control("Form1", "Label18").visible());
+        QVERIFY(!app.control("Form1", "Label19").visible());
+        for (auto name : kMenu)
+            QVERIFY(app.control("Form1", name).visible());
+        QVERIFY(!app.screen("Form1").hasPicture());
+        QCOMPARE(app.screen("Form1").backColor(), Rgb(0x000080));
+        // The plain background shows where the picture was.
+        const QImage img = app.screen("Form1").window()->image();
+        QCOMPARE(img.pixel(5, 5) & 0xFFFFFF, QRgb(0x000080));
+    }
+
+    void salirEndsTheApplication_data()
+    {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("Salir of the intro") << false;
+        QTest::newRow("Salir of the menu") << true;
+    }
+    void salirEndsTheApplication()
+    {
+        QFETCH(bool, fromMenu);
+        TestApp app;
+        app.start();
+        if (fromMenu)
+            app.click("Form1", "Label18");
+        app.click("Form1", fromMenu ? "Label5" : "Label19");
+        QVERIFY(app.runtime.ended());
+        QVERIFY(app.visible().isEmpty());
+        QCOMPARE(app.trail().last(), QStringLiteral("end"));
+    }
+};
+
+QTEST_MAIN(TestStart)
+#include "test_start.moc"
