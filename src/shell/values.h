@@ -106,9 +106,13 @@ std::string dateText(DateTime value);
 // timeText, a date alone as dateText, a date with a time as both separated by one blank.
 std::string dateTimeText(DateTime value);
 
-// Reads a time (H:MM or H:MM:SS, optionally followed by AM/PM, either case), a date
-// (d/m/yyyy or d-m-yyyy; a two-digit year is 19xx from 30 up, else 20xx) or a date followed
-// by a time. Surrounding blanks are allowed. Anything else is no date (nullopt).
+// Reads a time, a date, or a date and a time separated by blanks; blanks around are allowed.
+// A time is H:MM or H:MM:SS, each part of one or two digits, optionally followed (with or
+// without a blank) by AM or PM in either case: hours 0..23, or 1..12 with AM/PM (12:00 AM is
+// midnight), minutes and seconds 0..59. A date is d/m/yyyy or d-m-yyyy (the same separator
+// twice), day and month of one or two digits, a year of one or two digits (19xx from 30 up,
+// else 20xx) or of three or four (100..9999); the date must exist (31/2/2000 is no date).
+// Anything else is no date (nullopt).
 std::optional<DateTime> parseDateTime(std::string_view text);
 
 // The minute of the value's time of day, 0..59.
