@@ -5,6 +5,10 @@ namespace tabulon {
 void registerAllScreens(Runtime& runtime)
 {
     registerStartScreen(runtime);
+    registerCovers(runtime);
+    registerIndices(runtime);
+    registerObservations(runtime);
+    registerConfirmations(runtime);
 }
 
 }  // namespace tabulon

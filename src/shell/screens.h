@@ -10,5 +10,9 @@ void registerAllScreens(Runtime& runtime);
 
 // One registration function per screen source (or group of screens).
 void registerStartScreen(Runtime& runtime);
+void registerCovers(Runtime& runtime);  // Form2, Form4, Form11, Form30
+void registerIndices(Runtime& runtime);  // Form5, Form6, Form13, Form31
+void registerObservations(Runtime& runtime);  // Form29
+void registerConfirmations(Runtime& runtime);  // Form19, Form41, Form42, Form45 .. Form48, Form50
 
 }  // namespace tabulon
