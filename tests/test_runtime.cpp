@@ -1,6 +1,7 @@
 // The screen runtime under the scripted services: the activation rule, the print layout, the
 // drawing surface, controls, prompts, failures and the end, on small screens made for the test.
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QJsonObject>
 #include <QTest>
@@ -233,6 +234,27 @@ private Q_SLOTS:
         QCOMPARE(ops[1].x1, 100.0 + a.surface().textWidth(numberText));
         QCOMPARE(a.currentX(), 0.0);
         QCOMPARE(a.currentY(), 200.0 + a.surface().lineHeight());
+    }
+
+    void numberWidthsEqualTheShapedWidth_data()
+    {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("sans number") << "MS Sans Serif" << 8.25 << " 99991 ";
+        QTest::newRow("sans negative fraction") << "MS Sans Serif" << 8.25 << "-0,4169-0,2084";
+        QTest::newRow("mono bold") << "Courier New" << 9.75 << " 1,5557 0,7779";
+        QTest::newRow("large sans") << "Arial" << 24.0 << "-12.345,678+";
+    }
+    void numberWidthsEqualTheShapedWidth()
+    {
+        QFETCH(QString, face);
+        QFETCH(double, points);
+        QFETCH(QString, text);
+        const std::string faceName = face.toStdString();
+        PrintSurface surface({faceName, points, Bold}, kBlack);
+        const double shaped = QFontMetricsF(fontFor({faceName, points, Bold})).horizontalAdvance(text) * 15;
+        QCOMPARE(surface.textWidth(text), shaped);
     }
 
     void emptyPrintOnlyMovesToTheNextLine()

@@ -72,7 +72,7 @@ public:
         onLoad([this] { draw(); });
         onClick([this] { say("Probe"); });
         for (auto name : {"Note", "Inner", "Buried", "Under", "Frame1", "Check1", "Option1", "Option2"})
-            on(name, [this, name] { say(name + valueOf(name)); });
+            on(name, [this, name] { say(std::string(name).append(valueOf(name))); });
         on("List1", [this] { say("List1 " + control("List1").text()); });
         onArray("gg", [this](int i) { say("gg(" + std::to_string(i) + ")"); });
         on("Ask", [this] {
@@ -94,7 +94,9 @@ private:
     std::string valueOf(std::string_view name)
     {
         const Control& c = control(name);
-        return c.kind() == Kind::CheckBox || c.kind() == Kind::OptionButton ? " " + std::to_string(c.value()) : "";
+        if (c.kind() != Kind::CheckBox && c.kind() != Kind::OptionButton)
+            return {};
+        return std::string(1, ' ').append(std::to_string(c.value()));
     }
     // One of each drawing operation, with fractions where handlers make them.
     void draw()

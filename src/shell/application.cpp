@@ -20,7 +20,7 @@ void setUpApplication(QApplication& app)
     QApplication::setApplicationName(QStringLiteral("Tabulon"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tabulon"));
     QApplication::setDesktopFileName(QStringLiteral("tabulon"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/tabulon.png")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/tabulon-48.png")));
     // One look everywhere, whatever the desktop's theme.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // Hidden screens and a closed clock never end the application: only "Salir" does.

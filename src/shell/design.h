@@ -220,6 +220,7 @@ struct ScreenDesign {
     WindowKind window = WindowKind::Plain;
     std::string_view caption{};
     std::string_view picture{};  // resource path of the background picture, empty for none
+    std::string_view icon{};  // resource path of the window's icon, empty for the application's
     std::string_view title{};  // what the screen shows, for the names of printed pages
     std::span<const ControlDesign> controls{};
 };

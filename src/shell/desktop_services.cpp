@@ -138,6 +138,7 @@ void DesktopServices::printScreen(Screen& screen)
         qWarning("tabulon: the page could not be printed");
         return;
     }
+    screen.syncWidgets();
     const double scale = printer.resolution() / 96.0;
     painter.scale(scale, scale);
     screen.window()->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);

@@ -73,25 +73,39 @@ Control::Control(Screen& screen, const ControlDesign& design)
 {
     for (auto item : design.items)
         items_.emplace_back(item);
-    if (design.kind == Kind::Label && design.autoSize)
-        fitToCaption();
+    fitPending_ = design.kind == Kind::Label && design.autoSize;
 }
 
 const FontSpec& Control::fontSpec() const { return design_->fontSpec ? *design_->fontSpec : screen_.design().font; }
 
-void Control::fitToCaption()
+void Control::fitToCaption() const
 {
     // The label takes the size of its text in whole pixels.
+    fitPending_ = false;
     const QFontMetricsF fm(fontFor(fontSpec()));
     width_ = std::ceil(fm.horizontalAdvance(QString::fromStdString(caption_))) * kTwipsPerPixel;
     height_ = std::ceil(fm.height()) * kTwipsPerPixel;
+}
+
+double Control::width() const
+{
+    if (fitPending_)
+        fitToCaption();
+    return width_;
+}
+
+double Control::height() const
+{
+    if (fitPending_)
+        fitToCaption();
+    return height_;
 }
 
 void Control::move(double left, double top)
 {
     left_ = left;
     top_ = top;
-    if (widget_ && design_->kind != Kind::Line)
+    if (widget_ && visible_ && screen_.widgetsSynced() && design_->kind != Kind::Line)
         widget_->move(toPixels(left), toPixels(top));
 }
 
@@ -107,15 +121,13 @@ bool Control::shown() const
 void Control::setVisible(bool visible)
 {
     visible_ = visible;
-    if (widget_)
-        widget_->setVisible(visible);
+    syncWidget();
 }
 
 void Control::setCaption(std::string caption)
 {
     caption_ = std::move(caption);
-    if (design_->kind == Kind::Label && design_->autoSize)
-        fitToCaption();
+    fitPending_ = design_->kind == Kind::Label && design_->autoSize;
     syncWidget();
 }
 
@@ -209,7 +221,11 @@ void Control::setFocus()
         widget_->setFocus(Qt::OtherFocusReason);
 }
 
-void Control::syncWidget() { syncControlWidget(*this); }
+void Control::syncWidget()
+{
+    if (screen_.widgetsSynced())
+        syncControlWidget(*this);
+}
 
 // ---- Screen ----------------------------------------------------------------------------------
 
@@ -247,7 +263,6 @@ void Screen::build()
         if (!c.design().container.empty())
             parent = widgetOf(control(c.design().container));
         c.attach(createControlWidget(c, parent));
-        c.syncWidget();
         return c.widget();
     };
     for (auto& c : controls_)
@@ -259,12 +274,22 @@ void Screen::build()
 
 bool Screen::active() const { return runtime_.activeScreen() == this; }
 
+void Screen::syncWidgets()
+{
+    if (synced_)
+        return;
+    synced_ = true;
+    for (auto& c : controls_)
+        c->syncWidget();
+}
+
 void Screen::show()
 {
     if (runtime_.ended())
         return;
     if (!visible_) {
         visible_ = true;
+        syncWidgets();
         if (windowState_ == WindowState::Minimized)
             window_->showMinimized();
         else

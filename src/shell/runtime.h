@@ -61,8 +61,8 @@ public:
     // Geometry, twips. For a Line: x1, y1, x2, y2 in left, top, width, height.
     double left() const { return left_; }
     double top() const { return top_; }
-    double width() const { return width_; }
-    double height() const { return height_; }
+    double width() const;
+    double height() const;
     void move(double left, double top);
 
     bool visible() const { return visible_; }  // its own flag
@@ -113,12 +113,16 @@ public:
     void stopTimer();
 
 private:
-    void fitToCaption();
+    void fitToCaption() const;
 
     Screen& screen_;
     const ControlDesign* design_;
     QWidget* widget_ = nullptr;
-    double left_, top_, width_, height_;
+    double left_, top_;
+    // An auto-sized label is measured when its size is first needed: loading a face costs
+    // milliseconds, and most such labels start hidden.
+    mutable double width_, height_;
+    mutable bool fitPending_ = false;
     bool visible_;
     std::string caption_;
     std::string text_;
@@ -193,6 +197,10 @@ public:
 
     void turnOptionOn(Control& option);  // the others of its container go off; no Click
     void shutdown();  // the end of the application: hidden, timers stopped
+    // Widgets take their controls' properties when the screen is first shown or drawn, so
+    // that the load work's changes cost nothing and hidden labels load no face.
+    bool widgetsSynced() const { return synced_; }
+    void syncWidgets();
 
     ScreenWindow* window() const { return window_.get(); }
     const QString& picturePath() const { return picture_; }
@@ -224,6 +232,7 @@ private:
     QString picture_;
     bool visible_ = false;
     bool everShown_ = false;
+    bool synced_ = false;
     WindowState windowState_ = WindowState::Normal;
 
     std::function<void()> onLoad_, onActivate_, onResize_, onClick_;

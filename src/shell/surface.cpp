@@ -55,6 +55,7 @@ void PrintSurface::setFontSize(double points)
     spec.points = points;
     currentFont_ = fontIndex(spec);
     metrics_ = QFontMetricsF(qfonts_[currentFont_]);
+    numberAdvancesKnown_ = false;
 }
 
 void PrintSurface::cls()
@@ -64,7 +65,42 @@ void PrintSurface::cls()
     y_ = 0;
 }
 
-double PrintSurface::textWidth(const QString& text) const { return metrics_.horizontalAdvance(text) * kTwipsPerPixel; }
+namespace {
+
+// The characters of number texts: digits, blank, sign, decimal comma and point. They have no
+// kerning or ligatures among them, so a number's width is the sum of its characters' advances.
+constexpr std::string_view kNumberChars = "0123456789 ,.-+";
+
+int numberCharIndex(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u < 128 ? int(kNumberChars.find(char(u))) : -1;
+}
+
+}  // namespace
+
+double PrintSurface::numberWidth(const QString& text) const
+{
+    if (!numberAdvancesKnown_) {
+        for (std::size_t i = 0; i < kNumberChars.size(); ++i)
+            numberAdvances_[i] = metrics_.horizontalAdvance(QChar(kNumberChars[i])) * kTwipsPerPixel;
+        numberAdvancesKnown_ = true;
+    }
+    double width = 0;
+    for (QChar c : text) {
+        const int i = numberCharIndex(c);
+        if (i < 0)
+            return -1;
+        width += numberAdvances_[std::size_t(i)];
+    }
+    return width;
+}
+
+double PrintSurface::textWidth(const QString& text) const
+{
+    const double fast = numberWidth(text);
+    return fast >= 0 ? fast : metrics_.horizontalAdvance(text) * kTwipsPerPixel;
+}
 
 double PrintSurface::lineHeight() const { return metrics_.height() * kTwipsPerPixel; }
 

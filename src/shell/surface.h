@@ -15,6 +15,7 @@
 #include <QFontMetricsF>
 #include <QString>
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -90,12 +91,17 @@ public:
 private:
     void printText(const QString& text);
     int fontIndex(const FontSpec& spec);
+    double numberWidth(const QString& text) const;
 
     std::vector<DrawOp> ops_;
     std::vector<FontSpec> fonts_;
     std::vector<QFont> qfonts_;
     int currentFont_ = 0;
     QFontMetricsF metrics_;
+    // Advances in twips of the characters of number texts in the current font, measured once:
+    // shaping every printed number again would cost more than all the rest of printing.
+    mutable std::array<double, 16> numberAdvances_{};
+    mutable bool numberAdvancesKnown_ = false;
     double x_ = 0, y_ = 0;
     Rgb fore_;
 };

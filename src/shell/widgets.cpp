@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -350,10 +351,13 @@ ScreenWindow::ScreenWindow(Screen& screen) : QWidget(nullptr), screen_(screen)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFocusPolicy(Qt::ClickFocus);
+    // The design places the client area: a titled window's frame lies outside it.
     const QRect geometry = pixelRect(d.left, d.top, d.width, d.height);
     setFixedSize(geometry.size());
-    move(geometry.topLeft());
+    setGeometry(geometry);
     setWindowTitle(QString::fromUtf8(d.caption.data(), qsizetype(d.caption.size())));
+    if (!d.icon.empty())
+        setWindowIcon(QIcon(QString::fromUtf8(d.icon.data(), qsizetype(d.icon.size()))));
     setFont(fontFor(d.font));
 }
 
@@ -368,6 +372,7 @@ void ScreenWindow::releaseBuffers()
 
 QImage ScreenWindow::image(qreal scale)
 {
+    screen_.syncWidgets();
     QImage img(size() * scale, QImage::Format_RGB32);
     img.setDevicePixelRatio(scale);
     img.fill(qcolor(screen_.backColor()));
@@ -473,6 +478,10 @@ void syncControlWidget(Control& control)
     if (!w)
         return;
     const ControlDesign& d = control.design();
+    // A hidden control is brought up to date when it is shown again.
+    w->setVisible(control.visible());
+    if (!control.visible())
+        return;
     if (d.kind == Kind::Line) {
         // The widget covers the line's bounding box, one pixel more each way.
         const int x1 = toPixels(control.left()), y1 = toPixels(control.top());
@@ -483,7 +492,6 @@ void syncControlWidget(Control& control)
     } else {
         w->setGeometry(pixelRect(control.left(), control.top(), control.width(), control.height()));
     }
-    w->setVisible(control.visible());
     const QString caption = qs(control.caption());
     switch (d.kind) {
     case Kind::CommandButton: static_cast<QAbstractButton*>(w)->setText(caption); break;

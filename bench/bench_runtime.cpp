@@ -1,0 +1,77 @@
+// The runtime's hot paths: printing a screenful of numbers with the repaint that follows, and
+// opening a screen (created from its design, shown and painted).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "shell/application.h"
+#include "shell/runtime.h"
+#include "shell/screens.h"
+#include "shell/scripted_services.h"
+#include "shell/widgets.h"
+
+using namespace tabulon;
+
+namespace {
+
+constexpr ScreenDesign kSheet{.name = "Sheet", .left = 1215, .top = 1545, .width = 7245, .height = 3915,
+                              .backColor = kNavy, .foreColor = kWhite};
+
+// 700 numbers in fourteen columns of fifty, as the longest listing of the application.
+void BM_Print700NumbersAndRepaint(benchmark::State& state)
+{
+    ScriptedServices services;
+    Runtime runtime(services);
+    runtime.add(kSheet);
+    Screen& sheet = runtime.screen("Sheet");
+    runtime.dispatch(sheet, QStringLiteral("bench"), [&] { sheet.show(); });
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        sheet.cls();
+        for (int i = 0; i < 700; ++i)
+            sheet.printAt(500.0 * (i / 50), 1000.0 + 200 * (i % 50), {99301.0 + 2 * i});
+        sheet.window()->repaint();
+    }
+}
+BENCHMARK(BM_Print700NumbersAndRepaint)->Unit(benchmark::kMicrosecond);
+
+// Opening a screen the first time: its design becomes a window with its controls, its load
+// work runs, and it shows and paints.
+void BM_OpenScreen(benchmark::State& state, const char* name)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        ScriptedServices services;
+        Runtime runtime(services);
+        registerAllScreens(runtime);
+        if (!runtime.knows(name)) {
+            state.SkipWithError("no such screen");
+            break;
+        }
+        runtime.start("Form1");
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        Screen& screen = runtime.screen(name);
+        runtime.dispatch(screen, QStringLiteral("bench"), [&] { screen.show(); });
+        screen.window()->repaint();
+        state.PauseTiming();
+        runtime.dispatch(screen, QStringLiteral("bench"), [&] { screen.hide(); });
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_CAPTURE(BM_OpenScreen, start_screen, "Form1")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenScreen, calendar_index, "Form13")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenScreen, observations, "Form29")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    prepareApplication();
+    QApplication app(argc, argv);
+    setUpApplication(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
