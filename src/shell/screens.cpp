@@ -9,6 +9,7 @@ void registerAllScreens(Runtime& runtime)
     registerIndices(runtime);
     registerObservations(runtime);
     registerConfirmations(runtime);
+    registerAlarmClock(runtime);
 }
 
 }  // namespace tabulon

@@ -1,0 +1,398 @@
+// The alarm clock in the whole application, on the virtual clock: Form51 from every cover, the
+// clock's prompt and message, the tick that goes off and the warning it shows, re-arming, the
+// hidden and the minimised clock, closing it, and the warning over other tools.
+#include <QtTest>
+
+#include "alarm/alarm.h"
+#include "app_fixture.h"
+#include "shell/application.h"
+#include "shell/widgets.h"
+
+using tabulon::Screen;
+using tabulon::WindowState;
+using tabulon::testing::TestApp;
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// Shows a screen as a handler would, so its activation runs before the test goes on.
+void open(TestApp& app, std::string_view name)
+{
+    Screen& s = app.screen(name);
+    app.runtime.dispatch(s, "test", [&s] { s.show(); });
+}
+
+// The application at the given time of day, with Fechario's cover up; after `phaseMs` more
+// the user opens the clock through "Alarma" and "Marcar hora" (its timer starts then).
+void openClock(TestApp& app, int h, int m, int s, int phaseMs = 0)
+{
+    app.start();
+    app.services.setClock(h, m, s);
+    open(app, "Form11");
+    app.wait(phaseMs);
+    app.click("Form11", "Command4");
+    app.click("Form51", "Command1");
+}
+
+void typeAlarm(TestApp& app, const QString& answer)
+{
+    app.answer(answer);
+    app.click("AlarmForm", "Label3");
+}
+
+QString timeLabel(TestApp& app) { return qs(app.control("AlarmForm", "lblTime").caption()); }
+QString warningTime(TestApp& app) { return qs(app.control("Form52", "Label3").caption()); }
+QString caption(TestApp& app) { return app.screen("AlarmForm").caption(); }
+int beeps(const TestApp& app) { return int(app.eventsOf("beep").size()); }
+// The time of day the clock reads now.
+QString clockNow(TestApp& app)
+{
+    return qs(tabulon::timeText(tabulon::clockTimeOfDay(app.services.secondsSinceMidnight())));
+}
+void minimize(TestApp& app, bool minimized) { app.runtime.userMinimize(app.screen("AlarmForm"), minimized); }
+
+}  // namespace
+
+class TestAlarmClock : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { tabulon::setUpApplication(*qApp); }
+
+    void everyCoverOpensTheClock_data();
+    void everyCoverOpensTheClock();
+    void clockWindow();
+    void goesOffOnTheTickThatFirstShowsTheTime_data();
+    void goesOffOnTheTickThatFirstShowsTheTime();
+    void answers_data();
+    void answers();
+    void clearing_data();
+    void clearing();
+    void reArming();
+    void noMarcarKeepsTheAlarm();
+    void noMarcarBeforeAnyClock();
+    void minimisedCaption();
+    void minimisedWarningShowsTheLastShownTime();
+    void closeDestroysClockAndAlarm();
+    void warningOverAnotherTool();
+    void tickHeldBackByADialog();
+};
+
+void TestAlarmClock::everyCoverOpensTheClock_data()
+{
+    QTest::addColumn<QString>("cover");
+    QTest::addColumn<QString>("alarma");
+    QTest::newRow("Numerina") << "Form4" << "Command3";
+    QTest::newRow("Fechario") << "Form11" << "Command4";
+    QTest::newRow("Relojes solares") << "Form30" << "Command6";
+}
+
+void TestAlarmClock::everyCoverOpensTheClock()
+{
+    QFETCH(QString, cover);
+    QFETCH(QString, alarma);
+    TestApp app;
+    app.start();
+    open(app, cover.toStdString());
+    app.click(cover.toStdString(), alarma.toStdString());
+    QCOMPARE(app.active(), QString("Form51"));
+    app.click("Form51", "Command1");  // "Marcar hora"
+    QCOMPARE(app.visible(), (QStringList{"AlarmForm", cover, "Form1"}));
+    QCOMPARE(app.active(), QString("AlarmForm"));
+    QCOMPARE(caption(app), QString("Reloj con alarma"));
+}
+
+// The titled window: its client area where the design puts it, its icon, its buttons.
+void TestAlarmClock::clockWindow()
+{
+    TestApp app;
+    openClock(app, 12, 0, 0);
+    const QWidget* window = app.screen("AlarmForm").window();
+    QCOMPARE(window->geometry(), QRect(155, 22, 323, 52));  // 2325, 330, 4845, 780 twips
+    QCOMPARE(window->windowTitle(), QString("Reloj con alarma"));
+    const QImage icon = window->windowIcon().pixmap(64, 64).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(icon, QImage(":/assets/alarm.png").convertToFormat(QImage::Format_ARGB32));
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    // Every other screen keeps the application's icon.
+    QVERIFY(app.screen("Form51").window()->windowIcon().cacheKey() != window->windowIcon().cacheKey());
+}
+
+void TestAlarmClock::goesOffOnTheTickThatFirstShowsTheTime_data()
+{
+    // How far into the second the clock's ticks fall.
+    QTest::addColumn<int>("phaseMs");
+    QTest::newRow("ticks on the second") << 0;
+    QTest::newRow("ticks a quarter past") << 250;
+    QTest::newRow("ticks just before the second") << 499;
+}
+
+void TestAlarmClock::goesOffOnTheTickThatFirstShowsTheTime()
+{
+    QFETCH(int, phaseMs);
+    TestApp app;
+    openClock(app, 17, 44, 30, phaseMs);
+    typeAlarm(app, "17:45");
+    const auto prompt = app.eventsOf("prompt").at(0);
+    QCOMPARE(prompt.value("title").toString(), QString("Alarma de TB"));
+    QCOMPARE(prompt.value("prompt").toString(), QString("Escriba la hora de la alarma"));
+    QCOMPARE(prompt.value("default").toString(), QString(""));
+    QVERIFY(prompt.value("x").isNull() && prompt.value("y").isNull());
+
+    // Step through time finer than the ticks: no beep while the label shows an earlier second,
+    // the beep and the warning with the tick that first shows 17:45:00.
+    for (int elapsed = 0; elapsed < 40'000; elapsed += 50) {
+        app.wait(50);
+        const bool reached = timeLabel(app) >= QString("17:45:00");
+        QCOMPARE(beeps(app), reached ? 1 : 0);
+        if (reached && !app.isVisible("Form52"))
+            QFAIL("the beep came without the warning");
+    }
+    QCOMPARE(app.visible().first(), QString("Form52"));
+    QCOMPARE(app.active(), QString("Form52"));
+    QCOMPARE(warningTime(app), QString("17:45:00"));
+    QCOMPARE(qs(app.control("Form52", "Label2").caption()), QString("¿ Qué  quería hacer a las"));
+    app.click("Form52", "Command1");  // "Volver"
+    QVERIFY(!app.isVisible("Form52"));
+}
+
+void TestAlarmClock::answers_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("cancelled");
+    QTest::addColumn<bool>("message");
+    QTest::addColumn<QString>("offeredNext");
+    QTest::addColumn<bool>("goesOffWithinASecond");
+    QTest::newRow("time already past") << "9:00" << false << false << "9:00:00" << true;
+    QTest::newRow("time ahead") << "17:45" << false << false << "17:45:00" << false;
+    QTest::newRow("unreadable text") << "abc" << false << true << "abc" << false;
+    QTest::newRow("date without a time") << "25/12/2030" << false << false << "25/12/2030" << false;
+    QTest::newRow("empty answer") << "" << false << false << "" << false;
+    QTest::newRow("cancel") << "" << true << false << "" << false;
+}
+
+void TestAlarmClock::answers()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, cancelled);
+    QFETCH(bool, message);
+    QFETCH(QString, offeredNext);
+    QFETCH(bool, goesOffWithinASecond);
+    TestApp app;
+    openClock(app, 17, 44, 30);
+    app.wait(1200);  // the label shows the running second
+    if (cancelled) {
+        app.cancel();
+        app.click("AlarmForm", "Label3");
+    } else {
+        typeAlarm(app, answer);
+    }
+    const auto messages = app.eventsOf("message");
+    QCOMPARE(messages.size(), std::size_t(message ? 1 : 0));
+    if (message)
+        QCOMPARE(messages.front().value("text").toString(), QString("La hora no es válida."));
+    app.wait(1000);
+    QCOMPARE(beeps(app), goesOffWithinASecond ? 1 : 0);
+    QCOMPARE(app.isVisible("Form52"), goesOffWithinASecond);
+    if (goesOffWithinASecond)
+        QCOMPARE(warningTime(app), clockNow(app));
+
+    app.cancel();
+    app.click("AlarmForm", "Label3");
+    QCOMPARE(app.eventsOf("prompt").back().value("default").toString(), offeredNext);
+}
+
+void TestAlarmClock::clearing_data()
+{
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("cancel") << true;
+    QTest::newRow("empty answer") << false;
+}
+
+// A set alarm cleared by the prompt does not go off.
+void TestAlarmClock::clearing()
+{
+    QFETCH(bool, cancelled);
+    TestApp app;
+    openClock(app, 17, 44, 30);
+    typeAlarm(app, "17:45");
+    if (cancelled)
+        app.cancel();
+    else
+        app.answer("");
+    app.click("AlarmForm", "Label3");
+    QCOMPARE(app.eventsOf("prompt").back().value("default").toString(), QString("17:45:00"));
+    app.wait(5 * 60 * 1000);
+    QCOMPARE(beeps(app), 0);
+    QVERIFY(app.eventsOf("message").empty());
+}
+
+// After the warning, the same time again stays quiet; a later one re-arms and goes off at it.
+void TestAlarmClock::reArming()
+{
+    TestApp app;
+    openClock(app, 17, 44, 30);
+    typeAlarm(app, "17:45");
+    app.wait(30'500);
+    QCOMPARE(beeps(app), 1);
+    app.click("Form52", "Command1");
+
+    typeAlarm(app, "17:45");
+    app.wait(10'000);
+    QCOMPARE(beeps(app), 1);
+
+    typeAlarm(app, "17:46");
+    app.wait(49'000);  // to 17:45:59.5
+    QCOMPARE(beeps(app), 1);
+    app.wait(500);
+    QCOMPARE(beeps(app), 2);
+    QCOMPARE(app.visible().first(), QString("Form52"));
+    QCOMPARE(warningTime(app), QString("17:46:00"));
+}
+
+// "No marcar" hides the clock and leaves its alarm running.
+void TestAlarmClock::noMarcarKeepsTheAlarm()
+{
+    TestApp app;
+    openClock(app, 17, 44, 30);
+    typeAlarm(app, "17:45");
+    app.click("Form11", "Command4");  // back to the cover's "Alarma"
+    app.click("Form51", "Command2");  // "No marcar"
+    QVERIFY(!app.isVisible("AlarmForm"));
+    QVERIFY(!app.isVisible("Form51"));
+    QCOMPARE(app.active(), QString("Form11"));
+    app.wait(31'000);
+    QCOMPARE(beeps(app), 1);
+    QCOMPARE(app.active(), QString("Form52"));
+    QCOMPARE(warningTime(app), QString("17:45:00"));
+    QVERIFY(!app.isVisible("AlarmForm"));
+}
+
+// "No marcar" with no clock yet makes one, hidden and ticking; "Marcar hora" shows that one.
+void TestAlarmClock::noMarcarBeforeAnyClock()
+{
+    TestApp app;
+    app.start();
+    app.services.setClock(8, 0, 0);
+    open(app, "Form30");
+    app.click("Form30", "Command6");
+    app.click("Form51", "Command2");
+    QCOMPARE(app.visible(), (QStringList{"Form30", "Form1"}));
+    app.wait(2000);
+    QCOMPARE(timeLabel(app), QString("8:00:02"));
+    QCOMPARE(beeps(app), 0);
+    app.click("Form30", "Command6");
+    app.click("Form51", "Command1");
+    const auto loads = app.trail().filter("load AlarmForm");
+    QCOMPARE(loads.size(), 1);  // the same clock
+    QCOMPARE(app.active(), QString("AlarmForm"));
+}
+
+// Minimised, the caption shows the time as 05:44 PM, renewed at the minute; the label stands.
+// Restored, the caption is the title again and the label catches up at the next new second.
+void TestAlarmClock::minimisedCaption()
+{
+    TestApp app;
+    openClock(app, 17, 44, 30);
+    app.wait(1000);
+    QCOMPARE(timeLabel(app), QString("17:44:31"));
+    minimize(app, true);
+    QCOMPARE(app.screen("AlarmForm").windowState(), WindowState::Minimized);
+    QCOMPARE(caption(app), QString("05:44 PM"));
+    app.wait(28'999);  // to 17:44:59.999
+    QCOMPARE(caption(app), QString("05:44 PM"));
+    app.wait(1);
+    QCOMPARE(caption(app), QString("05:45 PM"));
+    QCOMPARE(timeLabel(app), QString("17:44:31"));
+    QCOMPARE(app.screen("AlarmForm").window()->windowTitle(), QString("05:45 PM"));
+
+    minimize(app, false);
+    QCOMPARE(caption(app), QString("Reloj con alarma"));
+    QCOMPARE(timeLabel(app), QString("17:44:31"));
+    app.wait(500);
+    QCOMPARE(timeLabel(app), QString("17:45:00"));
+    QCOMPARE(caption(app), QString("Reloj con alarma"));
+}
+
+// The minimised clock goes off on time, and the warning shows the last time its label showed.
+void TestAlarmClock::minimisedWarningShowsTheLastShownTime()
+{
+    TestApp app;
+    openClock(app, 17, 44, 30);
+    typeAlarm(app, "17:45");
+    app.wait(10'000);
+    minimize(app, true);
+    app.wait(19'999);
+    QCOMPARE(beeps(app), 0);
+    app.wait(1);
+    QCOMPARE(beeps(app), 1);
+    QCOMPARE(warningTime(app), QString("17:44:40"));
+    QCOMPARE(caption(app), QString("05:45 PM"));
+}
+
+// The close button destroys the clock and its alarm; the next "Marcar hora" makes a new one.
+void TestAlarmClock::closeDestroysClockAndAlarm()
+{
+    TestApp app;
+    openClock(app, 17, 44, 30);
+    typeAlarm(app, "17:45");
+    minimize(app, true);
+    app.runtime.userClose(app.screen("AlarmForm"));
+    QVERIFY(app.runtime.findCreated("AlarmForm") == nullptr);
+    app.wait(60'000);
+    QCOMPARE(beeps(app), 0);
+
+    app.clearEvents();
+    app.click("Form11", "Command4");
+    app.click("Form51", "Command1");
+    QCOMPARE(app.trail(), QStringList{"load AlarmForm"});
+    QCOMPARE(app.screen("AlarmForm").windowState(), WindowState::Normal);
+    QCOMPARE(caption(app), QString("Reloj con alarma"));
+    app.cancel();
+    app.click("AlarmForm", "Label3");
+    QCOMPARE(app.eventsOf("prompt").back().value("default").toString(), QString(""));
+}
+
+// The user is in Fechario's index when the time comes: the warning comes over it, and "Volver"
+// gives the index back.
+void TestAlarmClock::warningOverAnotherTool()
+{
+    TestApp app;
+    openClock(app, 17, 44, 30);
+    typeAlarm(app, "17:45");
+    app.click("Form11", "Label4");  // "Indice"
+    QCOMPARE(app.active(), QString("Form13"));
+    app.wait(30'000);
+    QCOMPARE(beeps(app), 1);
+    QCOMPARE(app.visible().mid(0, 2), (QStringList{"Form52", "Form13"}));
+    QCOMPARE(app.active(), QString("Form52"));
+    QCOMPARE(warningTime(app), QString("17:45:00"));
+    app.click("Form52", "Command1");
+    QCOMPARE(app.active(), QString("Form13"));
+}
+
+// Ticks wait while a tool's prompt is open (a handler runs): the alarm goes off with the first
+// tick after it closes, and the warning shows the time of that tick.
+void TestAlarmClock::tickHeldBackByADialog()
+{
+    TestApp app;
+    openClock(app, 17, 44, 30);
+    typeAlarm(app, "17:45");
+    app.click("Form11", "Label4");
+    int beepsDuringDialog = -1;
+    app.runtime.dispatch(app.screen("Form13"), "Label20_Click", [&] {
+        app.wait(40'250);  // the user takes 40 seconds over the prompt
+        beepsDuringDialog = beeps(app);
+    });
+    QCOMPARE(beepsDuringDialog, 0);
+    QCOMPARE(beeps(app), 1);
+    QCOMPARE(app.active(), QString("Form52"));
+    QCOMPARE(warningTime(app), QString("17:45:10"));
+    QCOMPARE(clockNow(app), QString("17:45:10"));
+}
+
+QTEST_MAIN(TestAlarmClock)
+#include "test_alarm_clock.moc"
