@@ -34,13 +34,14 @@ constexpr std::array<FaceMapping, 9> kMappings{{
     {"Algerian", "fonts-urw-base35", "C059"},
 }};
 
-const std::array<FaceSettings, 6> kSettings{{
+const std::array<FaceSettings, 7> kSettings{{
     {.designFace = "MS Sans Serif", .narrowAtSmallRegular = true},
     {.designFace = "Courier New", .fullHinting = true},
-    {.designFace = "Brush Script MT", .weight = QFont::Bold, .noItalic = true},
-    {.designFace = "Wide Latin", .stretch = 190, .weight = QFont::DemiBold},
+    {.designFace = "Brush Script MT", .stretch = 88, .weight = QFont::Bold, .noItalic = true},
+    {.designFace = "Wide Latin", .stretch = 178, .weight = QFont::DemiBold},
     {.designFace = "Matura MT Script Capitals", .noItalic = true},
-    {.designFace = "Algerian", .stretch = 105, .weight = QFont::Bold, .capitals = true},
+    {.designFace = "Footlight MT Light", .stretch = 95},
+    {.designFace = "Algerian", .stretch = 88, .weight = QFont::Bold, .capitals = true},
 }};
 
 const FaceMapping* mappingOf(std::string_view face)

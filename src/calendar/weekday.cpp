@@ -1,0 +1,82 @@
+// Form20, the weekday of a date: the user types a date as dd,mm,aaaa and the screen shows it in
+// words and names its weekday. Labels invite the user to look up the weekdays of history and
+// warn about month lengths and 29 February 1900; impossible dates are answered as their
+// continuation (31 April as 1 May). A month without a name and a weekday the congruence cannot
+// give (years far below 1, or numbers beyond the 32-bit range) show Form19.
+#include "calendar/calendar.h"
+#include "calendar/date_entry.h"
+#include "shell/screens.h"
+
+namespace tabulon {
+
+namespace {
+
+constexpr Rgb kCyan = 0x00FFFF;
+constexpr Rgb kYellow = 0xFFFF00;
+constexpr Rgb kGreen = 0x00FF00;
+constexpr Rgb kButtonColour = 0x008080;  // the buttons' colour property; a standard face ignores it
+
+constexpr ControlDesign note(std::string_view name, std::string_view caption, int l, int t, int w, int h, Rgb fore)
+{
+    return label(name, caption, l, t, w, h).centred().fore(fore).back(kNavy).font(kSansBold);
+}
+
+constexpr ControlDesign kControls[] = {
+    note("Label2", "Calendario Romano desde el 15 de Octubre de 1.582", 203, 240, 5775, 375, kCyan)
+        .font({"MS Sans Serif", 9.75, Bold | Underline}),
+    note("Label3", "Con este programa podrá saber en qué día de la semana murieron", 203, 600, 5775, 255, kCyan),
+    note("Label4", "sus ídolos, se declararon guerras, o comenzaron años o siglos", 203, 840, 5775, 255, kCyan),
+    note("Label6", "Cuide el tecleado como se explica en OBSERVACIONES. En este caso:", 30, 1320, 6135, 195, kYellow)
+        .autoSized(),
+    note("Label7", "dd,mm,aaaa (03,07,1932) - (12,01,2007) - (15,11,1705)", 210, 1560, 5775, 255, kYellow),
+    note("Label8", "Tenga también en cuenta el número de días de los meses y lo de ", 210, 1920, 5775, 255, kGreen),
+    note("Label9", "los bisiestos. No pida el 29 de Febrero de 1.900", 210, 2160, 5775, 255, kGreen),
+    label("Label14", "", 2183, 2640, 1815, 200).centred().fore(kBlack).back(kWhite),  // the date in words
+    label("Label1", "", 2523, 3000, 1095, 255).centred().border().fore(kBlack).back(0x80FFFF).font(kSansBold),
+    repeatButton(263, 3480, 1335, 375).back(kButtonColour).font(kSansBold),
+    indexButton(2490, 3480, 1215, 375).back(kButtonColour).font(kSansBold),
+    exitButton(4710, 3480, 1215, 375).back(kButtonColour).font(kSansBold),
+};
+
+constexpr ScreenDesign kDesign = calendarScreen("Form20", "Otro calendario", kControls);
+
+constexpr DateQuestion kQuestion{
+    .prompt = "Introduzca día, mes en fecha (ambos de dos dígitos), y año (cuatro dígitos sin  el punto) "
+        "Tenga en cuenta que Febrero no puede tener ni 30 ni 31 días. Además, los años 1700, 1800, "
+        "1900 y 2100 no son bisiestos (los múltiplos de 4 terminados en dos ceros sólo son "
+        "bisiestos si son divisibles por 400). Tampoco pueden tener 31 días Abril, Junio, "
+        "Septiembre y Noviembre. Sepárelos con una coma dd,mm,aaaa",
+    .title = "  Fecha",
+    .defaultAnswer = "09,01,1827",
+    .y = kUpperPromptY,
+};
+
+// dd,mm,aaaa: the year is read from the last four characters, whatever precedes it.
+constexpr AnswerField kDay = characters(1, 2);
+constexpr AnswerField kMonth = characters(4, 5);
+constexpr AnswerField kYear = lastCharacters(4);
+
+class WeekdayScreen final : public CalendarTool {
+public:
+    explicit WeekdayScreen(Runtime& runtime) : CalendarTool(runtime, kDesign, kQuestion, Failures::ShowRetypeScreen) {}
+
+private:
+    // The date first: a failing weekday leaves the new date shown above the old weekday.
+    void compute(std::string_view answer) override
+    {
+        const double day = readField(answer, kDay);
+        const double month = readField(answer, kMonth);
+        const double year = readField(answer, kYear);
+        control("Label14").setCaption(dateInWords(day, month, year));
+        control("Label1").setCaption(std::string(weekdayName(day, month, year)));
+    }
+};
+
+}  // namespace
+
+void registerWeekdayTool(Runtime& runtime)
+{
+    runtime.add(kDesign.name, [](Runtime& rt) { return std::make_unique<WeekdayScreen>(rt); });
+}
+
+}  // namespace tabulon
