@@ -10,6 +10,7 @@ void registerAllScreens(Runtime& runtime)
     registerObservations(runtime);
     registerConfirmations(runtime);
     registerAlarmClock(runtime);
+    registerHourLineValues(runtime);
 }
 
 }  // namespace tabulon

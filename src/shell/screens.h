@@ -15,5 +15,6 @@ void registerIndices(Runtime& runtime);  // Form5, Form6, Form13, Form31
 void registerObservations(Runtime& runtime);  // Form29
 void registerConfirmations(Runtime& runtime);  // Form19, Form41, Form42, Form45 .. Form48, Form50
 void registerAlarmClock(Runtime& runtime);  // Form51, AlarmForm, Form52
+void registerHourLineValues(Runtime& runtime);  // Form32, Form35
 
 }  // namespace tabulon

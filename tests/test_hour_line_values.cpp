@@ -1,0 +1,518 @@
+// The hour-line value screens Form32 (horizontal) and Form35 (vertical) in the whole application:
+// their lists and texts, "Solución" printing at its places in the screen's font, the clearing
+// on activation, the printing sequence with its page, and the ways out.
+#include <QImage>
+#include <QtTest>
+
+#include <map>
+
+#include "app_fixture.h"
+#include "shell/application.h"
+#include "shell/widgets.h"
+
+using tabulon::Control;
+using tabulon::DrawOp;
+using tabulon::Screen;
+using tabulon::testing::TestApp;
+
+namespace {
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// Shows a screen as a handler would, so its activation runs before the test goes on.
+void open(TestApp& app, std::string_view name)
+{
+    Screen& s = app.screen(name);
+    app.runtime.dispatch(s, "test", [&s] { s.show(); });
+}
+
+// The application with the sundial index and the value screen on top, as "Valores H" or
+// "Valores V" leaves them.
+void openValues(TestApp& app, const QString& screen)
+{
+    app.start();
+    open(app, "Form30");
+    open(app, "Form31");
+    app.click("Form31", screen == "Form32" ? "Command1" : "Command2");
+    QCOMPARE(app.active(), screen);
+    app.clearEvents();
+}
+
+// The four lists, in the order of a choice: latitude degrees and minutes, declination degrees
+// and minutes. An empty text leaves the list alone.
+void choose(TestApp& app, const std::string& screen, const QStringList& items)
+{
+    const std::pair<const char*, int> lists[] = {{"gg", 0}, {"mm", 0}, {"gg", 1}, {"mm", 1}};
+    for (int i = 0; i < 4; ++i)
+        if (!items[i].isEmpty())
+            app.select(screen, lists[i].first, lists[i].second, items[i].toStdString());
+}
+
+// The printed lines: the texts drawn at one y, glued in the order of x, keyed by y.
+std::map<double, QString> printedLines(const Screen& s)
+{
+    std::map<double, std::vector<const DrawOp*>> byY;
+    for (const DrawOp& op : s.surface().ops())
+        if (op.kind == DrawOp::Kind::Text)
+            byY[op.y1].push_back(&op);
+    std::map<double, QString> lines;
+    for (auto& [y, ops] : byY) {
+        std::sort(ops.begin(), ops.end(), [](const DrawOp* a, const DrawOp* b) { return a->x1 < b->x1; });
+        for (const DrawOp* op : ops)
+            lines[y] += op->text;
+    }
+    return lines;
+}
+
+// Pixels of a colour (or, with `other`, of any other colour) inside a rectangle in twips.
+int countColour(const QImage& image, QRgb colour, int left, int top, int width, int height, bool other = false)
+{
+    int n = 0;
+    const QRect r = QRect(left / 15, top / 15, width / 15, height / 15).intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) != other;
+    return n;
+}
+int countOther(const QImage& image, QRgb colour, int left, int top, int width, int height)
+{
+    return countColour(image, colour, left, top, width, height, true);
+}
+
+// Whether the twelve controls that printing hides are all shown (true) or all hidden (false).
+bool controlsShown(TestApp& app, const std::string& screen, bool shown)
+{
+    for (const char* name : {"Command1", "Command2", "Command3", "Label1", "Label2", "Label3", "Label4", "Label5"})
+        if (app.control(screen, name).visible() != shown)
+            return false;
+    for (int i = 0; i < 2; ++i)
+        if (app.control(screen, "gg", i).visible() != shown || app.control(screen, "mm", i).visible() != shown)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+class TestHourLineValues : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { tabulon::setUpApplication(*qApp); }
+
+    void design_data();
+    void design();
+    void lists_data();
+    void lists();
+    void solution_data();
+    void solution();
+    void secondSolutionReplaces();
+    void activationClearsValuesKeepsChoices_data();
+    void activationClearsValuesKeepsChoices();
+    void printing_data();
+    void printing();
+    void backgroundClickPrintsAsItStands();
+    void ways_data();
+    void ways();
+};
+
+void TestHourLineValues::design_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("label1");
+    QTest::addColumn<QString>("chart");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("Form32") << "Form32"
+                            << "En la página de Gráfico H (relojes horizontales) , se explica cómo debe interpretar "
+                               "estos datos."
+                            << "Gráfico H" << "Valores reloj horizontal";
+    QTest::newRow("Form35") << "Form35"
+                            << "En la página de Gráfico V (relojes verticales) , se explica cómo debe interpretar "
+                               "estos datos."
+                            << "Gráfico V" << "Valores reloj vertical";
+}
+
+// Texts of the screen, and the title that names its printed pages.
+void TestHourLineValues::design()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, label1);
+    QFETCH(QString, chart);
+    QFETCH(QString, title);
+
+    TestApp app;
+    const std::string name = screen.toStdString();
+    const Screen& s = app.screen(name);
+    QCOMPARE(qs(s.design().title), title);
+    QCOMPARE(qs(app.control(name, "Label1").caption()), label1);
+    QCOMPARE(qs(app.control(name, "Command1").caption()), chart);
+    QCOMPARE(qs(app.control(name, "Command2").caption()), QString("Portada "));
+    QCOMPARE(qs(app.control(name, "Command3").caption()), QString("Salir"));
+    QCOMPARE(qs(app.control(name, "Label4").caption()), QString("Solución"));
+    QCOMPARE(qs(app.control(name, "Label5").caption()), QString("Imprimir"));
+    QCOMPARE(qs(app.control(name, "Label6").caption()), QString("Volver"));
+    QVERIFY(!app.control(name, "Label6").visible());
+
+    const QString help = qs(app.control(name, "Label2").caption());
+    QVERIFY(help.startsWith("Se da la cotangente cuando la tangente \"se sale del papel\". Si quiere un reloj "
+                            "cuadrado, utilice los valores mitad de las cotangentes (los de la derecha)."));
+    QVERIFY(help.contains("según el tamaño que desee.Si quiere un reloj de 40 x 40 cmts multiplique"));
+    QVERIFY(help.endsWith("tendrá en cmts los puntos a los que van a parar los trazos horarios."));
+    QCOMPARE(qs(app.control(name, "Label3").caption()),
+             QString("Si el reloj no va a ser cuadrado, considere los valores como funciones trigonométricas, que "
+                     "es lo que son."));
+
+    // The screen's font prints the values, black on white.
+    QCOMPARE(qs(s.design().font.face), QString("Courier New"));
+    QCOMPARE(s.design().font.points, 9.75);
+    QVERIFY(s.design().font.bold());
+    QCOMPARE(s.backColor(), tabulon::kWhite);
+    QCOMPARE(s.foreColor(), tabulon::kBlack);
+}
+
+void TestHourLineValues::lists_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("last");
+
+    for (const char* screen : {"Form32", "Form35"}) {
+        const auto row = [screen](const char* list, int index, const char* heading, int count, const char* last) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2(%3)").arg(screen, list).arg(index)))
+                << QString(screen) << QString(list) << index << QString(heading) << count << QString(last);
+        };
+        row("gg", 0, "Grados latitud", 179, "-89");
+        row("mm", 0, "Minutos latitud", 119, "-59");
+        row("gg", 1, "Grados declin.", 71, "-35");
+        row("mm", 1, "Minutos declin.", 119, "-59");
+    }
+}
+
+// Heading first, then 1 .. n and -1 .. -n; nothing selected at first.
+void TestHourLineValues::lists()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, list);
+    QFETCH(int, index);
+    QFETCH(QString, heading);
+    QFETCH(int, count);
+    QFETCH(QString, last);
+
+    TestApp app;
+    const Control& c = app.control(screen.toStdString(), list.toStdString(), index);
+    QCOMPARE(int(c.items().size()), count);
+    QCOMPARE(qs(c.items().front()), heading);
+    QCOMPARE(qs(c.items()[1]), QString("1"));
+    QCOMPARE(qs(c.items().back()), last);
+    QVERIFY(std::find(c.items().begin(), c.items().end(), "0") == c.items().end());
+    QCOMPARE(c.listIndex(), -1);
+    QCOMPARE(c.height(), 255.0);
+}
+
+void TestHourLineValues::solution_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QStringList>("choice");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("Form32: 40, declination -20") << "Form32" << QStringList{"40", "", "-20", ""}
+        << QStringList{
+               "TgT =  0,1705",
+               "TgT =  0,3402",
+               "CgT =  1,8695 0,9348",
+               "CgT =  1,2516 0,6258",
+               "CgT =  0,7993 0,3997",
+               "CgT =  0,4076 0,2038",
+               "CgT =  0,0159 0,0079",
+               "CgT = -0,4364-0,2182",
+               "CgT = -1,0543-0,5271",
+               "TgT = -0,4707",
+               "TgT = -0,1981",
+               "TgS =  0,2870(Subestilar)",
+               "TgI =  0,7579(Indice)",
+           };
+    QTest::newRow("Form35: 40, declination -20") << "Form35" << QStringList{"40", "", "-20", ""}
+        << QStringList{
+               "TgT =  0,2055",
+               "TgT =  0,4147",
+               "CgT =  1,5137 0,7568",
+               "CgT =  0,9952 0,4976",
+               "CgT =  0,6157 0,3078",
+               "CgT =  0,2870 0,1435",
+               "CgT = -0,0417-0,0208",
+               "CgT = -0,4212-0,2106",
+               "CgT = -0,9397-0,4698",
+               "CgT = -1,8377-0,9188",
+               "TgT = -0,2330",
+               "TgS =  0,4076(Subestilar)",
+               "TgI =  1,0370(Indice)",
+           };
+    // Nothing chosen: the colatitude 90 and the index square to the wall; the rest as usual.
+    QTest::newRow("Form35: nothing chosen") << "Form35" << QStringList{"", "", "", ""}
+        << QStringList{
+               "TgT =  0,2679",
+               "CgT =  1,7321 0,8660",
+               "CgT =  1,0000 0,5000",
+               "CgT =  0,5774 0,2887",
+               "CgT =  0,2679 0,1340",
+               "CgT =  0,0000 0,0000",
+               "CgT = -0,2679-0,1340",
+               "CgT = -0,5774-0,2887",
+               "CgT = -1,0000-0,5000",
+               "CgT = -1,7321-0,8660",
+               "TgT = -0,2679",
+               "TgS =  0,0000(Subestilar)",
+               "TgI =  infinita (Indice perpendicular a la pared)",
+           };
+    QTest::newRow("Form35: equator, declination 10") << "Form35" << QStringList{"", "", "10", ""}
+        << QStringList{
+               "TgT =  0,2721",
+               "CgT =  1,7057 0,8529",
+               "CgT =  0,9848 0,4924",
+               "CgT =  0,5686 0,2843",
+               "CgT =  0,2639 0,1319",
+               "CgT =  0,0000 0,0000",
+               "CgT = -0,2639-0,1319",
+               "CgT = -0,5686-0,2843",
+               "CgT = -0,9848-0,4924",
+               "CgT = -1,7057-0,8529",
+               "TgT = -0,2721",
+               "TgS =  infinita (Subest.)",
+               "TgI =  5,6713(Indice)",  // tan 80
+           };
+    // Headings chosen explicitly read 0 as well.
+    QTest::newRow("Form32: 40 30, headings chosen") << "Form32"
+        << QStringList{"40", "30", "Grados declin.", "Minutos declin."}
+        << QStringList{"TgT =  0,1740", "TgT =  0,3750", "CgT =  1,5398 0,7699", "CgT =  0,8890 0,4445",
+                       "CgT =  0,4126 0,2063", "CgT =  0,0000 0,0000", "CgT = -0,4126-0,2063",
+                       "CgT = -0,8890-0,4445", "CgT = -1,5398-0,7699", "TgT = -0,3750", "TgT = -0,1740",
+                       "TgS =  0,0000(Subestilar)", "TgI =  0,8541(Indice)"};
+}
+
+// A user's choice and "Solución": thirteen lines at x = 200 and y = 800, 1100 .. 3800, 4100,
+// 4400, in the screen's font and black, the commas of the eleven hour lines in one column.
+void TestHourLineValues::solution()
+{
+    QFETCH(QString, screen);
+    QFETCH(QStringList, choice);
+    QFETCH(QStringList, expected);
+    const std::string name = screen.toStdString();
+
+    TestApp app;
+    openValues(app, screen);
+    choose(app, name, choice);
+    app.click(name, "Label4");
+
+    const Screen& s = app.screen(name);
+    const auto lines = printedLines(s);
+    QList<double> ys;
+    QStringList texts;
+    for (const auto& [y, text] : lines) {
+        ys << y;
+        texts << text;
+    }
+    QCOMPARE(ys, (QList<double>{800, 1100, 1400, 1700, 2000, 2300, 2600, 2900, 3200, 3500, 3800, 4100, 4400}));
+    QCOMPARE(texts, expected);
+
+    std::map<double, double> valueX;  // the x of the value item that follows "TgT = " or "CgT = "
+    for (const DrawOp& op : s.surface().ops()) {
+        QVERIFY(op.kind == DrawOp::Kind::Text);
+        QCOMPARE(op.color, tabulon::kBlack);
+        QVERIFY(s.surface().fontOf(op) == s.design().font);
+        if (op.text.startsWith("TgT") || op.text.startsWith("CgT") || op.text.startsWith("TgS") ||
+            op.text.startsWith("TgI"))
+            QCOMPARE(op.x1, 200.0);
+        else if (op.y1 <= 3800 && !valueX.contains(op.y1))
+            valueX[op.y1] = op.x1;
+    }
+    // Lines beside the texts on the right end before them, and so are seen whole.
+    for (const auto& [y, text] : lines)
+        if (y < 4290)
+            QVERIFY2(200 + s.surface().textWidth(text) <= 3240, qPrintable(text));
+    QCOMPARE(int(valueX.size()), 11);
+    for (const auto& [y, x] : valueX)
+        QCOMPARE(x, valueX.begin()->second);
+    QCOMPARE(app.eventsOf("failure").size(), std::size_t(0));
+}
+
+// A second "Solución" replaces the first output entirely.
+void TestHourLineValues::secondSolutionReplaces()
+{
+    TestApp app;
+    openValues(app, "Form32");
+    choose(app, "Form32", {"40", "", "-20", ""});
+    app.click("Form32", "Label4");
+    const std::size_t once = app.screen("Form32").surface().ops().size();
+    app.click("Form32", "Label4");
+    QCOMPARE(app.screen("Form32").surface().ops().size(), once);
+
+    choose(app, "Form32", {"-40", "", "Grados declin.", ""});
+    app.click("Form32", "Label4");
+    const auto lines = printedLines(app.screen("Form32"));
+    QCOMPARE(lines.size(), std::size_t(13));
+    QCOMPARE(lines.at(800), QString("TgT = -0,1722"));
+    QCOMPARE(lines.at(4400), QString("TgI = -0,8391(Indice)"));
+}
+
+void TestHourLineValues::activationClearsValuesKeepsChoices_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("printing");
+    QTest::newRow("Form32") << "Form32" << false;
+    QTest::newRow("Form35") << "Form35" << false;
+    QTest::newRow("Form32 in its printing state") << "Form32" << true;
+}
+
+// Leaving for the cover and coming back from the index: the result area is empty, the lists
+// keep their choices. The printing state outlasts the activation.
+void TestHourLineValues::activationClearsValuesKeepsChoices()
+{
+    QFETCH(QString, screen);
+    QFETCH(bool, printing);
+    const std::string name = screen.toStdString();
+
+    TestApp app;
+    openValues(app, screen);
+    choose(app, name, {"40", "30", "-20", "-30"});
+    app.click(name, "Label4");
+    QVERIFY(!app.screen(name).surface().ops().empty());
+    if (printing)
+        app.click(name, "Label5");
+
+    if (printing) {
+        open(app, "Form30");
+    } else {
+        app.click(name, "Command2");  // "Portada "
+        QCOMPARE(app.active(), QString("Form30"));
+    }
+    app.click("Form30", "Command3");  // "Ejecutar"
+    app.click("Form31", screen == "Form32" ? "Command1" : "Command2");
+    QCOMPARE(app.active(), screen);
+
+    QVERIFY(app.screen(name).surface().ops().empty());
+    QCOMPARE(qs(app.control(name, "gg", 0).text()), QString("40"));
+    QCOMPARE(qs(app.control(name, "mm", 0).text()), QString("30"));
+    QCOMPARE(qs(app.control(name, "gg", 1).text()), QString("-20"));
+    QCOMPARE(qs(app.control(name, "mm", 1).text()), QString("-30"));
+    QVERIFY(controlsShown(app, name, !printing));
+    QCOMPARE(app.control(name, "Label6").visible(), printing);
+
+    app.click(name, "Label4");
+    QVERIFY(!app.screen(name).surface().ops().empty());
+}
+
+void TestHourLineValues::printing_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("Form32") << "Form32";
+    QTest::newRow("Form35") << "Form35";
+}
+
+// "Imprimir": one page with the values alone on white, then "Volver" in the place of
+// "Solución"; "Volver" brings the twelve controls back.
+void TestHourLineValues::printing()
+{
+    QFETCH(QString, screen);
+    const std::string name = screen.toStdString();
+    QTemporaryDir pages;
+    TestApp app;
+    app.services.setPrinterDirectory(pages.path());
+    openValues(app, screen);
+    choose(app, name, {"40", "", "-20", ""});
+    app.click(name, "Label4");
+    const std::size_t printed = app.screen(name).surface().ops().size();
+
+    app.click(name, "Label5");
+    const auto prints = app.eventsOf("print");
+    QCOMPARE(prints.size(), std::size_t(1));
+    QCOMPARE(prints[0].value("screen").toString(), screen);
+    const QImage page(prints[0].value("file").toString());
+    QCOMPARE(page.size(), QSize(483, 347));  // 7245 x 5205 twips
+
+    // The page: no yellow or green faces, nothing in the places of the lists, the texts and the
+    // buttons, and the values in black.
+    QCOMPARE(countColour(page, 0xFFFF00, 0, 0, 7245, 5205), 0);
+    QCOMPARE(countColour(page, 0x00FF00, 0, 0, 7245, 5205), 0);
+    QCOMPARE(countOther(page, 0xFFFFFF, 120, 120, 2940, 585), 0);  // the lists
+    QCOMPARE(countOther(page, 0xFFFFFF, 3240, 120, 3885, 4170), 0);  // Label1 .. Label3
+    QCOMPARE(countOther(page, 0xFFFFFF, 120, 4635, 6915, 375), 0);  // Label4, Label5, the buttons
+    for (int y = 800; y <= 4400; y += 300)
+        QVERIFY2(countColour(page, 0x000000, 200, y, 3000, 240) > 20, qPrintable(QString::number(y)));
+    // What the screen shows now is the page with "Volver" added.
+    QCOMPARE(app.screen(name).window()->image().copy(0, 0, 483, 310), page.copy(0, 0, 483, 310));
+
+    QVERIFY(controlsShown(app, name, false));
+    const Control& back = app.control(name, "Label6");
+    QVERIFY(back.visible());
+    QCOMPARE(back.left(), 120.0);
+    QCOMPARE(back.top(), 4700.0);
+    QCOMPARE(app.screen(name).surface().ops().size(), printed);
+
+    app.click(name, "Label6");  // "Volver"
+    QVERIFY(controlsShown(app, name, true));
+    QVERIFY(!back.visible());
+    QCOMPARE(app.screen(name).surface().ops().size(), printed);
+    QCOMPARE(app.eventsOf("print").size(), std::size_t(1));
+}
+
+// A click on the white background prints the screen with everything on it.
+void TestHourLineValues::backgroundClickPrintsAsItStands()
+{
+    QTemporaryDir pages;
+    TestApp app;
+    app.services.setPrinterDirectory(pages.path());
+    openValues(app, "Form35");
+    app.click("Form35", "Label4");
+    app.click("Form35");
+
+    const auto prints = app.eventsOf("print");
+    QCOMPARE(prints.size(), std::size_t(1));
+    const QImage page(prints[0].value("file").toString());
+    QVERIFY(countColour(page, 0xFFFF00, 120, 4700, 1335, 300) > 1000);  // "Solución"
+    QVERIFY(countColour(page, 0x00FF00, 1560, 4700, 1575, 300) > 1000);  // "Imprimir"
+    QCOMPARE(page, app.screen("Form35").window()->image());
+    QVERIFY(controlsShown(app, "Form35", true));
+}
+
+void TestHourLineValues::ways_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("active");  // empty: the application ended
+
+    QTest::newRow("Form32 Gráfico H") << "Form32" << "Command1" << "Form33";
+    QTest::newRow("Form35 Gráfico V") << "Form35" << "Command1" << "Form36";
+    QTest::newRow("Form32 Portada") << "Form32" << "Command2" << "Form30";
+    QTest::newRow("Form35 Portada") << "Form35" << "Command2" << "Form30";
+    QTest::newRow("Form32 Salir") << "Form32" << "Command3" << "";
+    QTest::newRow("Form35 Salir") << "Form35" << "Command3" << "";
+}
+
+// "Gráfico" shows its chart and "Portada " the cover over the screen, which stays loaded
+// beneath; a chart that is not part of the application yet leaves the screen as it is.
+// "Salir" ends.
+void TestHourLineValues::ways()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, control);
+    QFETCH(QString, active);
+
+    TestApp app;
+    openValues(app, screen);
+    if (!active.isEmpty() && !app.runtime.knows(active.toStdString()))
+        active = screen;
+    app.click(screen.toStdString(), control.toStdString());
+    if (active.isEmpty()) {
+        QVERIFY(app.runtime.ended());
+        QCOMPARE(app.trail(), QStringList{"end"});
+        return;
+    }
+    QCOMPARE(app.active(), active);
+    QVERIFY(app.isVisible(screen.toStdString()));
+}
+
+QTEST_MAIN(TestHourLineValues)
+#include "test_hour_line_values.moc"
