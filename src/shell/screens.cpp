@@ -9,6 +9,8 @@ void registerAllScreens(Runtime& runtime)
     registerIndices(runtime);
     registerObservations(runtime);
     registerConfirmations(runtime);
+    registerWeekdayTool(runtime);
+    registerMonthSheet(runtime);
     registerAlarmClock(runtime);
     registerHourLineValues(runtime);
 }

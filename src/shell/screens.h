@@ -14,6 +14,8 @@ void registerCovers(Runtime& runtime);  // Form2, Form4, Form11, Form30
 void registerIndices(Runtime& runtime);  // Form5, Form6, Form13, Form31
 void registerObservations(Runtime& runtime);  // Form29
 void registerConfirmations(Runtime& runtime);  // Form19, Form41, Form42, Form45 .. Form48, Form50
+void registerWeekdayTool(Runtime& runtime);  // Form20
+void registerMonthSheet(Runtime& runtime);  // Form21
 void registerAlarmClock(Runtime& runtime);  // Form51, AlarmForm, Form52
 void registerHourLineValues(Runtime& runtime);  // Form32, Form35
 
