@@ -41,7 +41,8 @@ double floorDiv(double a, double b);
 // Example: weekdayIndex(15, 10, 1582) = 2007 Mod 7 = 5, Friday.
 double weekdayIndex(double day, double shiftedMonth, double shiftedYear);
 
-// A day count that grows by one from each date to the next (any day, month 1..12, any year):
+// A day count that grows by one from each date to the next (any day, month 1..12, any year),
+// with the 30.6001 month term of the Julian-day formula (Meeus, Astronomical Algorithms, ch. 7):
 //   365Y + Int(Y / 4) - Int(Y / 100) + Int(Y / 400) + Int(M * 30.6001) + d
 // with M = m + 13, Y = y - 1 for January and February, else M = m + 1, Y = y. Int(M * 30.6001)
 // for M 4..15 is 122, 153, 183, 214, 244, 275, 306, 336, 367, 397, 428, 459; it is computed as
