@@ -27,6 +27,7 @@ public:
     using Screen::onActivate;
     using Screen::onClick;
     using Screen::onLoad;
+    using Screen::onResize;
     using Screen::Screen;
 };
 
@@ -437,6 +438,26 @@ private Q_SLOTS:
             QCOMPARE(ticks, 0);
         });
         QCOMPARE(ticks, 1);
+    }
+
+    void minimisingDuringAHandlerResizesAfterIt()
+    {
+        Harness h;
+        static constexpr ScreenDesign kTitled{.name = "Clock", .width = 3000, .height = 1000, .window = WindowKind::Titled};
+        QStringList resizes;
+        h.runtime.add(kTitled.name, [&](Runtime& rt) {
+            auto s = std::make_unique<TestScreen>(rt, kTitled);
+            TestScreen* raw = s.get();
+            s->onResize([&resizes, raw] { resizes << (raw->windowState() == WindowState::Minimized ? "min" : "normal"); });
+            return s;
+        });
+        h.handler("Clock", [&] { h.runtime.screen("Clock").show(); });
+        QCOMPARE(resizes, QStringList({"normal"}));  // the first display
+        h.handler("A", [&] {
+            h.runtime.userMinimize(h.runtime.screen("Clock"), true);  // while a prompt is open
+            QCOMPARE(resizes.size(), 1);
+        });
+        QCOMPARE(resizes, QStringList({"normal", "min"}));
     }
 
     void timersTickInVirtualTime()

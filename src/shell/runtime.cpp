@@ -556,6 +556,7 @@ void Runtime::end()
     if (!ended_) {
         ended_ = true;
         pending_.clear();
+        pendingResizes_.clear();
         pendingTicks_.clear();
         for (auto& [name, entry] : entries_)
             if (entry.instance)
@@ -604,6 +605,10 @@ void Runtime::drain()
                 services_.screenActivated(*s);
                 dispatch(*s, QStringLiteral("Form_Activate"), [s] { s->runActivate(); });
             }
+        } else if (!pendingResizes_.empty()) {
+            Screen* s = pendingResizes_.front();
+            pendingResizes_.erase(pendingResizes_.begin());
+            dispatch(*s, QStringLiteral("Form_Resize"), [s] { s->runResize(); });
         } else if (!pendingTicks_.empty()) {
             Control* c = pendingTicks_.front();
             pendingTicks_.erase(pendingTicks_.begin());
@@ -704,8 +709,12 @@ void Runtime::userMinimize(Screen& screen, bool minimized)
     if (ended_ || screen.design().window != WindowKind::Titled)
         return;
     screen.setWindowStateFromUser(minimized ? WindowState::Minimized : WindowState::Normal);
-    if (busy())
+    if (busy()) {
+        // Inside a prompt or message box: the resize work runs when the handler has ended.
+        if (std::find(pendingResizes_.begin(), pendingResizes_.end(), &screen) == pendingResizes_.end())
+            pendingResizes_.push_back(&screen);
         return;
+    }
     dispatch(screen, QStringLiteral("Form_Resize"), [&screen] { screen.runResize(); });
 }
 
@@ -725,6 +734,7 @@ void Runtime::destroyScreen(std::string_view name)
     Screen* s = it->second.instance.get();
     s->hide();
     std::erase(pending_, s);
+    std::erase(pendingResizes_, s);
     std::erase_if(pendingTicks_, [s](Control* c) { return &c->screen() == s; });
     it->second.instance.reset();
 }

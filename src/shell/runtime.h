@@ -307,6 +307,7 @@ private:
     std::vector<Screen*> stack_;  // visible screens, top last
     Screen* active_ = nullptr;
     std::deque<Screen*> pending_;
+    std::vector<Screen*> pendingResizes_;
     std::vector<Control*> pendingTicks_;
     int depth_ = 0;
     bool draining_ = false;

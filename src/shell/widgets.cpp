@@ -64,9 +64,22 @@ protected:
         case Align::Right: flags |= Qt::AlignRight; break;
         case Align::Centre: flags |= Qt::AlignHCenter; break;
         }
-        if (control_.design().autoSize)
+        const QString caption = qs(control_.caption());
+        if (control_.design().autoSize) {
             flags &= ~Qt::TextWordWrap;
-        p.drawText(inner, flags, qs(control_.caption()));
+        } else if (const QFontMetricsF fm(font()); inner.height() < 2 * fm.lineSpacing()) {
+            // A box of one line would wrap a long caption onto a line nobody sees: draw it on
+            // its one line instead, condensed as far as needed (a long date, a long answer).
+            const double width = fm.horizontalAdvance(caption);
+            if (width > inner.width()) {
+                const double squeeze = std::max(0.7, inner.width() / width);
+                p.translate(inner.x(), inner.y());
+                p.scale(squeeze, 1.0);
+                p.drawText(QRectF(0, 0, inner.width() / squeeze, inner.height()), flags & ~Qt::TextWordWrap, caption);
+                return;
+            }
+        }
+        p.drawText(inner, flags, caption);
     }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
