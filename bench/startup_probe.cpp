@@ -24,24 +24,6 @@
 
 namespace {
 
-// Calls `then` once, right after the watched window's first paint.
-class FirstFrame final : public QObject {
-public:
-    FirstFrame(QWidget* window, std::function<void()> then) : then_(std::move(then)) { window->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && then_) {
-            QTimer::singleShot(0, this, std::exchange(then_, nullptr));
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> then_;
-};
-
 int bare(QApplication& app)
 {
     QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
@@ -56,7 +38,7 @@ int bare(QApplication& app)
         timers.push_back(std::make_unique<QTimer>());
         timers.back()->start(100);
     }
-    FirstFrame watch(&window, [] { QCoreApplication::exit(0); });
+    tabulon::whenFirstPainted(&window, [] { QCoreApplication::exit(0); });
     window.show();
     return app.exec();
 }
@@ -68,7 +50,7 @@ int application(QApplication& app, bool allScreens)
     tabulon::Runtime runtime(services);
     tabulon::registerAllScreens(runtime);
     runtime.start("Form1");
-    FirstFrame watch(runtime.screen("Form1").window(), [&] {
+    tabulon::whenFirstPainted(runtime.screen("Form1").window(), [&] {
         if (allScreens) {
             for (const std::string& name : runtime.screenNames()) {
                 tabulon::Screen& screen = runtime.screen(name);

@@ -5,6 +5,7 @@
 #include "shell/desktop_services.h"
 #include "shell/runtime.h"
 #include "shell/screens.h"
+#include "shell/widgets.h"
 
 int main(int argc, char** argv)
 {
@@ -16,5 +17,8 @@ int main(int argc, char** argv)
     tabulon::Runtime runtime(services);
     tabulon::registerAllScreens(runtime);
     runtime.start("Form1");
-    return runtime.ended() ? 0 : app.exec();
+    if (runtime.ended())
+        return 0;
+    tabulon::whenFirstPainted(runtime.screen("Form1").window(), tabulon::setApplicationIcon);
+    return app.exec();
 }

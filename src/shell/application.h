@@ -2,7 +2,10 @@
 // widget style, the font substitutions and the application's name and icon.
 #pragma once
 
+#include <functional>
+
 class QApplication;
+class QWidget;
 
 namespace tabulon {
 
@@ -10,5 +13,10 @@ namespace tabulon {
 void prepareApplication();
 // Call once the QApplication exists.
 void setUpApplication(QApplication& app);
+// The windows' icon. Loading an image costs a first frame about a millisecond, so the desktop
+// program sets it once its start screen has been painted.
+void setApplicationIcon();
+// Runs `then` once, right after the window's first paint.
+void whenFirstPainted(QWidget* window, std::function<void()> then);
 
 }  // namespace tabulon

@@ -67,9 +67,11 @@ protected:
         const QString caption = qs(control_.caption());
         if (control_.design().autoSize) {
             flags &= ~Qt::TextWordWrap;
-        } else if (const QFontMetricsF fm(font()); inner.height() < 2 * fm.lineSpacing()) {
+        } else if (const QFontMetricsF fm(font()); inner.height() + 1 < 2 * fm.lineSpacing()) {
             // A box of one line would wrap a long caption onto a line nobody sees: draw it on
             // its one line instead, condensed as far as needed (a long date, a long answer).
+            // A second line that loses a pixel of its descent still reads, so a box of two
+            // lines less one pixel (375 twips for 8.25 points) wraps.
             const double width = fm.horizontalAdvance(caption);
             if (width > inner.width()) {
                 const double squeeze = std::max(0.7, inner.width() / width);
@@ -374,7 +376,14 @@ ScreenWindow::ScreenWindow(Screen& screen) : QWidget(nullptr), screen_(screen)
     setFont(fontFor(d.font));
 }
 
-void ScreenWindow::setPicture(const QString& path) { picture_ = path.isEmpty() ? QPixmap() : QPixmap(path); }
+void ScreenWindow::setPicture(const QString& path)
+{
+    if (path.isEmpty()) {
+        picture_ = {};
+        return;
+    }
+    picture_ = std::async(std::launch::async, [path] { return QImage(path).convertToFormat(QImage::Format_RGB32); }).share();
+}
 
 void ScreenWindow::releaseBuffers()
 {
@@ -397,8 +406,8 @@ void ScreenWindow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), qcolor(screen_.backColor()));
-    if (!picture_.isNull())
-        p.drawPixmap(0, 0, picture_);
+    if (picture_.valid())
+        p.drawImage(0, 0, picture_.get());
     if (screen_.design().window == WindowKind::Notice) {
         p.setPen(Qt::black);
         p.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QWidget>
+
+#include <future>
 
 #include "shell/design.h"
 
@@ -25,6 +28,8 @@ public:
     explicit ScreenWindow(Screen& screen);
 
     Screen& screen() const { return screen_; }
+    // The picture is decoded on a worker thread while the screen loads its faces; the first
+    // paint waits for it if need be.
     void setPicture(const QString& path);
     // Frees the window's native buffers while it is hidden; showing rebuilds them.
     void releaseBuffers();
@@ -42,7 +47,7 @@ protected:
 
 private:
     Screen& screen_;
-    QPixmap picture_;
+    std::shared_future<QImage> picture_;
 };
 
 // Creates the widget of a control inside `parent` (the screen's window or a frame).
