@@ -11,6 +11,7 @@ void registerAllScreens(Runtime& runtime)
     registerConfirmations(runtime);
     registerWeekdayTool(runtime);
     registerMonthSheet(runtime);
+    registerPrimeRange(runtime);
     registerAlarmClock(runtime);
     registerHourLineValues(runtime);
 }

@@ -16,6 +16,7 @@ void registerObservations(Runtime& runtime);  // Form29
 void registerConfirmations(Runtime& runtime);  // Form19, Form41, Form42, Form45 .. Form48, Form50
 void registerWeekdayTool(Runtime& runtime);  // Form20
 void registerMonthSheet(Runtime& runtime);  // Form21
+void registerPrimeRange(Runtime& runtime);  // Form10
 void registerAlarmClock(Runtime& runtime);  // Form51, AlarmForm, Form52
 void registerHourLineValues(Runtime& runtime);  // Form32, Form35
 

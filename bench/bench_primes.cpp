@@ -1,0 +1,62 @@
+// The primes tool's heaviest run, 99301,99999 (350 five-digit candidates): the computation alone,
+// and the whole activation of its screen with the prompt, the printing and the repaint.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "shell/application.h"
+#include "shell/runtime.h"
+#include "shell/screens.h"
+#include "shell/scripted_services.h"
+#include "shell/widgets.h"
+#include "toolbox/primes.h"
+
+using namespace tabulon;
+
+namespace {
+
+constexpr const char* kHeaviest = "99301,99999";
+
+void BM_PrimesComputation(benchmark::State& state)
+{
+    for (auto _ : state) {
+        PrimesRun run = runPrimes(kHeaviest);
+        benchmark::DoNotOptimize(run);
+    }
+}
+BENCHMARK(BM_PrimesComputation)->Unit(benchmark::kMicrosecond);
+
+// "Repetir" on the shown screen: hide and show, the activation clears the surface, asks (the
+// scripted answer comes back at once), computes and prints 60 primes; then the window repaints.
+void BM_PrimesActivationAndRepaint(benchmark::State& state)
+{
+    ScriptedServices services;
+    Runtime runtime(services);
+    registerAllScreens(runtime);
+    runtime.start("Form1");
+    Screen& primes = runtime.screen("Form10");
+    services.queueAnswer(kHeaviest);
+    runtime.dispatch(primes, QStringLiteral("bench"), [&] { primes.show(); });
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        services.queueAnswer(kHeaviest);
+        runtime.userClick(primes, &primes.control("Command3"));
+        primes.window()->repaint();
+    }
+    if (primes.surface().ops().size() != 60)
+        state.SkipWithError("the listing is not the expected 60 primes");
+}
+BENCHMARK(BM_PrimesActivationAndRepaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    prepareApplication();
+    QApplication app(argc, argv);
+    setUpApplication(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,122 @@
+// Form10, the primes generator of Numerina. Every time it comes to the top it clears its
+// output, asks for two limits "lower,upper" of at most five digits and lists the primes above
+// the lower limit and up to the upper one, at most 700 numbers ahead, in fourteen columns of
+// one 50-number band each (the computation is in toolbox/primes.h). The labels above the
+// listing recall Goldbach's conjecture; nothing computes it.
+//
+// Limits it refuses lead to Form41, which lists the possible causes; an even or missing lower
+// limit is answered on the screen itself; a limit too large to be read leads to Form19.
+// "Repetir" hides and shows the screen, so it asks again; "Indice" leaves it under the index.
+#include <QString>
+
+#include "shell/runtime.h"
+#include "shell/screens.h"
+#include "toolbox/primes.h"
+
+namespace tabulon {
+
+namespace {
+
+constexpr Rgb kCyan = 0x00FFFF;
+constexpr Rgb kGreen = 0x00C000;
+constexpr Rgb kYellow = 0xFFFF00;
+
+constexpr ControlDesign heading(std::string_view name, std::string_view caption, int l, int t, int w, int h,
+                                Rgb colour)
+{
+    return label(name, caption, l, t, w, h).centred().fore(colour).back(kNavy).font(kSansBold);
+}
+
+constexpr ControlDesign kControls[] = {
+    heading("Label2",
+            "Elija límites de menos de seis cifras y separados por un máximo de 700 números     "
+            "EL LÍMITE INFERIOR DEBE SER IMPAR",
+            240, 0, 6855, 375, kCyan),
+    heading("Label4", "Los números de cinco cifras pueden tardar algo", 120, 360, 6975, 200, kGreen),
+    heading("Label1",
+            "La conjetura de Goldbach es una de las verdades indemostrables hasta el momento:       "
+            "TODO NÚMERO PAR ES SUMA DE DOS NÚMEROS PRIMOS",
+            0, 540, 7215, 375, kYellow),
+    button("Command3", "Repetir", 2055, 3435, 1215, 375).font(kSansBold).go(hide("Form10"), show("Form10")),
+    button("Command4", "Indice", 3975, 3435, 1215, 375).font(kSansBold).go(show("Form5")),
+    button("Command1", "Salir", 5895, 3435, 1215, 375).font(kSansBold).go(end()),
+};
+
+constexpr ScreenDesign kDesign{
+    .name = "Form10",
+    .left = 1215,
+    .top = 1545,
+    .width = 7245,
+    .height = 3915,
+    .backColor = kNavy,
+    .foreColor = kWhite,
+    .title = "Generador de números primos",
+    .controls = kControls,
+};
+
+// The listing: column k at x = 500k, its rows 200 twips apart from y = 1000. Fourteen rows at
+// most (3 .. 47 for the lower limit 1), so the lowest is y = 3600 and nothing scrolls.
+constexpr double kColumnWidth = 500;
+constexpr double kFirstRowY = 1000;
+constexpr double kRowHeight = 200;
+// The answer to an even or missing lower limit, under the listing's place.
+constexpr double kEvenMessageX = 300;
+constexpr double kEvenMessageY = 3390;
+
+class PrimeRangeScreen final : public Screen {
+public:
+    explicit PrimeRangeScreen(Runtime& runtime) : Screen(runtime, kDesign)
+    {
+        onActivate([this] { run(); });
+    }
+
+private:
+    void run()
+    {
+        cls();
+        const QString answer = runtime().services().inputPrompt(prompt());
+        PrimesRun result;
+        try {
+            result = runPrimes(answer.toStdString());
+        } catch (const RuntimeFailure&) {
+            screen("Form19").show();
+            return;
+        }
+        switch (result.outcome) {
+        case PrimesOutcome::Rejected:
+            hide();
+            screen("Form41").show();
+            break;
+        case PrimesOutcome::EvenLower:
+            printAt(kEvenMessageX, kEvenMessageY, {"El primero nulo o par"});
+            print({"  o sin coma de separación"});
+            break;
+        case PrimesOutcome::Listed:
+            for (const ListedPrime& p : result.primes)
+                printAt(kColumnWidth * p.column, kFirstRowY + kRowHeight * p.row, {p.value});
+            break;
+        }
+    }
+
+    static PromptRequest prompt()
+    {
+        return {.prompt = QStringLiteral(
+                    "Escriba los límites DE HASTA CINCO CIFRAS y separados por menos de 701 números. Si los "
+                    "límites están más separados, sólo aparecerán los primos comprendidos en los 700 siguientes "
+                    "al límite inferior. EL LÍMITE INFERIOR DEBE SER  IMPAR. Sepárelos con una coma, sin "
+                    "espacios ni puntos."),
+                .title = QStringLiteral(" Límites"),
+                .defaultAnswer = QStringLiteral("23,723"),
+                .xTwips = 1155,
+                .yTwips = 2500};
+    }
+};
+
+}  // namespace
+
+void registerPrimeRange(Runtime& runtime)
+{
+    runtime.add(kDesign.name, [](Runtime& rt) { return std::make_unique<PrimeRangeScreen>(rt); });
+}
+
+}  // namespace tabulon
