@@ -500,6 +500,17 @@ private Q_SLOTS:
         QCOMPARE(b.next(), first);  // repeatable from a fixed state
     }
 
+    void theSymbolFaceShowsGreekOnLatinKeys()
+    {
+        // The substitute symbol face keeps the classic encoding: its glyph for the key F is Φ,
+        // for p is π. The letters must come from it, not from a fallback face.
+        const QFont symbol = fontFor({"Symbol", 12, Regular});
+        const QFontMetrics fm(symbol);
+        for (QChar c : QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"))
+            QVERIFY2(fm.inFont(c), qPrintable(QString(c)));
+        QVERIFY(!fm.inFontUcs4(0x03A6));  // no Unicode Φ of its own: F is the way to it
+    }
+
     void everyDesignFaceResolvesToItsInstalledFamily_data()
     {
         QTest::addColumn<QString>("face");
