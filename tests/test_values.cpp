@@ -279,7 +279,7 @@ void ValuesTest::numberText_data() {
 
     QTest::newRow("zero") << 0.0 << dbl << QByteArray("0");
     QTest::newRow("negative zero has no sign") << -0.0 << dbl << QByteArray("0");
-    QTest::newRow("whole part 0 is written") << 0.5 << dbl << QByteArray("0,5");
+    QTest::newRow("zero whole part is written") << 0.5 << dbl << QByteArray("0,5");
     QTest::newRow("negative fraction") << -0.25 << dbl << QByteArray("-0,25");
     QTest::newRow("decimal comma") << 2.5 << dbl << QByteArray("2,5");
     QTest::newRow("whole number, trailing zeros kept") << 100.0 << dbl << QByteArray("100");
@@ -351,7 +351,7 @@ void ValuesTest::signedNumberText_data() {
     QTest::newRow("positive") << 13.0 << dbl << QByteArray(" 13");
     QTest::newRow("year") << 1932.0 << dbl << QByteArray(" 1932");
     QTest::newRow("negative") << -4.0 << dbl << QByteArray("-4");
-    QTest::newRow("whole part 0 is left out") << 0.25 << dbl << QByteArray(" .25");
+    QTest::newRow("zero whole part is left out") << 0.25 << dbl << QByteArray(" .25");
     QTest::newRow("negative without whole part") << -0.5 << dbl << QByteArray("-.5");
     QTest::newRow("decimal point, not comma") << -2.5 << dbl << QByteArray("-2.5");
     QTest::newRow("five places fixed") << 0.00001 << dbl << QByteArray(" .00001");

@@ -33,7 +33,7 @@ struct AlarmState {
 };
 
 // The time of day the clock reads: the seconds since midnight cut to the whole second, as a
-// date-time value with whole part 0. 63899.999 gives 17:44:59.
+// date-time value whose whole part is zero. 63899.999 gives 17:44:59.
 DateTime clockTimeOfDay(double secondsSinceMidnight);
 
 // The clock window's caption: the time of day as "05:34 PM" while minimised, else

@@ -72,16 +72,16 @@ void installFontSubstitutions()
         QFont::insertSubstitutions(qs(m.designFace), QStringList{qs(m.family)});
 }
 
-QFont fontFor(const FontSpec& spec)
+QFont fontFor(const FontSpec& fontSpec)
 {
-    const FaceMapping* mapping = mappingOf(spec.face);
-    QFont font(mapping ? qs(mapping->family) : qs(spec.face));
-    font.setPixelSize(int(std::lround(pixelsForPoints(spec.points))));
-    font.setBold(spec.bold());
-    font.setItalic(spec.italic());
-    font.setUnderline(spec.underline());
+    const FaceMapping* mapping = mappingOf(fontSpec.face);
+    QFont font(mapping ? qs(mapping->family) : qs(fontSpec.face));
+    font.setPixelSize(int(std::lround(pixelsForPoints(fontSpec.points))));
+    font.setBold(fontSpec.bold());
+    font.setItalic(fontSpec.italic());
+    font.setUnderline(fontSpec.underline());
     font.setStyleStrategy(QFont::PreferAntialias);
-    if (const FaceSettings* s = settingsOf(spec.face)) {
+    if (const FaceSettings* s = settingsOf(fontSpec.face)) {
         if (s->weight)
             font.setWeight(QFont::Weight(*s->weight));
         if (s->noItalic)
@@ -91,7 +91,7 @@ QFont fontFor(const FontSpec& spec)
         if (s->fullHinting)
             font.setHintingPreference(QFont::PreferFullHinting);
         int stretch = s->stretch;
-        if (s->narrowAtSmallRegular && spec.points == 8.25 && !spec.bold())
+        if (s->narrowAtSmallRegular && fontSpec.points == 8.25 && !fontSpec.bold())
             stretch = 97;
         if (stretch != 100)
             font.setStretch(stretch);

@@ -26,7 +26,7 @@ std::span<const FaceMapping> faceMappings();
 
 void installFontSubstitutions();
 
-QFont fontFor(const FontSpec& spec);
+QFont fontFor(const FontSpec& fontSpec);
 
 // Pixel size of a point size at 96 dots per inch.
 constexpr double pixelsForPoints(double points) { return points * 96.0 / 72.0; }

@@ -39,21 +39,21 @@ PrintSurface::PrintSurface(FontSpec font, Rgb foreColor)
 {
 }
 
-int PrintSurface::fontIndex(const FontSpec& spec)
+int PrintSurface::fontIndex(const FontSpec& fontSpec)
 {
     for (std::size_t i = 0; i < fonts_.size(); ++i)
-        if (fonts_[i] == spec)
+        if (fonts_[i] == fontSpec)
             return int(i);
-    fonts_.push_back(spec);
-    qfonts_.push_back(fontFor(spec));
+    fonts_.push_back(fontSpec);
+    qfonts_.push_back(fontFor(fontSpec));
     return int(fonts_.size() - 1);
 }
 
 void PrintSurface::setFontSize(double points)
 {
-    FontSpec spec = fonts_[currentFont_];
-    spec.points = points;
-    currentFont_ = fontIndex(spec);
+    FontSpec fontSpec = fonts_[currentFont_];
+    fontSpec.points = points;
+    currentFont_ = fontIndex(fontSpec);
     metrics_ = QFontMetricsF(qfonts_[currentFont_]);
     numberAdvancesKnown_ = false;
 }

@@ -90,7 +90,7 @@ public:
 
 private:
     void printText(const QString& text);
-    int fontIndex(const FontSpec& spec);
+    int fontIndex(const FontSpec& fontSpec);
     double numberWidth(const QString& text) const;
 
     std::vector<DrawOp> ops_;

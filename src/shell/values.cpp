@@ -330,7 +330,7 @@ private:
 
 // The digits of the general number text. With E the power of ten of d1 and P the precision:
 //   0 <= E < P               fixed, whole part d1..d(E+1) (zeros completing it): 37,7777
-//   E < 0, (-E-1) + n <= P   fixed, whole part 0, -E-1 zeros then d1..dn:        0,00001
+//   E < 0, (-E-1) + n <= P   fixed, zero whole part, -E-1 zeros then d1..dn:        0,00001
 //   otherwise                d1[,d2..dn]E+XX, exponent with at least two digits: 1E+15
 void appendGeneralDigits(ShortText& out, const DecimalForm& form, int places, char decimalMark,
                          bool writeWholeZero) {

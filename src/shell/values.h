@@ -68,11 +68,11 @@ double parseLocaleNumber(std::string_view text);
 
 enum class Precision { Double, Single };  // 15 or 7 significant digits
 
-// The plain regional text: "-" before negative numbers, decimal comma, whole part 0 written
+// The plain regional text: "-" before negative numbers, decimal comma, a whole part of 0 written
 // (0,5), fixed notation while it fits the significant digits, else d,dddE+XX.
 std::string numberText(double value, Precision precision = Precision::Double);
 
-// The classic text with its sign blank: " " or "-", decimal point ".", whole part 0 left out
+// The classic text with its sign blank: " " or "-", decimal point ".", a whole part of 0 left out
 // (" .5"), same notation rules as numberText.
 std::string signedNumberText(double value, Precision precision = Precision::Double);
 
@@ -89,7 +89,7 @@ std::string formatNumber(std::string_view text, std::string_view pattern);
 // ---- Date-time values ----------------------------------------------------------------------
 
 // Days since 30 December 1899; the fraction is the time of day. A time of day alone has the
-// whole part 0.
+// whole part zero.
 using DateTime = double;
 
 // A time of day from hours, minutes and seconds (no range check beyond what the caller does).
