@@ -2,9 +2,8 @@
 // and the whole activation of its screen with the prompt, the printing and the repaint.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 
-#include "shell/application.h"
 #include "shell/runtime.h"
 #include "shell/screens.h"
 #include "shell/scripted_services.h"
@@ -49,14 +48,3 @@ void BM_PrimesActivationAndRepaint(benchmark::State& state)
 BENCHMARK(BM_PrimesActivationAndRepaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    prepareApplication();
-    QApplication app(argc, argv);
-    setUpApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,9 +2,8 @@
 // opening a screen (created from its design, shown and painted).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 
-#include "shell/application.h"
 #include "shell/runtime.h"
 #include "shell/screens.h"
 #include "shell/scripted_services.h"
@@ -64,14 +63,3 @@ BENCHMARK_CAPTURE(BM_OpenScreen, calendar_index, "Form13")->Unit(benchmark::kMil
 BENCHMARK_CAPTURE(BM_OpenScreen, observations, "Form29")->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    prepareApplication();
-    QApplication app(argc, argv);
-    setUpApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

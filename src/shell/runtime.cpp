@@ -409,15 +409,6 @@ void Screen::runScreenClick()
         onClick_();
 }
 
-bool Screen::hasClickHandler(const Control& c) const
-{
-    if (c.design().navigates())
-        return true;
-    if (c.index() >= 0 && arrayHandlers_.contains(c.name()))
-        return true;
-    return handlers_.contains(handlerKey(c.name(), c.index()));
-}
-
 void Screen::runControlEvent(Control& c)
 {
     if (c.index() >= 0) {
@@ -538,15 +529,8 @@ Screen* Runtime::findCreated(std::string_view name) const
 
 void Runtime::start(std::string_view startScreen)
 {
-    const QString name = qs(startScreen);
     ++depth_;
-    try {
-        screen(startScreen).show();
-    } catch (const RuntimeFailure& f) {
-        if (Screen* s = findCreated(startScreen))
-            services_.handlerFailed(*s, QStringLiteral("Form_Load"), QString::fromLatin1(failureKindName(f.kind())));
-    } catch (const ApplicationEnded&) {
-    }
+    guarded(startScreen, QStringLiteral("Form_Load"), [&] { screen(startScreen).show(); });
     --depth_;
     drain();
 }
@@ -574,8 +558,16 @@ void Runtime::dispatch(Screen& screen, const QString& handler, const std::functi
 {
     if (ended_)
         return;
-    const std::string name(screen.name());
     ++depth_;
+    guarded(screen.name(), handler, body);
+    --depth_;
+    drain();
+}
+
+void Runtime::guarded(std::string_view screenName, const QString& handler, const std::function<void()>& body)
+{
+    // The screen is looked up again afterwards: the handler may have closed it.
+    const std::string name(screenName);
     try {
         body();
     } catch (const RuntimeFailure& f) {
@@ -588,8 +580,6 @@ void Runtime::dispatch(Screen& screen, const QString& handler, const std::functi
         if (Screen* s = findCreated(name))
             services_.handlerFailed(*s, handler, QStringLiteral("internal"));
     }
-    --depth_;
-    drain();
 }
 
 void Runtime::drain()

@@ -193,7 +193,6 @@ public:
     void runResize();
     void runScreenClick();
     void runControlEvent(Control& control);  // Click, or the tick of a Timer
-    bool hasClickHandler(const Control& control) const;
 
     void turnOptionOn(Control& option);  // the others of its container go off; no Click
     void shutdown();  // the end of the application: hidden, timers stopped
@@ -288,7 +287,6 @@ public:
     bool busy() const { return depth_ > 0; }
 
     // --- used by Screen ---
-    void screenShown(Screen& screen);
     void screenHidden(Screen& screen);
     void makeActive(Screen& screen);
     void raise(Screen& screen);
@@ -299,7 +297,8 @@ private:
         std::unique_ptr<Screen> instance;
     };
     void drain();
-    void runActivation(Screen& screen);
+    // Runs a handler's body, trapping what it throws: failures are reported, the end unwinds.
+    void guarded(std::string_view screenName, const QString& handler, const std::function<void()>& body);
     void destroyScreen(std::string_view name);
 
     Services& services_;

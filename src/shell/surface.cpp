@@ -110,15 +110,9 @@ void PrintSurface::printText(const QString& text)
     x_ += textWidth(text);
 }
 
-void PrintSurface::print(std::initializer_list<PrintItem> items)
-{
-    for (const auto& item : items)
-        printText(QString::fromStdString(item.text()));
-    x_ = 0;
-    y_ += lineHeight();
-}
+void PrintSurface::print(std::initializer_list<PrintItem> items) { print(std::span(items.begin(), items.size())); }
 
-void PrintSurface::print(const std::vector<PrintItem>& items)
+void PrintSurface::print(std::span<const PrintItem> items)
 {
     for (const auto& item : items)
         printText(QString::fromStdString(item.text()));

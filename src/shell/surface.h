@@ -17,6 +17,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -71,7 +72,7 @@ public:
 
     void cls();
     void print(std::initializer_list<PrintItem> items);
-    void print(const std::vector<PrintItem>& items);
+    void print(std::span<const PrintItem> items);
     void line(double x1, double y1, double x2, double y2);
     void line(double x1, double y1, double x2, double y2, Rgb color);
     void box(double x1, double y1, double x2, double y2, Rgb color);
