@@ -4,10 +4,11 @@
 
 #include <QCoreApplication>
 
-#include "shell/runtime.h"
-#include "shell/screens.h"
-#include "shell/scripted_services.h"
-#include "shell/widgets.h"
+#include "runtime/runtime.h"
+#include "runtime/user_input.h"
+#include "suite/all_screens.h"
+#include "runtime/scripted_services.h"
+#include "runtime/widgets.h"
 #include "toolbox/primes.h"
 
 using namespace tabulon;
@@ -39,7 +40,7 @@ void BM_PrimesActivationAndRepaint(benchmark::State& state)
     QCoreApplication::processEvents();
     for (auto _ : state) {
         services.queueAnswer(kHeaviest);
-        runtime.userClick(primes, &primes.control("Command3"));
+        clickWidget(primes.control("Command3"));
         primes.window()->repaint();
     }
     if (primes.surface().ops().size() != 60)

@@ -4,10 +4,10 @@
 
 #include <QCoreApplication>
 
-#include "shell/runtime.h"
-#include "shell/screens.h"
-#include "shell/scripted_services.h"
-#include "shell/widgets.h"
+#include "runtime/runtime.h"
+#include "suite/all_screens.h"
+#include "runtime/scripted_services.h"
+#include "runtime/widgets.h"
 
 using namespace tabulon;
 

@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "shell/application.h"
+#include "runtime/application.h"
 
 int main(int argc, char** argv)
 {

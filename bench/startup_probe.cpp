@@ -16,11 +16,11 @@
 #include <cstring>
 #include <memory>
 
-#include "shell/application.h"
-#include "shell/runtime.h"
-#include "shell/screens.h"
-#include "shell/scripted_services.h"
-#include "shell/widgets.h"
+#include "runtime/application.h"
+#include "runtime/runtime.h"
+#include "suite/all_screens.h"
+#include "runtime/scripted_services.h"
+#include "runtime/widgets.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 // clicks as a user makes them, queued prompt answers, virtual time, and the events recorded.
 #pragma once
 
+#include <QDir>
+#include <QFile>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -10,9 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/runtime.h"
-#include "shell/screens.h"
-#include "shell/scripted_services.h"
+#include "runtime/runtime.h"
+#include "suite/all_screens.h"
+#include "runtime/scripted_services.h"
+#include "runtime/user_input.h"
 
 namespace tabulon::testing {
 
@@ -32,25 +35,36 @@ public:
         return runtime.screen(screenName).control(name, index);
     }
 
-    // A user's click on a control, or on the screen's client area when `name` is empty.
+    // A user's click on a control's widget, or on the screen's client area when `name` is
+    // empty: real mouse events, as the driver sends them.
     void click(std::string_view screenName, std::string_view name = {}, int index = -1)
     {
         Screen& s = runtime.screen(screenName);
-        runtime.userClick(s, name.empty() ? nullptr : &s.control(name, index));
+        if (name.empty())
+            clickScreen(s);
+        else
+            clickWidget(s.control(name, index));
     }
-    void key(std::string_view screenName, int qtKey) { runtime.userKey(runtime.screen(screenName), qtKey); }
-    // The user picks a list item by its text, then the list's Click runs.
+    // A key pressed on the widget of the screen that has the focus.
+    void key(std::string_view screenName, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        pressKey(runtime.screen(screenName), qtKey, modifiers);
+    }
+    // The user clicks a list item by its text, then the list's Click runs.
     void select(std::string_view screenName, std::string_view list, int index, std::string_view item)
     {
         Control& c = control(screenName, list, index);
         for (std::size_t i = 0; i < c.items().size(); ++i)
             if (c.items()[i] == item) {
-                c.userSelected(int(i));
-                c.syncWidget();
-                runtime.userClick(c.screen(), &c);
+                clickListRow(c, int(i));
                 return;
             }
         throw std::out_of_range("no item " + std::string(item));
+    }
+    // The user types a text over what a text box holds.
+    void type(std::string_view screenName, std::string_view name, const QString& text, int index = -1)
+    {
+        typeInto(control(screenName, name, index), text);
     }
 
     void answer(const QString& text) { services.queueAnswer(text); }
@@ -98,6 +112,36 @@ public:
         return out;
     }
     void clearEvents() { events.clear(); }
+
+    // The screen's drawn output compared with tests/golden/NAME.txt, one operation a line.
+    // TABULON_UPDATE_GOLDEN=1 in the environment writes the file instead.
+    static bool matchesGolden(const Screen& screen, const QString& name, QString* difference = nullptr)
+    {
+        const QString path = QStringLiteral(TABULON_GOLDEN_DIR "/") + name + QStringLiteral(".txt");
+        const QString actual = screen.surface().dump();
+        if (qEnvironmentVariableIsSet("TABULON_UPDATE_GOLDEN")) {
+            QDir().mkpath(QStringLiteral(TABULON_GOLDEN_DIR));
+            QFile out(path);
+            return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(actual.toUtf8()) >= 0;
+        }
+        QFile in(path);
+        if (!in.open(QIODevice::ReadOnly)) {
+            if (difference)
+                *difference = QStringLiteral("no golden file ") + path + QStringLiteral(" (TABULON_UPDATE_GOLDEN=1 writes it)");
+            return false;
+        }
+        const QStringList want = QString::fromUtf8(in.readAll()).split('\n');
+        const QStringList got = actual.split('\n');
+        for (qsizetype i = 0; i < std::max(want.size(), got.size()); ++i) {
+            const QString w = i < want.size() ? want[i] : QString(), g = i < got.size() ? got[i] : QString();
+            if (w != g) {
+                if (difference)
+                    *difference = QStringLiteral("%1 line %2: expected \"%3\", drawn \"%4\"").arg(name).arg(i + 1).arg(w, g);
+                return false;
+            }
+        }
+        return true;
+    }
 
     ScriptedServices services;
     Runtime runtime;

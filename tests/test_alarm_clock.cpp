@@ -5,8 +5,8 @@
 
 #include "alarm/alarm.h"
 #include "app_fixture.h"
-#include "shell/application.h"
-#include "shell/widgets.h"
+#include "runtime/application.h"
+#include "runtime/widgets.h"
 
 using tabulon::Screen;
 using tabulon::WindowState;

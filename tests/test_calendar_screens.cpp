@@ -7,7 +7,7 @@
 
 #include "app_fixture.h"
 #include "calendar/date_entry.h"
-#include "shell/application.h"
+#include "runtime/application.h"
 
 using tabulon::CalendarTool;
 using tabulon::Screen;

@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "app_fixture.h"
-#include "shell/application.h"
-#include "shell/fonts.h"
+#include "runtime/application.h"
+#include "runtime/fonts.h"
 
 using namespace tabulon;
 using tabulon::testing::TestApp;

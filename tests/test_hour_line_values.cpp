@@ -7,8 +7,8 @@
 #include <map>
 
 #include "app_fixture.h"
-#include "shell/application.h"
-#include "shell/widgets.h"
+#include "runtime/application.h"
+#include "runtime/widgets.h"
 
 using tabulon::Control;
 using tabulon::DrawOp;

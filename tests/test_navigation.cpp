@@ -5,7 +5,7 @@
 #include <set>
 
 #include "app_fixture.h"
-#include "shell/application.h"
+#include "runtime/application.h"
 
 using tabulon::Control;
 using tabulon::ControlDesign;

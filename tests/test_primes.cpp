@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app_fixture.h"
-#include "shell/application.h"
+#include "runtime/application.h"
 
 using tabulon::DrawOp;
 using tabulon::Screen;

@@ -9,12 +9,13 @@
 #include <cmath>
 #include <numbers>
 
-#include "shell/application.h"
-#include "shell/fonts.h"
-#include "shell/random.h"
-#include "shell/runtime.h"
-#include "shell/scripted_services.h"
-#include "shell/widgets.h"
+#include "runtime/application.h"
+#include "runtime/fonts.h"
+#include "core/random.h"
+#include "runtime/runtime.h"
+#include "runtime/scripted_services.h"
+#include "runtime/user_input.h"
+#include "runtime/widgets.h"
 
 using namespace tabulon;
 
@@ -170,10 +171,10 @@ private Q_SLOTS:
             h.screen("B").show();
         });
         h.trail.clear();
-        h.runtime.userClick(h.screen("A"), &h.screen("A").control("Go"));
+        clickWidget(h.screen("A").control("Go"));
         QCOMPARE(h.trail, QStringList({"activate A", "Activate A", "Go A"}));
         h.trail.clear();
-        h.runtime.userClick(h.screen("A"), &h.screen("A").control("Go"));
+        clickWidget(h.screen("A").control("Go"));
         QCOMPARE(h.trail, QStringList({"Go A"}));
     }
 
@@ -274,7 +275,7 @@ private Q_SLOTS:
         Harness h;
         Screen& a = h.screen("A");
         a.printAt(300, 300, {"texto"});
-        a.surface().line(0, 0, 100, 100);
+        a.line(0, 0, 100, 100);
         a.cls();
         QVERIFY(a.surface().ops().empty());
         QCOMPARE(a.currentX(), 0.0);
@@ -307,7 +308,7 @@ private Q_SLOTS:
     {
         Harness h;
         Screen& a = h.screen("A");
-        a.surface().arc(3000, 3000, 600, std::numbers::pi, 2 * std::numbers::pi);
+        a.arc(3000, 3000, 600, std::numbers::pi, 2 * std::numbers::pi);
         const QImage img = a.window()->image();
         auto inkInRow = [&](int y) {
             for (int x = 150; x < 250; ++x)
@@ -358,7 +359,7 @@ private Q_SLOTS:
         a.control("Option2").setValue(1);
         QCOMPARE(clicks2, 1);
         // A user's click on the button that is on clicks again.
-        h.runtime.userClick(a, &a.control("Option2"));
+        clickWidget(a.control("Option2"));
         QCOMPARE(clicks2, 2);
     }
 
@@ -368,7 +369,7 @@ private Q_SLOTS:
         int clicks = 0;
         h.setup = [&](TestScreen& s) { s.on("Escape", [&] { ++clicks; }); };
         h.handler("A", [&] { h.screen("A").show(); });
-        h.runtime.userKey(h.screen("A"), Qt::Key_Escape);
+        pressKey(h.screen("A"), Qt::Key_Escape);
         QCOMPARE(clicks, 1);
     }
 
@@ -387,7 +388,7 @@ private Q_SLOTS:
             });
         };
         h.handler("A", [&] { h.screen("A").show(); });
-        h.runtime.userClick(h.screen("A"), &h.screen("A").control("Go"));
+        clickWidget(h.screen("A").control("Go"));
         QCOMPARE(failures, QStringList({"Go_Click division by zero"}));
         QCOMPARE(h.screen("A").control("Go").caption(), std::string("changed"));
         QVERIFY(!h.runtime.ended());
@@ -410,7 +411,7 @@ private Q_SLOTS:
             h.screen("B").show();
         });
         auto timer = h.services.startTimer(100, [&] { ++ticks; });
-        h.runtime.userClick(h.screen("A"), &h.screen("A").control("Go"));
+        clickWidget(h.screen("A").control("Go"));
         QVERIFY(h.runtime.ended());
         QVERIFY(!after);
         QVERIFY(h.runtime.visibleScreens().empty());

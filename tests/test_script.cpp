@@ -12,11 +12,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "shell/application.h"
-#include "shell/runtime.h"
-#include "shell/screens.h"
-#include "shell/script_driver.h"
-#include "shell/scripted_services.h"
+#include "runtime/application.h"
+#include "runtime/runtime.h"
+#include "suite/all_screens.h"
+#include "driver/script_driver.h"
+#include "runtime/scripted_services.h"
 
 using namespace tabulon;
 
@@ -103,9 +103,9 @@ private:
     {
         setForeColor(0x0000FF);
         printAt(100.5, 200.25, {"Hola", 7});
-        surface().line(10, 20, 30.5, 40, 0x00FF00);
-        surface().box(1000, 1000, 1200.75, 1100, 0xFF0000);
-        surface().arc(500, 600, 250, 0, 1.5);
+        line(10, 20, 30.5, 40, 0x00FF00);
+        box(1000, 1000, 1200.75, 1100, 0xFF0000);
+        arc(500, 600, 250, 0, 1.5);
     }
     // "Fast@0.2": the timer and the clock's seconds when it ticked.
     void tick(const char* name)
@@ -348,7 +348,7 @@ void TestScript::errors_data()
     QTest::newRow("clock past the last second") << "clock 24:00:00" << "malformed number: time 24:00:00";
     QTest::newRow("clock without seconds") << "clock 12:30" << "malformed number: time 12:30";
     QTest::newRow("clickat with a word") << "clickat Probe 10 x" << "malformed number";
-    QTest::newRow("unknown key") << "key Probe Space" << "unknown key: Space";
+    QTest::newRow("unknown key") << "key Probe F13" << "unknown key: F13";
     QTest::newRow("missing target") << "click" << "missing TARGET after click";
     QTest::newRow("extra words") << "wait 100 200" << "unexpected text after wait: 200";
     QTest::newRow("comments and blank lines are counted") << "# a comment\n\n   \nbogus" << "unknown command: bogus";

@@ -2,8 +2,8 @@
 #include <QTest>
 
 #include "app_fixture.h"
-#include "shell/application.h"
-#include "shell/widgets.h"
+#include "runtime/application.h"
+#include "runtime/widgets.h"
 
 using namespace tabulon;
 using tabulon::testing::TestApp;

@@ -10,7 +10,7 @@
 #include <string>
 #include <type_traits>
 
-#include "shell/values.h"
+#include "core/values.h"
 
 using Failure = std::optional<tabulon::FailureKind>;
 Q_DECLARE_METATYPE(Failure)

@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/values.h"
+#include "core/values.h"
 
 namespace tabulon {
 

@@ -12,8 +12,8 @@
 // Ticks are held back while a handler runs, so while any tool's prompt or message box is open;
 // the one tick delivered after it closes finds the time at or past the alarm and goes off.
 #include "alarm/alarm.h"
-#include "shell/runtime.h"
-#include "shell/screens.h"
+#include "runtime/runtime.h"
+#include "runtime/runtime.h"
 
 namespace tabulon {
 

@@ -1,11 +1,11 @@
 // Tabulon on the desktop: the start screen, and everything behind it.
 #include <QApplication>
 
-#include "shell/application.h"
-#include "shell/desktop_services.h"
-#include "shell/runtime.h"
-#include "shell/screens.h"
-#include "shell/widgets.h"
+#include "runtime/application.h"
+#include "runtime/desktop_services.h"
+#include "runtime/runtime.h"
+#include "suite/all_screens.h"
+#include "runtime/widgets.h"
 
 int main(int argc, char** argv)
 {

@@ -21,7 +21,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/values.h"
+#include "core/values.h"
 
 namespace tabulon {
 

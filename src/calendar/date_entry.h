@@ -23,7 +23,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/runtime.h"
+#include "runtime/runtime.h"
 
 namespace tabulon {
 

@@ -8,7 +8,7 @@
 
 #include "calendar/calendar.h"
 #include "calendar/date_entry.h"
-#include "shell/screens.h"
+#include "runtime/runtime.h"
 
 namespace tabulon {
 

@@ -5,7 +5,7 @@
 // give (years far below 1, or numbers beyond the 32-bit range) show Form19.
 #include "calendar/calendar.h"
 #include "calendar/date_entry.h"
-#include "shell/screens.h"
+#include "runtime/runtime.h"
 
 namespace tabulon {
 

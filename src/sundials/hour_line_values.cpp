@@ -7,7 +7,7 @@
 // Coming to the top clears the printed values; the selections stay. "Imprimir" hides the lists,
 // texts and buttons, prints the page and leaves only "Volver", which brings them back. A click
 // on the white background prints the screen as it stands.
-#include "shell/screens.h"
+#include "runtime/runtime.h"
 
 #include <array>
 #include <memory>
@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/runtime.h"
+#include "runtime/runtime.h"
 #include "sundials/hour_lines.h"
 
 namespace tabulon {
@@ -142,11 +142,10 @@ private:
         const DialChoice choice{control("gg", 0).text(), control("mm", 0).text(), control("gg", 1).text(),
                                 control("mm", 1).text()};
         for (const PrintedLine& line : hourLineValues(plane_, choice)) {
-            surface().setCurrentX(line.x);
-            surface().setCurrentY(line.y);
-            surface().print(std::vector<PrintItem>(line.items.begin(), line.items.end()));
+            setCurrentX(line.x);
+            setCurrentY(line.y);
+            print(std::vector<PrintItem>(line.items.begin(), line.items.end()));
         }
-        update();
     }
 
     // The page shows the values alone; "Volver" takes the place of "Solución" once it has gone.

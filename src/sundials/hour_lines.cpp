@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "shell/values.h"
+#include "core/values.h"
 
 namespace tabulon {
 

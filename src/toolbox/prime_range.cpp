@@ -9,8 +9,8 @@
 // "Repetir" hides and shows the screen, so it asks again; "Indice" leaves it under the index.
 #include <QString>
 
-#include "shell/runtime.h"
-#include "shell/screens.h"
+#include "runtime/runtime.h"
+#include "runtime/runtime.h"
 #include "toolbox/primes.h"
 
 namespace tabulon {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "shell/values.h"
+#include "core/values.h"
 
 namespace tabulon {
 

@@ -1,0 +1,824 @@
+#include "driver/script_driver.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <optional>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "runtime/runtime.h"
+#include "runtime/scripted_services.h"
+#include "runtime/user_input.h"
+#include "runtime/widgets.h"
+
+namespace tabulon {
+
+namespace {
+
+// ---- JSON output -----------------------------------------------------------------------------
+
+// Compact JSON written in the order of the calls, so objects keep the field order of the
+// protocol. Numbers take their shortest round-trip form (644, 100.5, 1e+20); whole numbers
+// never get a ".0". Strings are UTF-8 with the characters JSON requires escaped.
+class JsonWriter {
+public:
+    JsonWriter& open(char bracket)
+    {
+        separate();
+        out_ += bracket;
+        empty_.push_back(1);
+        return *this;
+    }
+    JsonWriter& close(char bracket)
+    {
+        out_ += bracket;
+        empty_.pop_back();
+        return *this;
+    }
+    JsonWriter& key(std::string_view name)
+    {
+        separate();
+        string(name);
+        out_ += ':';
+        keyed_ = true;
+        return *this;
+    }
+
+    JsonWriter& value(std::nullptr_t) { return raw("null"); }
+    JsonWriter& value(bool b) { return raw(b ? "true" : "false"); }
+    JsonWriter& value(int n) { return value(double(n)); }
+    JsonWriter& value(double d)
+    {
+        if (!std::isfinite(d))
+            return raw("null");  // JSON has no infinities
+        char buffer[32];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, d == 0 ? 0.0 : d);
+        return raw({buffer, std::size_t(result.ptr - buffer)});
+    }
+    JsonWriter& value(std::string_view text)
+    {
+        separate();
+        string(text);
+        return *this;
+    }
+    JsonWriter& value(const char* text) { return value(std::string_view(text)); }
+    JsonWriter& value(const std::string& text) { return value(std::string_view(text)); }
+    JsonWriter& value(const QString& text)
+    {
+        const QByteArray utf8 = text.toUtf8();
+        return value(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+    }
+
+    template <typename T>
+    JsonWriter& field(std::string_view name, const T& v)
+    {
+        key(name);
+        return value(v);
+    }
+
+    const std::string& text() const { return out_; }
+
+private:
+    JsonWriter& raw(std::string_view token)
+    {
+        separate();
+        out_ += token;
+        return *this;
+    }
+    // A comma before every element of a container but its first; none right after a key.
+    void separate()
+    {
+        if (std::exchange(keyed_, false) || empty_.empty())
+            return;
+        if (!std::exchange(empty_.back(), 0))
+            out_ += ',';
+    }
+    void string(std::string_view text)
+    {
+        out_ += '"';
+        for (const char ch : text) {
+            const auto c = static_cast<unsigned char>(ch);
+            switch (c) {
+            case '"': out_ += "\\\""; break;
+            case '\\': out_ += "\\\\"; break;
+            case '\b': out_ += "\\b"; break;
+            case '\f': out_ += "\\f"; break;
+            case '\n': out_ += "\\n"; break;
+            case '\r': out_ += "\\r"; break;
+            case '\t': out_ += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    char escape[8];
+                    std::snprintf(escape, sizeof escape, "\\u%04X", unsigned(c));
+                    out_ += escape;
+                } else {
+                    out_ += ch;
+                }
+            }
+        }
+        out_ += '"';
+    }
+
+    std::string out_;
+    std::vector<char> empty_;  // per open container: nothing written into it yet
+    bool keyed_ = false;  // a key was just written: its value follows without a comma
+};
+
+std::string colour(Rgb rgb)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06X", unsigned(rgb & 0xFFFFFF));
+    return text;
+}
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// ---- Events ----------------------------------------------------------------------------------
+
+// The field order of the events as the protocol writes them; a field not listed follows in
+// alphabetical order.
+constexpr std::string_view kEventFieldOrder[] = {"event", "screen", "handler", "kind", "title", "prompt", "default",
+                                                 "x",     "y",      "answer",  "queued", "text", "file"};
+
+void writeJson(JsonWriter& w, const QJsonValue& v);
+
+void writeJsonObject(JsonWriter& w, const QJsonObject& object)
+{
+    w.open('{');
+    for (const std::string_view name : kEventFieldOrder)
+        if (const auto it = object.constFind(qs(name)); it != object.constEnd()) {
+            w.key(name);
+            writeJson(w, *it);
+        }
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        const QByteArray name = it.key().toUtf8();
+        const std::string_view key(name.constData(), std::size_t(name.size()));
+        if (std::find(std::begin(kEventFieldOrder), std::end(kEventFieldOrder), key) != std::end(kEventFieldOrder))
+            continue;
+        w.key(key);
+        writeJson(w, it.value());
+    }
+    w.close('}');
+}
+
+void writeJson(JsonWriter& w, const QJsonValue& v)
+{
+    switch (v.type()) {
+    case QJsonValue::Bool: w.value(v.toBool()); break;
+    case QJsonValue::Double: w.value(v.toDouble()); break;
+    case QJsonValue::String: w.value(v.toString()); break;
+    case QJsonValue::Array:
+        w.open('[');
+        for (const QJsonValue& element : v.toArray())
+            writeJson(w, element);
+        w.close(']');
+        break;
+    case QJsonValue::Object: writeJsonObject(w, v.toObject()); break;
+    default: w.value(nullptr); break;
+    }
+}
+
+// ---- dump ------------------------------------------------------------------------------------
+
+constexpr std::string_view kKindNames[] = {"Label",    "CommandButton", "TextBox", "ListBox", "CheckBox",
+                                           "OptionButton", "Frame",     "Shape",   "Line",    "Timer"};
+
+std::string_view kindName(Kind kind) { return kKindNames[std::size_t(kind)]; }
+
+// The fields that only some kinds have, after the common ones.
+void writeKindFields(JsonWriter& w, const Control& c)
+{
+    switch (c.kind()) {
+    case Kind::Label:
+    case Kind::CommandButton:
+    case Kind::CheckBox:
+    case Kind::OptionButton:
+    case Kind::Frame:
+        w.field("caption", c.caption()).field("foreColor", colour(c.foreColor()));
+        w.field("backColor", colour(c.backColor()));
+        if (c.kind() == Kind::CheckBox)
+            w.field("value", c.value());
+        if (c.kind() == Kind::OptionButton)
+            w.field("value", c.value() != 0);
+        break;
+    case Kind::TextBox: w.field("text", c.text()); break;
+    case Kind::ListBox:
+        w.field("text", c.text()).key("items").open('[');
+        for (const std::string& item : c.items())
+            w.value(item);
+        w.close(']');
+        break;
+    case Kind::Timer: w.field("interval", c.interval()); break;
+    case Kind::Shape: w.field("borderColor", colour(c.borderColor())).field("backColor", colour(c.backColor())); break;
+    case Kind::Line:
+        w.field("x1", c.left()).field("y1", c.top()).field("x2", c.width()).field("y2", c.height());
+        w.field("borderColor", colour(c.borderColor()));
+        break;
+    }
+}
+
+void writeControl(JsonWriter& w, const Control& c)
+{
+    w.open('{').field("name", c.name()).key("index");
+    if (c.index() >= 0)
+        w.value(c.index());
+    else
+        w.value(nullptr);
+    w.field("kind", kindName(c.kind())).field("visible", c.visible()).field("shown", c.shown());
+    if (c.kind() == Kind::Line) {
+        // A line keeps its end points in left, top, width, height: give its bounding box.
+        const double x1 = c.left(), y1 = c.top(), x2 = c.width(), y2 = c.height();
+        w.field("left", std::min(x1, x2)).field("top", std::min(y1, y2));
+        w.field("width", std::fabs(x2 - x1)).field("height", std::fabs(y2 - y1));
+    } else {
+        w.field("left", c.left()).field("top", c.top()).field("width", c.width()).field("height", c.height());
+    }
+    writeKindFields(w, c);
+    w.close('}');
+}
+
+void writeDrawOp(JsonWriter& w, const PrintSurface& surface, const DrawOp& op)
+{
+    w.open('{');
+    switch (op.kind) {
+    case DrawOp::Kind::Text: {
+        const FontSpec& font = surface.fontOf(op);
+        w.field("op", "text").field("x", op.x1).field("y", op.y1).field("text", op.text);
+        w.field("color", colour(op.color));
+        w.field("font", font.face).field("size", font.points).field("bold", font.bold());
+        break;
+    }
+    case DrawOp::Kind::Line:
+    case DrawOp::Kind::Box:
+        w.field("op", op.kind == DrawOp::Kind::Line ? "line" : "box");
+        w.field("x1", op.x1).field("y1", op.y1).field("x2", op.x2).field("y2", op.y2).field("color", colour(op.color));
+        break;
+    case DrawOp::Kind::Arc:
+        w.field("op", "arc").field("x", op.x1).field("y", op.y1).field("r", op.x2).field("a", op.a).field("b", op.b);
+        w.field("color", colour(op.color));
+        break;
+    }
+    w.close('}');
+}
+
+std::string dumpLine(std::string_view name, const Screen* s)
+{
+    JsonWriter w;
+    w.open('{').field("screen", name).field("created", s != nullptr);
+    if (!s)
+        return w.close('}').text();
+    w.field("visible", s->visible()).field("active", s->active());
+    const ScreenDesign& d = s->design();
+    w.field("left", d.left).field("top", d.top).field("width", d.width).field("height", d.height);
+    w.field("backColor", colour(s->backColor())).field("foreColor", colour(s->foreColor()));
+    w.field("caption", s->caption());
+    w.field("windowState", s->windowState() == WindowState::Minimized ? "minimized" : "normal");
+    w.field("currentX", s->currentX()).field("currentY", s->currentY());
+    w.key("controls").open('[');
+    for (const auto& c : s->controls())
+        writeControl(w, *c);
+    w.close(']').key("printed").open('[');
+    for (const DrawOp& op : s->surface().ops())
+        writeDrawOp(w, s->surface(), op);
+    w.close(']');
+    return w.close('}').text();
+}
+
+// ---- Hit test --------------------------------------------------------------------------------
+
+// Shapes, lines and timers take no clicks: a click passes through shapes and lines to what
+// lies beneath, and a timer has nothing to click.
+bool takesClicks(const Control& c)
+{
+    return c.kind() != Kind::Shape && c.kind() != Kind::Line && c.kind() != Kind::Timer;
+}
+
+// ---- Reading arguments -----------------------------------------------------------------------
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool allDigits(std::string_view s) { return !s.empty() && std::all_of(s.begin(), s.end(), isDigit); }
+
+// A whole number: an optional minus and 1 to 18 digits (so it fits 64 bits).
+std::optional<std::int64_t> wholeNumber(std::string_view text, bool negativeAllowed)
+{
+    std::string_view digits = text;
+    if (negativeAllowed && !digits.empty() && digits.front() == '-')
+        digits.remove_prefix(1);
+    if (!allDigits(digits) || digits.size() > 18)
+        return std::nullopt;
+    std::int64_t n = 0;
+    std::from_chars(text.data(), text.data() + text.size(), n);
+    return n;
+}
+
+// A twip coordinate: an optional minus, digits, optionally "." and digits.
+std::optional<double> coordinate(std::string_view text)
+{
+    std::string_view rest = text;
+    if (!rest.empty() && rest.front() == '-')
+        rest.remove_prefix(1);
+    const auto point = rest.find('.');
+    const bool wellFormed = allDigits(rest.substr(0, point)) &&
+                            (point == std::string_view::npos || allDigits(rest.substr(point + 1)));
+    double x = 0;
+    if (!wellFormed || std::from_chars(text.data(), text.data() + text.size(), x).ec != std::errc())
+        return std::nullopt;
+    return x;
+}
+
+// One wait passes at most a day, so that a mistyped number cannot keep the timers ticking for
+// ages (a day of the start screen's four timers is 3,456,000 ticks, a few seconds).
+constexpr std::int64_t kLongestWait = 24LL * 60 * 60 * 1000;
+
+struct TimeOfDay {
+    int hours, minutes, seconds;
+};
+
+// HH:MM:SS with one or two digits per part, 00:00:00 to 23:59:59.
+std::optional<TimeOfDay> timeOfDay(std::string_view text)
+{
+    int parts[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const bool last = i == 2;
+        const auto colon = text.find(':');
+        if (last != (colon == std::string_view::npos))  // exactly two colons
+            return std::nullopt;
+        const std::string_view part = text.substr(0, colon);
+        if (!allDigits(part) || part.size() > 2)
+            return std::nullopt;
+        std::from_chars(part.data(), part.data() + part.size(), parts[i]);
+        text = last ? std::string_view() : text.substr(colon + 1);
+    }
+    if (parts[0] > 23 || parts[1] > 59 || parts[2] > 59)
+        return std::nullopt;
+    return TimeOfDay{parts[0], parts[1], parts[2]};
+}
+
+}  // namespace
+
+// ---- One line of a script --------------------------------------------------------------------
+
+class ScriptDriver::Command {
+public:
+    Command(ScriptDriver& driver, std::string_view text) : d_(driver), rest_(text) { name_ = word(); }
+
+    // Unwinds a command after its error has been printed.
+    struct Stop {};
+
+    void run();
+
+private:
+    // A TARGET: Screen, Screen.Control or Screen.Control(i).
+    struct Target {
+        std::string text;  // as the script wrote it
+        Screen* screen;  // null while the screen has never been created
+        Control* control;  // null for the screen's client area, and while screen is null
+    };
+
+    // Argument reading.
+    std::string_view word();
+    std::string_view requiredWord(std::string_view what);
+    std::string_view rest();  // the rest of the line after one blank, verbatim
+    void noMore();
+
+    // Errors.
+    [[noreturn]] void fail(const QString& message);
+    void report(std::string_view error, std::string_view target, bool withLine);
+    bool reachable(const Screen* s, const Control* c, bool minimizedOk = false) const;
+
+    Screen* screenArg(std::string_view name);
+    Target target(std::string_view text);
+
+    // The commands.
+    void start();
+    void answer() { d_.services_.queueAnswer(qs(rest())); }
+    void cancel();
+    void click();
+    void clickAt();
+    void select();
+    void type();
+    void key();
+    void clock();
+    void wait();
+    void seed();
+    void printer();
+    void minimize() { windowButton(true); }
+    void restore() { windowButton(false); }
+    void windowButton(bool minimized);
+    void close();
+    void dump();
+    void state();
+    void shot();
+
+    struct Entry {
+        std::string_view name;
+        bool input;  // refused once the application has ended
+        void (Command::*run)();
+    };
+    static const Entry kCommands[];
+
+    ScriptDriver& d_;
+    std::string_view name_;
+    std::string_view rest_;
+};
+
+const ScriptDriver::Command::Entry ScriptDriver::Command::kCommands[] = {
+    {"start", true, &Command::start},
+    {"answer", true, &Command::answer},
+    {"cancel", true, &Command::cancel},
+    {"click", true, &Command::click},
+    {"clickat", true, &Command::clickAt},
+    {"select", true, &Command::select},
+    {"type", true, &Command::type},
+    {"key", true, &Command::key},
+    {"clock", true, &Command::clock},
+    {"wait", true, &Command::wait},
+    {"seed", true, &Command::seed},
+    {"printer", true, &Command::printer},
+    {"minimize", true, &Command::minimize},
+    {"restore", true, &Command::restore},
+    {"close", true, &Command::close},
+    // Output commands answer even after the end.
+    {"dump", false, &Command::dump},
+    {"state", false, &Command::state},
+    {"shot", false, &Command::shot},
+};
+
+void ScriptDriver::Command::run()
+{
+    const auto entry =
+        std::find_if(std::begin(kCommands), std::end(kCommands), [&](const Entry& e) { return e.name == name_; });
+    if (entry == std::end(kCommands))
+        fail(QStringLiteral("unknown command: ") + qs(name_));
+    if (entry->input && d_.runtime_.ended()) {
+        JsonWriter w;
+        d_.write(w.open('{').field("error", "ended").close('}').text());
+        return;
+    }
+    (this->*entry->run)();
+}
+
+std::string_view ScriptDriver::Command::word()
+{
+    std::size_t begin = 0;
+    while (begin < rest_.size() && isBlank(rest_[begin]))
+        ++begin;
+    std::size_t end = begin;
+    while (end < rest_.size() && !isBlank(rest_[end]))
+        ++end;
+    const std::string_view w = rest_.substr(begin, end - begin);
+    rest_.remove_prefix(end);
+    return w;
+}
+
+std::string_view ScriptDriver::Command::requiredWord(std::string_view what)
+{
+    const std::string_view w = word();
+    if (w.empty())
+        fail(QStringLiteral("missing %1 after %2").arg(qs(what), qs(name_)));
+    return w;
+}
+
+std::string_view ScriptDriver::Command::rest()
+{
+    std::string_view r = rest_;
+    if (!r.empty() && isBlank(r.front()))
+        r.remove_prefix(1);
+    rest_ = {};
+    return r;
+}
+
+void ScriptDriver::Command::noMore()
+{
+    if (const std::string_view extra = word(); !extra.empty())
+        fail(QStringLiteral("unexpected text after %1: %2").arg(qs(name_), qs(extra)));
+}
+
+void ScriptDriver::Command::fail(const QString& message)
+{
+    JsonWriter w;
+    d_.write(w.open('{').field("error", message).field("line", d_.line_).close('}').text());
+    d_.status_ = 2;
+    throw Stop{};
+}
+
+// An error after which the run goes on.
+void ScriptDriver::Command::report(std::string_view error, std::string_view target, bool withLine)
+{
+    JsonWriter w;
+    w.open('{').field("error", error).field("target", qs(target));
+    if (withLine)
+        w.field("line", d_.line_);
+    d_.write(w.close('}').text());
+}
+
+// What a user can click or type into: a control shown on a visible screen that is not
+// minimized (the screen alone for a click on its client area).
+bool ScriptDriver::Command::reachable(const Screen* s, const Control* c, bool minimizedOk) const
+{
+    if (!s || !s->visible() || (!minimizedOk && s->windowState() == WindowState::Minimized))
+        return false;
+    return !c || (c->shown() && takesClicks(*c));
+}
+
+Screen* ScriptDriver::Command::screenArg(std::string_view name)
+{
+    if (!d_.runtime_.knows(name))
+        fail(QStringLiteral("unknown screen: ") + qs(name));
+    return d_.runtime_.findCreated(name);
+}
+
+ScriptDriver::Command::Target ScriptDriver::Command::target(std::string_view text)
+{
+    const auto dot = text.find('.');
+    Screen* s = screenArg(text.substr(0, dot));
+    if (dot == std::string_view::npos)
+        return {std::string(text), s, nullptr};
+    // A screen never created has no controls to check yet; nobody can click it anyway.
+    if (!s)
+        return {std::string(text), nullptr, nullptr};
+
+    std::string_view name = text.substr(dot + 1);
+    int index = -1;
+    if (const auto open = name.find('('); open != std::string_view::npos) {
+        const std::string_view digits = name.substr(open + 1, name.size() - open - 2);
+        if (name.back() != ')' || !allDigits(digits) || digits.size() > 6)
+            fail(QStringLiteral("malformed number: index of ") + qs(text));
+        std::from_chars(digits.data(), digits.data() + digits.size(), index);
+        name = name.substr(0, open);
+    }
+    if (Control* c = s->findControl(name, index))
+        return {std::string(text), s, c};
+
+    const auto& controls = s->controls();
+    const bool named = std::any_of(controls.begin(), controls.end(), [&](const auto& c) { return c->name() == name; });
+    if (!named)
+        fail(QStringLiteral("unknown control: ") + qs(text));
+    if (index < 0)
+        fail(QStringLiteral("unknown index: %1 is a control array, give an index").arg(qs(text)));
+    fail(QStringLiteral("unknown index: ") + qs(text));
+}
+
+void ScriptDriver::Command::start()
+{
+    noMore();
+    if (d_.started_) {
+        JsonWriter w;
+        d_.write(w.open('{').field("error", "already started").field("line", d_.line_).close('}').text());
+        return;
+    }
+    d_.started_ = true;
+    d_.runtime_.start(d_.startScreen_);
+}
+
+void ScriptDriver::Command::cancel()
+{
+    noMore();
+    d_.services_.queueCancel();
+}
+
+void ScriptDriver::Command::click()
+{
+    const Target t = target(requiredWord("TARGET"));
+    noMore();
+    if (!reachable(t.screen, t.control))
+        return report("not clickable", t.text, false);
+    if (t.control)
+        clickWidget(*t.control);
+    else
+        clickScreen(*t.screen);
+}
+
+void ScriptDriver::Command::clickAt()
+{
+    const std::string_view name = requiredWord("SCREEN");
+    Screen* s = screenArg(name);
+    const std::string_view xText = requiredWord("X"), yText = requiredWord("Y");
+    const auto x = coordinate(xText), y = coordinate(yText);
+    if (!x || !y)
+        fail(QStringLiteral("malformed number: %1 %2").arg(qs(xText), qs(yText)));
+    noMore();
+    // A point off the client area is not on the screen at all.
+    const bool inside = s && *x >= 0 && *y >= 0 && *x < s->design().width && *y < s->design().height;
+    if (!inside || !reachable(s, nullptr))
+        return report("not clickable", name, false);
+    clickScreenAt(*s, QPointF(*x / kTwipsPerPixel, *y / kTwipsPerPixel));
+}
+
+void ScriptDriver::Command::select()
+{
+    const Target t = target(requiredWord("TARGET"));
+    const std::string_view item = rest();
+    if (!t.screen)
+        return report("not clickable", t.text, false);
+    if (!t.control || t.control->kind() != Kind::ListBox)
+        fail(QStringLiteral("not a list box: ") + qs(t.text));
+    const auto& items = t.control->items();
+    const auto found = std::find(items.begin(), items.end(), item);
+    if (found == items.end())
+        fail(QStringLiteral("unknown item of %1: %2").arg(qs(t.text), qs(item)));
+    if (!reachable(t.screen, t.control))
+        return report("not clickable", t.text, false);
+    clickListRow(*t.control, int(found - items.begin()));
+}
+
+void ScriptDriver::Command::type()
+{
+    const Target t = target(requiredWord("TARGET"));
+    const std::string_view text = rest();
+    if (!t.screen)
+        return report("not clickable", t.text, false);
+    if (!t.control || t.control->kind() != Kind::TextBox)
+        fail(QStringLiteral("not a text box: ") + qs(t.text));
+    if (!reachable(t.screen, t.control))
+        return report("not clickable", t.text, false);
+    typeInto(*t.control, qs(text));  // invalid UTF-8 becomes U+FFFD
+}
+
+void ScriptDriver::Command::key()
+{
+    const std::string_view name = requiredWord("SCREEN");
+    Screen* s = screenArg(name);
+    const std::string_view keyName = requiredWord("KEY");
+    noMore();
+    static constexpr std::pair<std::string_view, int> kKeys[] = {
+        {"Escape", Qt::Key_Escape}, {"Enter", Qt::Key_Return}, {"Space", Qt::Key_Space},
+        {"Tab", Qt::Key_Tab},       {"Backtab", Qt::Key_Backtab}, {"Up", Qt::Key_Up},
+        {"Down", Qt::Key_Down},     {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},
+        {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown}, {"Home", Qt::Key_Home},
+        {"End", Qt::Key_End},
+    };
+    const auto known = std::find_if(std::begin(kKeys), std::end(kKeys), [&](const auto& k) { return k.first == keyName; });
+    if (known == std::end(kKeys))
+        fail(QStringLiteral("unknown key: ") + qs(keyName));
+    const int qtKey = known->second;
+    if (!reachable(s, nullptr))
+        return report("not clickable", name, false);
+    pressKey(*s, qtKey);
+}
+
+void ScriptDriver::Command::clock()
+{
+    const std::string_view text = requiredWord("HH:MM:SS");
+    noMore();
+    const auto t = timeOfDay(text);
+    if (!t)
+        fail(QStringLiteral("malformed number: time ") + qs(text));
+    d_.services_.setClock(t->hours, t->minutes, t->seconds);
+}
+
+void ScriptDriver::Command::wait()
+{
+    const std::string_view text = requiredWord("MS");
+    noMore();
+    const auto ms = wholeNumber(text, false);
+    if (!ms || *ms > kLongestWait)
+        fail(QStringLiteral("malformed number: ") + qs(text));
+    d_.services_.advance(*ms);
+}
+
+void ScriptDriver::Command::seed()
+{
+    const std::string_view text = requiredWord("N");
+    noMore();
+    const auto n = wholeNumber(text, true);
+    if (!n)
+        fail(QStringLiteral("malformed number: ") + qs(text));
+    d_.services_.seed(*n);
+}
+
+void ScriptDriver::Command::printer()
+{
+    const std::string_view dir = rest();
+    if (dir.empty())
+        fail(QStringLiteral("missing DIR after printer"));
+    d_.services_.setPrinterDirectory(QDir(qs(dir)).absolutePath());
+}
+
+// Minimise and restore: only a titled window has the buttons; a hidden one has none to press.
+void ScriptDriver::Command::windowButton(bool minimized)
+{
+    const std::string_view name = requiredWord("SCREEN");
+    Screen* s = screenArg(name);
+    noMore();
+    if (s && s->design().window != WindowKind::Titled)
+        return report("not offered", name, true);
+    if (!reachable(s, nullptr, true))
+        return report("not clickable", name, false);
+    d_.runtime_.userMinimize(*s, minimized);
+}
+
+void ScriptDriver::Command::close()
+{
+    const std::string_view name = requiredWord("SCREEN");
+    Screen* s = screenArg(name);
+    noMore();
+    if (s && s->design().window != WindowKind::Titled)
+        return report("not offered", name, true);
+    if (!reachable(s, nullptr, true))
+        return report("not clickable", name, false);
+    d_.runtime_.userClose(*s);
+}
+
+void ScriptDriver::Command::dump()
+{
+    const std::string_view name = requiredWord("SCREEN");
+    const Screen* s = screenArg(name);
+    noMore();
+    d_.write(dumpLine(name, s));
+}
+
+void ScriptDriver::Command::state()
+{
+    noMore();
+    JsonWriter w;
+    w.open('{').key("active");
+    if (const Screen* active = d_.runtime_.activeScreen())
+        w.value(active->name());
+    else
+        w.value(nullptr);
+    w.key("visible").open('[');
+    for (const Screen* s : d_.runtime_.visibleScreens())
+        w.value(s->name());
+    w.close(']').field("ended", d_.runtime_.ended());
+    d_.write(w.close('}').text());
+}
+
+void ScriptDriver::Command::shot()
+{
+    const std::string_view name = requiredWord("SCREEN");
+    Screen* s = screenArg(name);
+    const std::string_view file = rest();
+    if (file.empty())
+        fail(QStringLiteral("missing FILE after shot"));
+    if (!s) {
+        JsonWriter w;
+        w.open('{').field("error", "never created").field("screen", name).field("line", d_.line_);
+        d_.write(w.close('}').text());
+        return;
+    }
+    const QString path = QFileInfo(qs(file)).absoluteFilePath();
+    const QImage image = s->window()->image();
+    if (!image.save(path, "PNG"))
+        fail(QStringLiteral("cannot write ") + path);
+    JsonWriter w;
+    w.open('{').field("shot", name).field("file", path).field("width", image.width()).field("height", image.height());
+    d_.write(w.close('}').text());
+}
+
+// ---- ScriptDriver ----------------------------------------------------------------------------
+
+ScriptDriver::ScriptDriver(Runtime& runtime, ScriptedServices& services, Output output, std::string startScreen)
+    : runtime_(runtime), services_(services), output_(std::move(output)), startScreen_(std::move(startScreen))
+{
+    services_.setEventSink([this](const QJsonObject& event) {
+        JsonWriter w;
+        writeJsonObject(w, event);
+        write(w.text());
+    });
+}
+
+ScriptDriver::~ScriptDriver() { services_.setEventSink({}); }
+
+void ScriptDriver::write(const std::string& line) { output_(line); }
+
+bool ScriptDriver::feed(std::string_view line)
+{
+    if (stopped())
+        return false;
+    ++line_;
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    const auto first = std::find_if_not(line.begin(), line.end(), isBlank);
+    if (first == line.end() || *first == '#')
+        return true;
+    try {
+        Command command(*this, line.substr(std::size_t(first - line.begin())));
+        command.run();
+    } catch (const Command::Stop&) {
+    } catch (const std::exception& e) {
+        JsonWriter w;
+        write(w.open('{').field("error", QStringLiteral("internal fault: ") + QString::fromLocal8Bit(e.what()))
+                  .field("line", line_)
+                  .close('}')
+                  .text());
+        status_ = 1;
+    }
+    return !stopped();
+}
+
+}  // namespace tabulon

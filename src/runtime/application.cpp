@@ -1,0 +1,63 @@
+#include "runtime/application.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QWidget>
+
+#include "runtime/fonts.h"
+
+namespace tabulon {
+
+void prepareApplication()
+{
+    // Geometry is in logical pixels; let fractional desktop scales through so text and
+    // drawings stay sharp at 125 % or 150 %.
+    QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
+void setUpApplication(QApplication& app)
+{
+    QApplication::setApplicationName(QStringLiteral("Tabulon"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tabulon"));
+    QApplication::setDesktopFileName(QStringLiteral("tabulon"));
+    // One look everywhere, whatever the desktop's theme.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Hidden screens and a closed clock never end the application: only "Salir" does.
+    app.setQuitOnLastWindowClosed(false);
+    installFontSubstitutions();
+}
+
+void setApplicationIcon() { QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/tabulon-48.png"))); }
+
+namespace {
+
+class FirstPaint final : public QObject {
+public:
+    FirstPaint(QWidget* window, std::function<void()> then) : QObject(window), then_(std::move(then))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // After the paint has been delivered, not inside it.
+            QTimer::singleShot(0, watched, std::move(then_));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
+}  // namespace
+
+void whenFirstPainted(QWidget* window, std::function<void()> then) { new FirstPaint(window, std::move(then)); }
+
+}  // namespace tabulon

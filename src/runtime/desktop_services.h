@@ -1,0 +1,28 @@
+// Platform services on a desktop: Qt dialogs, QTimer, the system clock, the default printer
+// (or a PDF in the documents folder when there is none) and the desktop's alert sound.
+#pragma once
+
+#include "core/random.h"
+#include "runtime/services.h"
+
+namespace tabulon {
+
+class DesktopServices final : public Services {
+public:
+    DesktopServices();
+
+    QString inputPrompt(const PromptRequest& request) override;
+    void messageBox(const QString& text) override;
+    double secondsSinceMidnight() override;
+    std::unique_ptr<TimerHandle> startTimer(int intervalMs, std::function<void()> tick) override;
+    float randomFraction() override { return random_.next(); }
+    void reseed(double seed) override { random_.reseed(seed); }
+    void beep() override;
+    void printScreen(Screen& screen) override;
+    void applicationEnded() override;
+
+private:
+    RandomGenerator random_;
+};
+
+}  // namespace tabulon

@@ -1,0 +1,34 @@
+// The faces the screens name, mapped to installed free faces.
+//
+// The designs name classic desktop faces ("MS Sans Serif", "Wide Latin", ...). At start-up
+// installFontSubstitutions() tells Qt which installed family stands for each of them, and
+// fontFor() builds the QFont of a FontSpec with the few settings a substitution cannot
+// express (stretch, hinting, capitals, no synthetic italic). Sizes are pixels: points * 96/72,
+// so a layout in twips and its texts scale together under Qt's high-DPI scaling.
+#pragma once
+
+#include <QFont>
+
+#include <span>
+#include <string_view>
+
+#include "runtime/design.h"
+
+namespace tabulon {
+
+struct FaceMapping {
+    std::string_view designFace;  // as the screens name it
+    std::string_view package;  // the Debian package that installs the family
+    std::string_view family;  // the installed family
+};
+
+std::span<const FaceMapping> faceMappings();
+
+void installFontSubstitutions();
+
+QFont fontFor(const FontSpec& fontSpec);
+
+// Pixel size of a point size at 96 dots per inch.
+constexpr double pixelsForPoints(double points) { return points * 96.0 / 72.0; }
+
+}  // namespace tabulon

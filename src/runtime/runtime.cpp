@@ -1,0 +1,810 @@
+#include "runtime/runtime.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "runtime/fonts.h"
+#include "runtime/widgets.h"
+
+namespace tabulon {
+
+namespace {
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+Rgb defaultBack(Kind kind)
+{
+    switch (kind) {
+    case Kind::TextBox:
+    case Kind::ListBox:
+    case Kind::Shape: return kWhite;
+    default: return kGrey;
+    }
+}
+
+// "Command1_Click", "gg(0)_Click", "Timer1_Timer".
+QString handlerName(const Control& control)
+{
+    QString name = qs(control.name());
+    if (control.index() >= 0)
+        name += QStringLiteral("(%1)").arg(control.index());
+    return name + (control.kind() == Kind::Timer ? QStringLiteral("_Timer") : QStringLiteral("_Click"));
+}
+
+std::string handlerKey(std::string_view name, int index)
+{
+    std::string key(name);
+    if (index >= 0)
+        key += '(' + std::to_string(index) + ')';
+    return key;
+}
+
+// False on the offscreen platform, which has no stacking of windows to keep.
+bool windowSystem()
+{
+    static const bool real = QGuiApplication::platformName() != QLatin1String("offscreen");
+    return real;
+}
+
+}  // namespace
+
+// ---- Control ---------------------------------------------------------------------------------
+
+Control::Control(Screen& screen, const ControlDesign& design)
+    : screen_(screen),
+      design_(&design),
+      left_(design.left),
+      top_(design.top),
+      width_(design.width),
+      height_(design.height),
+      visible_(!design.hidden),
+      caption_(design.caption),
+      text_(design.kind == Kind::TextBox ? std::string(design.caption) : std::string()),
+      fore_(design.foreColor.value_or(kBlack)),
+      back_(design.backColor.value_or(defaultBack(design.kind))),
+      border_(design.borderColor),
+      value_(design.checked ? 1 : 0),
+      interval_(design.interval)
+{
+    for (auto item : design.items)
+        items_.emplace_back(item);
+    fitPending_ = design.kind == Kind::Label && design.autoSize;
+}
+
+const FontSpec& Control::fontSpec() const { return design_->fontSpec ? *design_->fontSpec : screen_.design().font; }
+
+void Control::fitToCaption() const
+{
+    // The label takes the size of its text in whole pixels.
+    fitPending_ = false;
+    const QFontMetricsF fm(fontFor(fontSpec()));
+    width_ = std::ceil(fm.horizontalAdvance(QString::fromStdString(caption_))) * kTwipsPerPixel;
+    height_ = std::ceil(fm.height()) * kTwipsPerPixel;
+}
+
+double Control::width() const
+{
+    if (fitPending_)
+        fitToCaption();
+    return width_;
+}
+
+double Control::height() const
+{
+    if (fitPending_)
+        fitToCaption();
+    return height_;
+}
+
+void Control::move(double left, double top)
+{
+    left_ = left;
+    top_ = top;
+    if (widget_ && visible_ && screen_.widgetsSynced() && design_->kind != Kind::Line)
+        widget_->move(toPixels(left), toPixels(top));
+}
+
+bool Control::shown() const
+{
+    if (!visible_ || !screen_.visible())
+        return false;
+    if (!design_->container.empty())
+        return screen_.control(design_->container).shown();
+    return true;
+}
+
+void Control::setVisible(bool visible)
+{
+    visible_ = visible;
+    syncWidget();
+}
+
+void Control::setCaption(std::string caption)
+{
+    caption_ = std::move(caption);
+    fitPending_ = design_->kind == Kind::Label && design_->autoSize;
+    syncWidget();
+}
+
+std::string Control::text() const
+{
+    if (design_->kind == Kind::ListBox)
+        return listIndex_ >= 0 && listIndex_ < int(items_.size()) ? items_[std::size_t(listIndex_)] : std::string();
+    if (design_->kind == Kind::TextBox)
+        return text_;
+    return caption_;
+}
+
+void Control::setText(std::string text)
+{
+    if (design_->kind == Kind::TextBox) {
+        text_ = std::move(text);
+        syncWidget();
+    } else {
+        setCaption(std::move(text));
+    }
+}
+
+void Control::setForeColor(Rgb rgb)
+{
+    fore_ = rgb;
+    syncWidget();
+}
+
+void Control::setBackColor(Rgb rgb)
+{
+    back_ = rgb;
+    syncWidget();
+}
+
+void Control::setBorderColor(Rgb rgb)
+{
+    border_ = rgb;
+    syncWidget();
+}
+
+void Control::addItem(std::string item)
+{
+    items_.push_back(std::move(item));
+    syncWidget();
+}
+
+void Control::clearItems()
+{
+    items_.clear();
+    listIndex_ = -1;
+    syncWidget();
+}
+
+void Control::setListIndex(int index)
+{
+    listIndex_ = (index >= 0 && index < int(items_.size())) ? index : -1;
+    syncWidget();
+}
+
+void Control::setValue(int value)
+{
+    if (design_->kind != Kind::OptionButton) {
+        value_ = value != 0 ? 1 : 0;
+        syncWidget();
+        return;
+    }
+    if (value == 0) {
+        value_ = 0;
+        syncWidget();
+        return;
+    }
+    const bool wasOff = value_ == 0;
+    screen_.turnOptionOn(*this);
+    if (wasOff)
+        screen_.runControlEvent(*this);
+}
+
+void Control::setInterval(int ms)
+{
+    interval_ = std::max(0, ms);
+    timer_.reset();
+    if (interval_ > 0 && !screen_.runtime().ended())
+        timer_ = screen_.runtime().services().startTimer(interval_, [this] { screen_.runtime().timerTick(*this); });
+}
+
+void Control::stopTimer() { timer_.reset(); }
+
+void Control::setFocus()
+{
+    if (widget_)
+        widget_->setFocus(Qt::OtherFocusReason);
+}
+
+void Control::syncWidget()
+{
+    if (screen_.widgetsSynced())
+        syncControlWidget(*this);
+}
+
+// ---- Screen ----------------------------------------------------------------------------------
+
+Screen::Screen(Runtime& runtime, const ScreenDesign& design)
+    : runtime_(runtime),
+      design_(design),
+      surface_(design.font, design.foreColor),
+      back_(design.backColor),
+      caption_(qs(design.caption)),
+      picture_(qs(design.picture))
+{
+}
+
+Screen::~Screen()
+{
+    // Controls refer to their widgets, which the window owns: drop the controls first.
+    for (auto& c : controls_)
+        c->stopTimer();
+    controls_.clear();
+}
+
+void Screen::build()
+{
+    window_ = std::make_unique<ScreenWindow>(*this);
+    window_->setPicture(picture_);
+    controls_.reserve(design_.controls.size());
+    for (const ControlDesign& d : design_.controls)
+        controls_.push_back(std::make_unique<Control>(*this, d));
+    // Widgets in design order (later ones on top); a framed control goes into its frame,
+    // whose widget is made first when the frame comes later in the table.
+    std::function<QWidget*(Control&)> widgetOf = [&](Control& c) -> QWidget* {
+        if (c.widget() || c.kind() == Kind::Timer)
+            return c.widget();
+        QWidget* parent = window_.get();
+        if (!c.design().container.empty())
+            parent = widgetOf(control(c.design().container));
+        c.attach(createControlWidget(c, parent));
+        return c.widget();
+    };
+    for (auto& c : controls_)
+        widgetOf(*c);
+    for (auto& c : controls_)
+        if (c->kind() == Kind::Timer && c->interval() > 0)
+            c->setInterval(c->interval());
+}
+
+bool Screen::active() const { return runtime_.activeScreen() == this; }
+
+void Screen::syncWidgets()
+{
+    if (synced_)
+        return;
+    synced_ = true;
+    for (auto& c : controls_)
+        c->syncWidget();
+}
+
+void Screen::show()
+{
+    if (runtime_.ended())
+        return;
+    if (!visible_) {
+        visible_ = true;
+        syncWidgets();
+        if (windowState_ == WindowState::Minimized)
+            window_->showMinimized();
+        else
+            window_->show();
+    }
+    runtime_.raise(*this);
+    if (!active())
+        runtime_.makeActive(*this);
+    if (!everShown_) {
+        everShown_ = true;
+        runResize();
+    }
+}
+
+void Screen::hide()
+{
+    if (!visible_)
+        return;
+    visible_ = false;
+    window_->hide();
+    window_->releaseBuffers();
+    runtime_.screenHidden(*this);
+}
+
+void Screen::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    window_->setWindowTitle(caption);
+}
+
+void Screen::setBackColor(Rgb rgb)
+{
+    back_ = rgb;
+    cls();
+}
+
+void Screen::clearPicture()
+{
+    picture_.clear();
+    window_->setPicture({});
+    window_->update();
+}
+
+void Screen::cls()
+{
+    surface_.cls();
+    update();
+}
+
+void Screen::print(std::initializer_list<PrintItem> items)
+{
+    surface_.print(items);
+    update();
+}
+
+void Screen::print(std::span<const PrintItem> items)
+{
+    surface_.print(items);
+    update();
+}
+
+void Screen::line(double x1, double y1, double x2, double y2)
+{
+    surface_.line(x1, y1, x2, y2);
+    update();
+}
+
+void Screen::line(double x1, double y1, double x2, double y2, Rgb color)
+{
+    surface_.line(x1, y1, x2, y2, color);
+    update();
+}
+
+void Screen::box(double x1, double y1, double x2, double y2, Rgb color)
+{
+    surface_.box(x1, y1, x2, y2, color);
+    update();
+}
+
+void Screen::arc(double x, double y, double r, double a, double b)
+{
+    surface_.arc(x, y, r, a, b);
+    update();
+}
+
+void Screen::printAt(double x, double y, std::initializer_list<PrintItem> items)
+{
+    surface_.setCurrentX(x);
+    surface_.setCurrentY(y);
+    print(items);
+}
+
+void Screen::update()
+{
+    if (window_ && visible_)
+        window_->update();
+}
+
+Control* Screen::findControl(std::string_view name, int index)
+{
+    for (auto& c : controls_)
+        if (c->name() == name && c->index() == index)
+            return c.get();
+    return nullptr;
+}
+
+Control& Screen::control(std::string_view name, int index)
+{
+    if (Control* c = findControl(name, index))
+        return *c;
+    throw std::out_of_range("no control " + handlerKey(name, index) + " on " + std::string(design_.name));
+}
+
+Screen& Screen::screen(std::string_view name) { return runtime_.screen(name); }
+
+void Screen::on(std::string_view name, std::function<void()> handler)
+{
+    handlers_[std::string(name)] = std::move(handler);
+}
+
+void Screen::onArray(std::string_view name, std::function<void(int)> handler)
+{
+    arrayHandlers_[std::string(name)] = std::move(handler);
+}
+
+void Screen::checkNames() const
+{
+    const auto fault = [this](const std::string& what) {
+        throw std::logic_error(std::string(design_.name) + ": " + what);
+    };
+    const auto hasControl = [this](std::string_view name, bool array) {
+        return std::any_of(design_.controls.begin(), design_.controls.end(),
+                           [&](const ControlDesign& c) { return c.name == name && (!array || c.index >= 0); });
+    };
+    for (const auto& [key, handler] : handlers_) {
+        const auto open = key.find('(');
+        const std::string name = key.substr(0, open);
+        const int index = open == std::string::npos ? -1 : std::stoi(key.substr(open + 1));
+        const bool found = std::any_of(design_.controls.begin(), design_.controls.end(),
+                                       [&](const ControlDesign& c) { return c.name == name && c.index == index; });
+        if (!found)
+            fault("a handler for " + key + ", which the design lacks");
+    }
+    for (const auto& [name, handler] : arrayHandlers_)
+        if (!hasControl(name, true))
+            fault("a handler for the control array " + name + ", which the design lacks");
+    for (const ControlDesign& c : design_.controls) {
+        if (!c.container.empty() &&
+            !std::any_of(design_.controls.begin(), design_.controls.end(),
+                         [&](const ControlDesign& f) { return f.name == c.container && f.kind == Kind::Frame; }))
+            fault(std::string(c.name) + " stands in the frame " + std::string(c.container) + ", which the design lacks");
+        for (const NavStep& step : c.steps)
+            if (step.op == NavStep::Op::Show || step.op == NavStep::Op::Hide)
+                if (!runtime_.isScreenName(step.screen))
+                    fault(std::string(c.name) + " leads to " + std::string(step.screen) + ", which is no screen");
+    }
+}
+
+void Screen::runLoad()
+{
+    if (onLoad_)
+        onLoad_();
+}
+
+void Screen::runActivate()
+{
+    if (onActivate_)
+        onActivate_();
+}
+
+void Screen::runResize()
+{
+    if (onResize_)
+        onResize_();
+}
+
+void Screen::runScreenClick()
+{
+    if (onClick_)
+        onClick_();
+}
+
+void Screen::runControlEvent(Control& c)
+{
+    if (c.index() >= 0) {
+        if (auto it = arrayHandlers_.find(c.name()); it != arrayHandlers_.end()) {
+            it->second(c.index());
+            return;
+        }
+    }
+    if (auto it = handlers_.find(handlerKey(c.name(), c.index())); it != handlers_.end()) {
+        it->second();
+        return;
+    }
+    runSteps(c.design());
+}
+
+void Screen::runSteps(const ControlDesign& d)
+{
+    // A control whose target screen is not part of the application yet does nothing at all,
+    // rather than half of its steps.
+    for (const NavStep& step : d.steps)
+        if (step.op != NavStep::Op::None && step.op != NavStep::Op::End && !runtime_.knows(step.screen))
+            return;
+    for (const NavStep& step : d.steps) {
+        switch (step.op) {
+        case NavStep::Op::None: return;
+        case NavStep::Op::Show: screen(step.screen).show(); break;
+        case NavStep::Op::Hide: screen(step.screen).hide(); break;
+        case NavStep::Op::End: runtime_.end();
+        }
+    }
+}
+
+void Screen::turnOptionOn(Control& option)
+{
+    for (auto& c : controls_)
+        if (c.get() != &option && c->kind() == Kind::OptionButton && c->design().container == option.design().container &&
+            c->value() != 0) {
+            c->userToggled(0);
+            c->syncWidget();
+        }
+    option.userToggled(1);
+    option.syncWidget();
+}
+
+void Screen::setWindowStateFromUser(WindowState state)
+{
+    windowState_ = state;
+    if (!visible_)
+        return;
+    const bool minimized = window_->isMinimized();
+    if (state == WindowState::Minimized && !minimized)
+        window_->showMinimized();
+    else if (state == WindowState::Normal && minimized)
+        window_->showNormal();
+}
+
+void Screen::shutdown()
+{
+    for (auto& c : controls_)
+        c->stopTimer();
+    visible_ = false;
+    if (window_)
+        window_->hide();
+}
+
+// ---- Runtime ---------------------------------------------------------------------------------
+
+Runtime::Runtime(Services& services) : services_(services) {}
+
+Runtime::~Runtime()
+{
+    // Screens refer to each other only by name; drop them before the services go.
+    for (auto& [name, entry] : entries_)
+        entry.instance.reset();
+}
+
+void Runtime::add(std::string_view name, Factory factory)
+{
+    entries_[std::string(name)] = Entry{std::move(factory), nullptr};
+}
+
+void Runtime::add(const ScreenDesign& design)
+{
+    add(design.name, [&design](Runtime& rt) { return std::make_unique<Screen>(rt, design); });
+}
+
+bool Runtime::knows(std::string_view name) const { return entries_.contains(name); }
+
+bool Runtime::isScreenName(std::string_view name) const
+{
+    return knows(name) || std::find(screenNames_.begin(), screenNames_.end(), name) != screenNames_.end();
+}
+
+std::vector<std::string> Runtime::screenNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : entries_)
+        names.push_back(name);
+    return names;
+}
+
+Screen& Runtime::screen(std::string_view name)
+{
+    auto it = entries_.find(name);
+    if (it == entries_.end())
+        throw std::out_of_range("no screen " + std::string(name));
+    Entry& entry = it->second;
+    if (!entry.instance) {
+        auto created = entry.factory(*this);
+        created->checkNames();
+        entry.instance = std::move(created);
+        Screen& s = *entry.instance;
+        s.build();
+        services_.screenLoaded(s);
+        s.runLoad();
+    }
+    return *entry.instance;
+}
+
+Screen* Runtime::findCreated(std::string_view name) const
+{
+    auto it = entries_.find(name);
+    return it == entries_.end() ? nullptr : it->second.instance.get();
+}
+
+void Runtime::start(std::string_view startScreen)
+{
+    ++depth_;
+    guarded(startScreen, QStringLiteral("Form_Load"), [&] { screen(startScreen).show(); });
+    --depth_;
+    drain();
+}
+
+void Runtime::end()
+{
+    if (!ended_) {
+        ended_ = true;
+        pending_.clear();
+        pendingResizes_.clear();
+        pendingTicks_.clear();
+        for (auto& [name, entry] : entries_)
+            if (entry.instance)
+                entry.instance->shutdown();
+        stack_.clear();
+        active_ = nullptr;
+        services_.applicationEnded();
+    }
+    throw ApplicationEnded{};
+}
+
+std::vector<Screen*> Runtime::visibleScreens() const { return {stack_.rbegin(), stack_.rend()}; }
+
+void Runtime::dispatch(Screen& screen, const QString& handler, const std::function<void()>& body)
+{
+    if (ended_)
+        return;
+    ++depth_;
+    guarded(screen.name(), handler, body);
+    --depth_;
+    drain();
+}
+
+void Runtime::guarded(std::string_view screenName, const QString& handler, const std::function<void()>& body)
+{
+    // The screen is looked up again afterwards: the handler may have closed it.
+    const std::string name(screenName);
+    try {
+        body();
+    } catch (const RuntimeFailure& f) {
+        if (Screen* s = findCreated(name))
+            services_.handlerFailed(*s, handler, QString::fromLatin1(failureKindName(f.kind())));
+    } catch (const ApplicationEnded&) {
+    } catch (const std::exception& e) {
+        // A fault of the program itself: the handler ends, the application goes on.
+        qWarning("tabulon: %s in %s: %s", name.c_str(), qPrintable(handler), e.what());
+        if (Screen* s = findCreated(name))
+            services_.handlerFailed(*s, handler, QStringLiteral("internal"));
+    }
+}
+
+void Runtime::drain()
+{
+    if (draining_ || depth_ > 0)
+        return;
+    draining_ = true;
+    while (!ended_) {
+        if (!pending_.empty()) {
+            Screen* s = pending_.front();
+            pending_.pop_front();
+            if (s->hasActivate()) {
+                services_.screenActivated(*s);
+                dispatch(*s, QStringLiteral("Form_Activate"), [s] { s->runActivate(); });
+            }
+        } else if (!pendingResizes_.empty()) {
+            Screen* s = pendingResizes_.front();
+            pendingResizes_.erase(pendingResizes_.begin());
+            dispatch(*s, QStringLiteral("Form_Resize"), [s] { s->runResize(); });
+        } else if (!pendingTicks_.empty()) {
+            Control* c = pendingTicks_.front();
+            pendingTicks_.erase(pendingTicks_.begin());
+            dispatch(c->screen(), handlerName(*c), [c] { c->screen().runControlEvent(*c); });
+        } else {
+            break;
+        }
+    }
+    draining_ = false;
+}
+
+void Runtime::makeActive(Screen& screen)
+{
+    active_ = &screen;
+    raise(screen);
+    pending_.push_back(&screen);
+}
+
+void Runtime::raise(Screen& screen)
+{
+    std::erase(stack_, &screen);
+    stack_.push_back(&screen);
+    if (ScreenWindow* w = screen.window(); w && screen.visible() && windowSystem()) {
+        w->raise();
+        w->activateWindow();
+    }
+}
+
+void Runtime::screenHidden(Screen& screen)
+{
+    std::erase(stack_, &screen);
+    if (active_ != &screen)
+        return;
+    active_ = stack_.empty() ? nullptr : stack_.back();
+    if (active_) {
+        pending_.push_back(active_);
+        if (ScreenWindow* w = active_->window(); w && windowSystem())
+            w->activateWindow();
+    }
+}
+
+void Runtime::userPressed(Screen& screen)
+{
+    if (ended_ || busy() || !screen.visible() || active_ == &screen)
+        return;
+    makeActive(screen);
+    drain();
+}
+
+void Runtime::userClick(Screen& screen, Control* control, const std::function<void()>& choose)
+{
+    if (ended_ || busy())
+        return;
+    userPressed(screen);
+    if (ended_)
+        return;
+    const QString handler = control ? handlerName(*control) : QStringLiteral("Form_Click");
+    dispatch(screen, handler, [&screen, control, &choose] {
+        if (choose)
+            choose();
+        if (!control) {
+            screen.runScreenClick();
+            return;
+        }
+        // The widgets leave their values to the runtime, so that each click changes them once.
+        switch (control->kind()) {
+        case Kind::CheckBox:
+            control->userToggled(control->value() != 0 ? 0 : 1);
+            control->syncWidget();
+            break;
+        case Kind::OptionButton: screen.turnOptionOn(*control); break;
+        default: break;
+        }
+        screen.runControlEvent(*control);
+    });
+}
+
+void Runtime::userKey(Screen& screen, int qtKey)
+{
+    if (ended_ || busy() || qtKey != Qt::Key_Escape)
+        return;
+    for (auto& c : screen.controls())
+        if (c->design().cancelButton && c->kind() == Kind::CommandButton && c->shown())
+            if (auto* button = qobject_cast<QAbstractButton*>(c->widget())) {
+                button->click();
+                return;
+            }
+}
+
+void Runtime::userMinimize(Screen& screen, bool minimized)
+{
+    if (ended_ || screen.design().window != WindowKind::Titled)
+        return;
+    screen.setWindowStateFromUser(minimized ? WindowState::Minimized : WindowState::Normal);
+    if (busy()) {
+        // Inside a prompt or message box: the resize work runs when the handler has ended.
+        if (std::find(pendingResizes_.begin(), pendingResizes_.end(), &screen) == pendingResizes_.end())
+            pendingResizes_.push_back(&screen);
+        return;
+    }
+    dispatch(screen, QStringLiteral("Form_Resize"), [&screen] { screen.runResize(); });
+}
+
+void Runtime::userClose(Screen& screen)
+{
+    if (ended_ || busy() || screen.design().window != WindowKind::Titled)
+        return;
+    destroyScreen(std::string(screen.name()));
+    drain();
+}
+
+void Runtime::destroyScreen(std::string_view name)
+{
+    auto it = entries_.find(name);
+    if (it == entries_.end() || !it->second.instance)
+        return;
+    Screen* s = it->second.instance.get();
+    s->hide();
+    std::erase(pending_, s);
+    std::erase(pendingResizes_, s);
+    std::erase_if(pendingTicks_, [s](Control* c) { return &c->screen() == s; });
+    it->second.instance.reset();
+}
+
+void Runtime::timerTick(Control& timer)
+{
+    if (ended_)
+        return;
+    if (busy()) {
+        // At most one tick is pending per timer.
+        if (std::find(pendingTicks_.begin(), pendingTicks_.end(), &timer) == pendingTicks_.end())
+            pendingTicks_.push_back(&timer);
+        return;
+    }
+    dispatch(timer.screen(), handlerName(timer), [&timer] { timer.screen().runControlEvent(timer); });
+}
+
+}  // namespace tabulon

@@ -1,0 +1,340 @@
+// The screen runtime: screens, controls, the activation rule and the dispatcher.
+//
+// Every behaviour of Tabulon is a handler of one event of one screen or control: a click, a
+// screen's load or activation, a timer tick, a resize. The Runtime runs them one at a time on
+// the UI thread and keeps the activation rule:
+//
+//  - the active screen changes when Show is called on another screen, when the user clicks an
+//    inactive visible screen, and when the active screen is hidden (the top-most remaining
+//    visible screen takes over);
+//  - each change queues the new active screen's activation, which runs only when no handler is
+//    running, in queue order, before any further input or timer tick. So code after a Show
+//    runs before the activation work of the screen shown, and a "Repetir" that hides and shows
+//    its own screen gets its activation again right after the click.
+//  - closing a prompt or message box changes nothing.
+//
+// A RuntimeFailure that no handler traps ends that handler, leaves the screens as they stand
+// and is reported to the services; end() unwinds the running handler at once.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/design.h"
+#include "runtime/services.h"
+#include "runtime/surface.h"
+
+class QWidget;
+
+namespace tabulon {
+
+class Runtime;
+class Screen;
+class ScreenWindow;
+
+enum class WindowState { Normal, Minimized };
+
+// Thrown by Runtime::end() to unwind the running handler; the dispatcher swallows it.
+struct ApplicationEnded {};
+
+// A control of a screen: its design, its run-time properties and its widget. Properties are
+// kept here (the widget only shows them), so a hidden or offscreen screen reads the same.
+class Control {
+public:
+    Control(Screen& screen, const ControlDesign& design);
+
+    const ControlDesign& design() const { return *design_; }
+    Kind kind() const { return design_->kind; }
+    std::string_view name() const { return design_->name; }
+    int index() const { return design_->index; }
+    Screen& screen() const { return screen_; }
+    QWidget* widget() const { return widget_; }
+
+    // Geometry, twips. For a Line: x1, y1, x2, y2 in left, top, width, height.
+    double left() const { return left_; }
+    double top() const { return top_; }
+    double width() const;
+    double height() const;
+    void move(double left, double top);
+
+    bool visible() const { return visible_; }  // its own flag
+    bool shown() const;  // what the user sees: visible, inside visible frames, on a visible screen
+    void setVisible(bool visible);
+
+    std::string caption() const { return caption_; }
+    void setCaption(std::string caption);
+
+    // Text boxes: the text. List boxes: the selected item's text, empty when none.
+    std::string text() const;
+    void setText(std::string text);
+
+    Rgb foreColor() const { return fore_; }
+    Rgb backColor() const { return back_; }
+    void setForeColor(Rgb rgb);
+    void setBackColor(Rgb rgb);
+    Rgb borderColor() const { return border_; }
+    void setBorderColor(Rgb rgb);
+
+    // List boxes.
+    const std::vector<std::string>& items() const { return items_; }
+    void addItem(std::string item);
+    void clearItems();
+    int listIndex() const { return listIndex_; }  // -1 when nothing is selected
+    void setListIndex(int index);  // no Click
+
+    // Check boxes: 0 or 1. Option buttons: setting one on turns the others of its container
+    // off and runs its Click when it was off.
+    int value() const { return value_; }
+    void setValue(int value);
+
+    // Timers: a value above 0 starts the ticks (a new phase), 0 stops them.
+    int interval() const { return interval_; }
+    void setInterval(int ms);
+
+    void setFocus();
+
+    // The font the control draws with (its own or its screen's).
+    const FontSpec& fontSpec() const;
+
+    // --- used by the runtime and the widgets ---
+    void attach(QWidget* widget) { widget_ = widget; }
+    void userChangedText(std::string text) { text_ = std::move(text); }
+    void userSelected(int index) { listIndex_ = index; }
+    void userToggled(int value) { value_ = value; }
+    void syncWidget();
+    void stopTimer();
+
+private:
+    void fitToCaption() const;
+
+    Screen& screen_;
+    const ControlDesign* design_;
+    QWidget* widget_ = nullptr;
+    double left_, top_;
+    // An auto-sized label is measured when its size is first needed: loading a face costs
+    // milliseconds, and most such labels start hidden.
+    mutable double width_, height_;
+    mutable bool fitPending_ = false;
+    bool visible_;
+    std::string caption_;
+    std::string text_;
+    Rgb fore_, back_, border_;
+    std::vector<std::string> items_;
+    int listIndex_ = -1;
+    int value_ = 0;
+    int interval_ = 0;
+    std::unique_ptr<TimerHandle> timer_;
+};
+
+// One screen: a top-level window built from its design, created on first use, then only shown
+// and hidden (the titled window is destroyed by its close button). Subclasses register their
+// handlers in their constructor; controls whose design carries navigation steps need none.
+class Screen {
+public:
+    Screen(Runtime& runtime, const ScreenDesign& design);
+    virtual ~Screen();
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+
+    const ScreenDesign& design() const { return design_; }
+    std::string_view name() const { return design_.name; }
+    Runtime& runtime() const { return runtime_; }
+
+    void show();
+    void hide();
+    bool visible() const { return visible_; }
+    bool active() const;
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    WindowState windowState() const { return windowState_; }
+
+    Rgb backColor() const { return back_; }
+    void setBackColor(Rgb rgb);  // erases the drawn output, as cls() does
+    Rgb foreColor() const { return surface_.foreColor(); }
+    void setForeColor(Rgb rgb) { surface_.setForeColor(rgb); }
+    void setFontSize(double points) { surface_.setFontSize(points); }
+    bool hasPicture() const { return !picture_.isEmpty(); }
+    void clearPicture();  // the background picture disappears for good
+
+    // The drawing surface. Every call that draws repaints the screen by itself.
+    const PrintSurface& surface() const { return surface_; }
+    void cls();
+    void print(std::initializer_list<PrintItem> items);
+    void print(std::span<const PrintItem> items);
+    void printAt(double x, double y, std::initializer_list<PrintItem> items);
+    // A line in the ForeColor, or in `color`; a filled box; an arc (angles in radians,
+    // counter-clockwise from 3 o'clock). Lines and arcs take the draw width and style.
+    void line(double x1, double y1, double x2, double y2);
+    void line(double x1, double y1, double x2, double y2, Rgb color);
+    void box(double x1, double y1, double x2, double y2, Rgb color);
+    void arc(double x, double y, double r, double a, double b);
+    void setDrawWidth(int pixels) { surface_.setDrawWidth(pixels); }
+    void setDrawStyle(LineStyle style) { surface_.setDrawStyle(style); }
+    double currentX() const { return surface_.currentX(); }
+    double currentY() const { return surface_.currentY(); }
+    void setCurrentX(double x) { surface_.setCurrentX(x); }
+    void setCurrentY(double y) { surface_.setCurrentY(y); }
+    double textWidth(const QString& text) const { return surface_.textWidth(text); }
+    double lineHeight() const { return surface_.lineHeight(); }
+
+    // Controls by name (and index for control arrays). An unknown name is a programming
+    // error: std::out_of_range.
+    Control& control(std::string_view name, int index = -1);
+    Control* findControl(std::string_view name, int index = -1);
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+
+    // Another screen of the application, created on first use.
+    Screen& screen(std::string_view name);
+
+    // --- events, run by the runtime ---
+    bool hasActivate() const { return static_cast<bool>(onActivate_); }
+    void runLoad();
+    void runActivate();
+    void runResize();
+    void runScreenClick();
+    void runControlEvent(Control& control);  // Click, or the tick of a Timer
+
+    void turnOptionOn(Control& option);  // the others of its container go off; no Click
+    void shutdown();  // the end of the application: hidden, timers stopped
+    // Widgets take their controls' properties when the screen is first shown or drawn, so
+    // that the load work's changes cost nothing and hidden labels load no face.
+    bool widgetsSynced() const { return synced_; }
+    void syncWidgets();
+
+    ScreenWindow* window() const { return window_.get(); }
+    const QString& picturePath() const { return picture_; }
+    void setWindowStateFromUser(WindowState state);
+
+protected:
+    // Handler registration, for the constructors of the screens.
+    void onLoad(std::function<void()> handler) { onLoad_ = std::move(handler); }
+    void onActivate(std::function<void()> handler) { onActivate_ = std::move(handler); }
+    void onResize(std::function<void()> handler) { onResize_ = std::move(handler); }
+    void onClick(std::function<void()> handler) { onClick_ = std::move(handler); }
+    // Click of a control (or tick of a timer).
+    void on(std::string_view name, std::function<void()> handler);
+    // One handler for a whole control array, given the member's index.
+    void onArray(std::string_view name, std::function<void(int)> handler);
+
+private:
+    friend class Runtime;
+    // Throws std::logic_error for a handler of a control the design lacks, a control in a
+    // frame that is not there, or a step towards a screen the application does not have.
+    void checkNames() const;
+    void build();  // creates the window and the controls from the design
+    void runSteps(const ControlDesign& design);
+    void update();  // repaints after drawing
+
+    Runtime& runtime_;
+    const ScreenDesign& design_;
+    std::unique_ptr<ScreenWindow> window_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    PrintSurface surface_;
+    Rgb back_;
+    QString caption_;
+    QString picture_;
+    bool visible_ = false;
+    bool everShown_ = false;
+    bool synced_ = false;
+    WindowState windowState_ = WindowState::Normal;
+
+    std::function<void()> onLoad_, onActivate_, onResize_, onClick_;
+    std::map<std::string, std::function<void()>, std::less<>> handlers_;
+    std::map<std::string, std::function<void(int)>, std::less<>> arrayHandlers_;
+};
+
+class Runtime : public QObject {
+public:
+    using Factory = std::function<std::unique_ptr<Screen>(Runtime&)>;
+
+    explicit Runtime(Services& services);
+    ~Runtime() override;
+
+    Services& services() { return services_; }
+
+    // Registration of the screens of the application.
+    void add(std::string_view name, Factory factory);
+    void add(const ScreenDesign& design);  // a screen with navigation only
+    bool knows(std::string_view name) const;
+    // The names of the screens the application will have besides those registered; navigation
+    // that names another is a fault of its design.
+    void setScreenNames(std::span<const std::string_view> names) { screenNames_ = names; }
+    bool isScreenName(std::string_view name) const;
+    std::vector<std::string> screenNames() const;
+
+    // The screen, created (and loaded) on first use.
+    Screen& screen(std::string_view name);
+    // The screen if it was created, else nullptr; never creates it.
+    Screen* findCreated(std::string_view name) const;
+
+    // Starts the application: the start screen loads and shows.
+    void start(std::string_view startScreen);
+    // Ends the application: every screen disappears, timers stop, no further handler runs.
+    // Throws ApplicationEnded to unwind the running handler.
+    [[noreturn]] void end();
+    bool ended() const { return ended_; }
+
+    Screen* activeScreen() const { return active_; }
+    // Visible screens, top first.
+    std::vector<Screen*> visibleScreens() const;
+
+    // --- user input, each a top-level event followed by the pending activations ---
+    // A click on a control or (control == nullptr) on the screen's client area, as its widget
+    // reports it (see widgets.cpp; user_input.h sends such clicks). An inactive screen becomes
+    // active first and its activation runs; then `choose` applies what the click picked (a
+    // list row), a check box turns over or an option button goes on, and the Click runs.
+    void userClick(Screen& screen, Control* control, const std::function<void()>& choose = {});
+    // The screen becomes active (its activation runs now) unless it is already.
+    void userPressed(Screen& screen);
+    // A key that reached the screen itself, not taken by a control: Esc clicks the screen's
+    // cancel button through its widget. Enter clicks only a button that has the focus, which
+    // the button does itself; in a text box or a list, Enter clicks nothing.
+    void userKey(Screen& screen, int qtKey);
+    void userMinimize(Screen& screen, bool minimized);
+    void userClose(Screen& screen);  // the close button of a titled window
+    void timerTick(Control& timer);
+
+    // Runs an event handler as a top-level step: failures are trapped and reported, then the
+    // pending activations and timer ticks run until idle.
+    void dispatch(Screen& screen, const QString& handler, const std::function<void()>& body);
+    bool busy() const { return depth_ > 0; }
+
+    // --- used by Screen ---
+    void screenHidden(Screen& screen);
+    void makeActive(Screen& screen);
+    void raise(Screen& screen);
+
+private:
+    struct Entry {
+        Factory factory;
+        std::unique_ptr<Screen> instance;
+    };
+    void drain();
+    // Runs a handler's body, trapping what it throws: failures are reported, the end unwinds.
+    void guarded(std::string_view screenName, const QString& handler, const std::function<void()>& body);
+    void destroyScreen(std::string_view name);
+
+    Services& services_;
+    std::map<std::string, Entry, std::less<>> entries_;
+    std::span<const std::string_view> screenNames_;
+    std::vector<Screen*> stack_;  // visible screens, top last
+    Screen* active_ = nullptr;
+    std::deque<Screen*> pending_;
+    std::vector<Screen*> pendingResizes_;
+    std::vector<Control*> pendingTicks_;
+    int depth_ = 0;
+    bool draining_ = false;
+    bool ended_ = false;
+};
+
+}  // namespace tabulon

@@ -1,0 +1,68 @@
+// The platform services the screens use, behind one interface with two implementations:
+// DesktopServices (Qt dialogs, QTimer, the system clock, the default printer, the alert sound)
+// and ScriptedServices (queued answers, a virtual clock and timers, a seedable generator,
+// pages as PNG files, the beep as an event), which the tests and tabulon-script use.
+//
+// Besides the services proper, the interface receives the runtime's notable events (a screen
+// loaded or activated, an untrapped failure, the end), which only the scripted side reports.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "core/values.h"
+
+namespace tabulon {
+
+class Screen;
+
+struct PromptRequest {
+    QString prompt;
+    QString title;
+    QString defaultAnswer;
+    std::optional<int> xTwips, yTwips;  // the dialog's top-left corner on the desktop
+};
+
+// A repeating timer owned by a Timer control. Destroying it stops it.
+class TimerHandle {
+public:
+    virtual ~TimerHandle() = default;
+};
+
+class Services {
+public:
+    virtual ~Services() = default;
+
+    // Modal prompt: the accepted text (possibly empty), or the empty text on a cancel.
+    virtual QString inputPrompt(const PromptRequest& request) = 0;
+    // Modal message box titled "Tabulon"; returns when accepted.
+    virtual void messageBox(const QString& text) = 0;
+
+    // Local time of day in seconds since midnight, with its fraction.
+    virtual double secondsSinceMidnight() = 0;
+
+    // Starts ticks every intervalMs milliseconds (> 0); `tick` runs on the UI thread.
+    virtual std::unique_ptr<TimerHandle> startTimer(int intervalMs, std::function<void()> tick) = 0;
+
+    // The next random fraction in [0, 1) with 24 bits; reseed mixes into the running state.
+    virtual float randomFraction() = 0;
+    virtual void reseed(double seed) = 0;
+
+    virtual void beep() = 0;
+
+    // Sends the screen's current image to the printer as one page.
+    virtual void printScreen(Screen& screen) = 0;
+
+    // The application ended: leave the event loop (the runtime has hidden every screen).
+    virtual void applicationEnded() = 0;
+
+    // Notable events of the runtime; the scripted services report them, the desktop ignores them.
+    virtual void screenLoaded(const Screen&) {}
+    virtual void screenActivated(const Screen&) {}
+    virtual void handlerFailed(const Screen&, const QString& /*handler*/, const QString& /*kind*/) {}
+};
+
+}  // namespace tabulon

@@ -1,0 +1,132 @@
+#include "runtime/user_input.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointingDevice>
+
+#include "runtime/runtime.h"
+#include "runtime/widgets.h"
+
+namespace tabulon {
+
+namespace {
+
+void sendMouse(QWidget* widget, QEvent::Type type, QPointF pixel)
+{
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, pixel, widget->mapToGlobal(pixel), Qt::LeftButton, buttons, Qt::NoModifier,
+                      QPointingDevice::primaryPointingDevice());
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+// The focus goes where a click gives it: to the widget or the nearest parent that takes focus
+// on a click.
+void focusByClick(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
+            w->setFocus(Qt::MouseFocusReason);
+            return;
+        }
+        if (w->isWindow())
+            return;
+    }
+}
+
+void sendKey(QWidget* widget, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers)
+{
+    QString text;
+    if (key == Qt::Key_Space)
+        text = QStringLiteral(" ");
+    else if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        text = QStringLiteral("\r");
+    else if (key == Qt::Key_Escape)
+        text = QString(QChar(0x1B));
+    else if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        text = QChar(key - Qt::Key_A + ((modifiers & Qt::ShiftModifier) ? 'A' : 'a'));
+    else if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        text = QChar(key - Qt::Key_0 + '0');
+    QKeyEvent event(type, key, modifiers, text);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+}  // namespace
+
+void clickWidgetAt(QWidget* widget, QPointF pixel)
+{
+    focusByClick(widget);
+    sendMouse(widget, QEvent::MouseButtonPress, pixel);
+    sendMouse(widget, QEvent::MouseButtonRelease, pixel);
+}
+
+void clickWidget(Control& control)
+{
+    QWidget* w = control.widget();
+    if (!w)
+        return;
+    control.screen().syncWidgets();
+    clickWidgetAt(w, QRectF(w->rect()).center());
+}
+
+void clickScreenAt(Screen& screen, QPointF pixel)
+{
+    screen.syncWidgets();
+    QWidget* window = screen.window();
+    QWidget* target = window->childAt(pixel.toPoint());
+    if (!target)
+        target = window;
+    clickWidgetAt(target, target->mapFrom(window, pixel));
+}
+
+void clickScreen(Screen& screen)
+{
+    screen.syncWidgets();
+    clickWidgetAt(screen.window(), QPointF(0, 0));
+}
+
+void clickListRow(Control& list, int row)
+{
+    auto* view = qobject_cast<QListWidget*>(list.widget());
+    if (!view || row < 0 || row >= view->count())
+        return;
+    list.screen().syncWidgets();
+    view->scrollToItem(view->item(row));
+    const QRect r = view->visualItemRect(view->item(row));
+    focusByClick(view);
+    sendMouse(view->viewport(), QEvent::MouseButtonPress, QRectF(r).center());
+    sendMouse(view->viewport(), QEvent::MouseButtonRelease, QRectF(r).center());
+}
+
+void pressKey(Screen& screen, int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    screen.syncWidgets();
+    QWidget* target = screen.window()->focusWidget();
+    if (!target || !target->isVisible())
+        target = screen.window();
+    sendKey(target, QEvent::KeyPress, qtKey, modifiers);
+    // The press may have moved the focus (Tab) or closed the screen: the release goes where
+    // the focus is now.
+    QWidget* now = screen.window() ? screen.window()->focusWidget() : nullptr;
+    sendKey(now && now->isVisible() ? now : screen.window(), QEvent::KeyRelease, qtKey, modifiers);
+}
+
+void typeInto(Control& textBox, const QString& text)
+{
+    QWidget* w = textBox.widget();
+    textBox.screen().syncWidgets();
+    if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        line->setFocus(Qt::MouseFocusReason);
+        line->selectAll();
+        line->insert(text);
+    } else if (auto* multi = qobject_cast<QPlainTextEdit*>(w)) {
+        multi->setFocus(Qt::MouseFocusReason);
+        multi->selectAll();
+        multi->insertPlainText(text);
+    }
+}
+
+}  // namespace tabulon

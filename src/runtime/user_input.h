@@ -1,0 +1,36 @@
+// Real input for the screens, as the headless driver and the tests give it: the same Qt mouse
+// and key events a user's hand sends, delivered to the widget under the point or with the
+// focus. What happens next is the widgets' and the runtime's business, exactly as for a user:
+// nothing here calls a handler or changes a control's value.
+#pragma once
+
+#include <QPointF>
+#include <QString>
+#include <Qt>
+
+class QWidget;
+
+namespace tabulon {
+
+class Control;
+class Screen;
+
+// A left click (press and release) at `pixel` of `widget`, which takes the focus as a click
+// gives it.
+void clickWidgetAt(QWidget* widget, QPointF pixel);
+// A click in the middle of the control's widget.
+void clickWidget(Control& control);
+// A click at a point of the client area (pixels), on whatever widget lies there.
+void clickScreenAt(Screen& screen, QPointF pixel);
+// A click on the screen's own area, where no control takes it.
+void clickScreen(Screen& screen);
+// A click on a row of a list box, scrolled into view first.
+void clickListRow(Control& list, int row);
+// A key pressed and released on the widget of the screen that has the focus (the window when
+// none has).
+void pressKey(Screen& screen, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The text box takes the focus and the text replaces what it held, as when a user selects all
+// and types (or pastes) it.
+void typeInto(Control& textBox, const QString& text);
+
+}  // namespace tabulon

@@ -1,0 +1,655 @@
+#include "runtime/widgets.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMetaObject>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "runtime/fonts.h"
+#include "runtime/runtime.h"
+
+namespace tabulon {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// Every click of every control, from its widget's event on, goes here: one path for the mouse,
+// the keys that click, the tests and the driver. `choose` applies what the click picked (a
+// list row) after the screen's activation.
+void clickedByUser(Control& control, const std::function<void()>& choose = {})
+{
+    control.screen().runtime().userClick(control.screen(), &control, choose);
+}
+
+QRect pixelRect(double left, double top, double width, double height)
+{
+    return {toPixels(left), toPixels(top), std::max(0, toPixels(width)), std::max(0, toPixels(height))};
+}
+
+void setColours(QWidget* w, Rgb fore, Rgb back, QPalette::ColorRole backRole)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, qcolor(fore));
+    p.setColor(QPalette::Text, qcolor(fore));
+    p.setColor(QPalette::ButtonText, qcolor(fore));
+    p.setColor(backRole, qcolor(back));
+    w->setPalette(p);
+}
+
+// A label: opaque or transparent, thin border, alignment, word wrap, click anywhere in it.
+class LabelWidget final : public QWidget {
+public:
+    LabelWidget(Control& control, QWidget* parent) : QWidget(parent), control_(control) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRect r = rect();
+        if (control_.design().opaque)
+            p.fillRect(r, qcolor(control_.backColor()));
+        QRect inner = r;
+        if (control_.design().bordered) {
+            p.setPen(QPen(Qt::black, 1));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+            inner = r.adjusted(1, 1, -1, -1);
+        }
+        p.setPen(qcolor(control_.foreColor()));
+        p.setFont(font());
+        int flags = Qt::AlignTop | Qt::TextWordWrap;
+        switch (control_.design().alignment) {
+        case Align::Left: flags |= Qt::AlignLeft; break;
+        case Align::Right: flags |= Qt::AlignRight; break;
+        case Align::Centre: flags |= Qt::AlignHCenter; break;
+        }
+        const QString caption = qs(control_.caption());
+        if (control_.design().autoSize) {
+            flags &= ~Qt::TextWordWrap;
+        } else if (const QFontMetricsF fm(font()); inner.height() + 1 < 2 * fm.lineSpacing()) {
+            // A box of one line would wrap a long caption onto a line nobody sees: draw it on
+            // its one line instead, condensed as far as needed (a long date, a long answer).
+            // A second line that loses a pixel of its descent still reads, so a box of two
+            // lines less one pixel (375 twips for 8.25 points) wraps.
+            const double width = fm.horizontalAdvance(caption);
+            if (width > inner.width()) {
+                const double squeeze = std::max(0.7, inner.width() / width);
+                p.translate(inner.x(), inner.y());
+                p.scale(squeeze, 1.0);
+                p.drawText(QRectF(0, 0, inner.width() / squeeze, inner.height()), flags & ~Qt::TextWordWrap, caption);
+                return;
+            }
+        }
+        p.drawText(inner, flags, caption);
+    }
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            clickedByUser(control_);
+    }
+
+private:
+    Control& control_;
+};
+
+// A command button: the classic raised grey face, or its BackColor when graphical.
+class ButtonWidget final : public QAbstractButton {
+public:
+    ButtonWidget(Control& control, QWidget* parent) : QAbstractButton(parent), control_(control)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        connect(this, &QAbstractButton::clicked, this, [this] { clickedByUser(control_); });
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRect r = rect();
+        const bool down = isDown();
+        const QColor faceColor = control_.design().graphical ? qcolor(control_.backColor()) : qcolor(kGrey);
+        p.fillRect(r, faceColor);
+        // Black outline, then a two-pixel bevel: light above and left, shadow below and right.
+        p.setPen(Qt::black);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        const QRect in = r.adjusted(1, 1, -2, -2);
+        const QColor light = Qt::white;
+        const QColor shadow = QColor(0x80, 0x80, 0x80);
+        if (down) {
+            p.setPen(shadow);
+            p.drawLine(in.topLeft(), in.topRight());
+            p.drawLine(in.topLeft(), in.bottomLeft());
+        } else {
+            p.setPen(light);
+            p.drawLine(in.topLeft(), in.topRight());
+            p.drawLine(in.topLeft(), in.bottomLeft());
+            p.setPen(shadow);
+            p.drawLine(in.bottomLeft(), in.bottomRight());
+            p.drawLine(in.topRight(), in.bottomRight());
+            p.drawLine(in.bottomLeft() + QPoint(1, -1), in.bottomRight() + QPoint(-1, -1));
+            p.drawLine(in.topRight() + QPoint(-1, 1), in.bottomRight() + QPoint(-1, -1));
+        }
+        p.setFont(font());
+        p.setPen(Qt::black);
+        const QRect textRect = down ? r.translated(1, 1) : r;
+        p.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
+        if (hasFocus()) {
+            QPen dots(Qt::black, 1, Qt::DotLine);
+            p.setPen(dots);
+            p.drawRect(r.adjusted(4, 4, -5, -5));
+        }
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        // Enter clicks the button that has the focus, and only that one.
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            click();
+            return;
+        }
+        QAbstractButton::keyPressEvent(event);
+    }
+
+private:
+    Control& control_;
+};
+
+class FrameWidget final : public QWidget {
+public:
+    FrameWidget(Control& control, QWidget* parent) : QWidget(parent), control_(control) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            clickedByUser(control_);
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), qcolor(control_.backColor()));
+        const QFontMetrics fm(font());
+        if (control_.design().bordered) {
+            const int y = fm.height() / 2;
+            p.setPen(QColor(0x80, 0x80, 0x80));
+            p.drawRect(rect().adjusted(0, y, -2, -2));
+            p.setPen(Qt::white);
+            p.drawRect(rect().adjusted(1, y + 1, -1, -1));
+        }
+        if (!control_.caption().empty()) {
+            const QString caption = qs(control_.caption());
+            const QRect textRect(8, 0, fm.horizontalAdvance(caption) + 4, fm.height());
+            p.fillRect(textRect, qcolor(control_.backColor()));
+            p.setPen(qcolor(control_.foreColor()));
+            p.drawText(textRect, Qt::AlignCenter, caption);
+        }
+    }
+
+private:
+    Control& control_;
+};
+
+// Shapes and lines take no mouse input: a click on them belongs to what lies beneath.
+class ShapeWidget final : public QWidget {
+public:
+    ShapeWidget(Control& control, QWidget* parent) : QWidget(parent), control_(control)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const ControlDesign& d = control_.design();
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing, d.shapeKind != ShapeKind::Rectangle && d.shapeKind != ShapeKind::Square);
+        const int bw = d.borderless ? 0 : std::max(1, d.borderWidth);
+        QRectF r = QRectF(rect()).adjusted(bw / 2.0, bw / 2.0, -bw / 2.0, -bw / 2.0);
+        if (d.shapeKind == ShapeKind::Square || d.shapeKind == ShapeKind::Circle || d.shapeKind == ShapeKind::RoundedSquare) {
+            const double side = std::min(r.width(), r.height());
+            r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+        }
+        QPainterPath path;
+        switch (d.shapeKind) {
+        case ShapeKind::Rectangle:
+        case ShapeKind::Square: path.addRect(r); break;
+        case ShapeKind::Oval:
+        case ShapeKind::Circle: path.addEllipse(r); break;
+        case ShapeKind::RoundedRectangle:
+        case ShapeKind::RoundedSquare: {
+            const double radius = std::min(r.width(), r.height()) / 6;
+            path.addRoundedRect(r, radius, radius);
+            break;
+        }
+        }
+        if (d.opaque)
+            p.fillPath(path, qcolor(control_.backColor()));
+        if (d.fillColor)
+            p.fillPath(path, qcolor(*d.fillColor));
+        if (bw > 0) {
+            QPen pen(qcolor(control_.borderColor()), bw);
+            pen.setJoinStyle(Qt::MiterJoin);
+            p.strokePath(path, pen);
+        }
+    }
+
+private:
+    Control& control_;
+};
+
+class LineWidget final : public QWidget {
+public:
+    LineWidget(Control& control, QWidget* parent) : QWidget(parent), control_(control)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const ControlDesign& d = control_.design();
+        QPainter p(this);
+        const QColor colour = d.drawModeBlack ? QColor(Qt::black) : qcolor(control_.borderColor());
+        QPen pen(colour, std::max(1, d.borderWidth));
+        pen.setCapStyle(Qt::FlatCap);
+        p.setPen(pen);
+        const QPoint origin = pos();
+        const QPoint a(toPixels(control_.left()), toPixels(control_.top()));
+        const QPoint b(toPixels(control_.width()), toPixels(control_.height()));
+        p.drawLine(a - origin, b - origin);
+    }
+
+private:
+    Control& control_;
+};
+
+class TextBoxWidget final : public QLineEdit {
+public:
+    TextBoxWidget(Control& control, QWidget* parent) : QLineEdit(parent), control_(control)
+    {
+        setReadOnly(control.design().locked);
+        connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+            if (!syncing)
+                control_.userChangedText(t.toStdString());
+        });
+    }
+    bool syncing = false;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        QLineEdit::mouseReleaseEvent(event);
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            clickedByUser(control_);
+    }
+
+private:
+    Control& control_;
+};
+
+// A text box of several lines: word-wrapped, with its scroll bar if the design gives one, and
+// tab stops every eight average characters.
+class MultiLineWidget final : public QPlainTextEdit {
+public:
+    MultiLineWidget(Control& control, QWidget* parent) : QPlainTextEdit(parent), control_(control)
+    {
+        const ControlDesign& d = control.design();
+        setVerticalScrollBarPolicy(d.scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setReadOnly(d.locked);
+        if (!d.bordered)
+            setFrameStyle(QFrame::NoFrame);
+        document()->setDocumentMargin(2);
+        connect(this, &QPlainTextEdit::textChanged, this, [this] {
+            if (!syncing)
+                control_.userChangedText(toPlainText().toStdString());
+        });
+    }
+    void setFont(const QFont& font)
+    {
+        QPlainTextEdit::setFont(font);
+        setTabStopDistance(8 * QFontMetricsF(font).averageCharWidth());
+    }
+    bool syncing = false;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        QPlainTextEdit::mouseReleaseEvent(event);
+        if (event->button() == Qt::LeftButton && viewport()->rect().contains(event->position().toPoint()))
+            clickedByUser(control_);
+    }
+
+private:
+    Control& control_;
+};
+
+// A list box. Its selection is the user's pick alone: a click on a row (the row under both the
+// press and the release), or a move of the arrow keys, Page Up and Down, Home and End, or the
+// first letters of an item. Each pick clicks once, also a click on the row already picked.
+// Focus coming to the list picks nothing, and Enter in the list clicks nothing.
+class ListWidget final : public QListWidget {
+public:
+    ListWidget(Control& control, QWidget* parent) : QListWidget(parent), control_(control)
+    {
+        setSelectionMode(QAbstractItemView::SingleSelection);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    bool syncing = false;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        pressedRow_ = event->button() == Qt::LeftButton ? rowAt(event) : -1;
+        event->accept();
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+    void mouseMoveEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        const int row = event->button() == Qt::LeftButton ? rowAt(event) : -1;
+        if (row >= 0 && row == std::exchange(pressedRow_, -1))
+            pick(row);
+        event->accept();
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+        case Qt::Key_Space: event->ignore(); return;
+        default: break;
+        }
+        syncing = true;
+        QListWidget::keyPressEvent(event);
+        syncing = false;
+        const int row = currentRow();
+        if (row >= 0 && row != control_.listIndex())
+            pick(row);
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QListWidget::focusInEvent(event);
+        // Qt makes a row current when a list without one gets the focus: not the user's pick.
+        if (control_.listIndex() < 0 && currentRow() >= 0) {
+            syncing = true;
+            setCurrentRow(-1);
+            syncing = false;
+        }
+    }
+
+private:
+    int rowAt(QMouseEvent* event) const
+    {
+        const QModelIndex index = indexAt(event->position().toPoint());
+        return index.isValid() ? index.row() : -1;
+    }
+    void pick(int row)
+    {
+        Control& c = control_;
+        clickedByUser(c, [&c, row] {
+            c.userSelected(row);
+            c.syncWidget();
+        });
+    }
+
+    Control& control_;
+    int pressedRow_ = -1;
+};
+
+// Check boxes and option buttons leave their values to the runtime: a click asks the runtime,
+// which turns the value over (or the option on) once, then runs the Click.
+class CheckWidget final : public QCheckBox {
+public:
+    CheckWidget(Control& control, QWidget* parent) : QCheckBox(parent), control_(control)
+    {
+        connect(this, &QCheckBox::clicked, this, [this] { clickedByUser(control_); });
+    }
+
+protected:
+    void nextCheckState() override {}
+    // The whole control takes the click, not only the box and its caption.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+private:
+    Control& control_;
+};
+
+class OptionWidget final : public QRadioButton {
+public:
+    OptionWidget(Control& control, QWidget* parent) : QRadioButton(parent), control_(control)
+    {
+        setAutoExclusive(false);
+        connect(this, &QRadioButton::clicked, this, [this] { clickedByUser(control_); });
+    }
+
+protected:
+    void nextCheckState() override {}
+    // The whole control takes the click, not only the box and its caption.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+private:
+    Control& control_;
+};
+
+}  // namespace
+
+ScreenWindow::ScreenWindow(Screen& screen) : QWidget(nullptr), screen_(screen)
+{
+    const ScreenDesign& d = screen.design();
+    Qt::WindowFlags flags = Qt::Window;
+    switch (d.window) {
+    case WindowKind::Plain: flags |= Qt::FramelessWindowHint; break;
+    case WindowKind::Titled:
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+        break;
+    case WindowKind::Notice: flags = Qt::Tool | Qt::FramelessWindowHint; break;
+    }
+    setWindowFlags(flags);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setFocusPolicy(Qt::ClickFocus);
+    // The design places the client area: a titled window's frame lies outside it.
+    const QRect geometry = pixelRect(d.left, d.top, d.width, d.height);
+    setFixedSize(geometry.size());
+    setGeometry(geometry);
+    setWindowTitle(QString::fromUtf8(d.caption.data(), qsizetype(d.caption.size())));
+    if (!d.icon.empty())
+        setWindowIcon(QIcon(QString::fromUtf8(d.icon.data(), qsizetype(d.icon.size()))));
+    setFont(fontFor(d.font));
+}
+
+void ScreenWindow::setPicture(const QString& path)
+{
+    if (path.isEmpty()) {
+        picture_ = {};
+        return;
+    }
+    picture_ = std::async(std::launch::async, [path] { return QImage(path).convertToFormat(QImage::Format_RGB32); }).share();
+}
+
+void ScreenWindow::releaseBuffers()
+{
+    // Destroying the native window drops its backing store; show() creates both again.
+    if (testAttribute(Qt::WA_WState_Created) && !isVisible())
+        destroy(true, true);
+}
+
+QImage ScreenWindow::image(qreal scale)
+{
+    screen_.syncWidgets();
+    QImage img(size() * scale, QImage::Format_RGB32);
+    img.setDevicePixelRatio(scale);
+    img.fill(qcolor(screen_.backColor()));
+    render(&img, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return img;
+}
+
+void ScreenWindow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), qcolor(screen_.backColor()));
+    if (picture_.valid())
+        p.drawImage(0, 0, picture_.get());
+    if (screen_.design().window == WindowKind::Notice) {
+        p.setPen(Qt::black);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    screen_.surface().paint(p);
+}
+
+// An inactive screen becomes active on the release of the click, which then runs its Click:
+// an activation that prompts on the press would lose the release to the prompt.
+void ScreenWindow::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void ScreenWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        screen_.runtime().userClick(screen_, nullptr);
+}
+
+void ScreenWindow::keyPressEvent(QKeyEvent* event)
+{
+    screen_.runtime().userKey(screen_, event->key());
+}
+
+void ScreenWindow::closeEvent(QCloseEvent* event)
+{
+    // Only the titled window offers a close button; destroying it waits until Qt has left
+    // this event, since the window is part of what goes.
+    event->ignore();
+    if (screen_.design().window != WindowKind::Titled || screen_.runtime().ended())
+        return;
+    Runtime* runtime = &screen_.runtime();
+    const QString name = QString::fromUtf8(screen_.name().data(), qsizetype(screen_.name().size()));
+    QMetaObject::invokeMethod(
+        runtime,
+        [runtime, name] {
+            if (Screen* s = runtime->findCreated(name.toStdString()))
+                runtime->userClose(*s);
+        },
+        Qt::QueuedConnection);
+}
+
+void ScreenWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        const WindowState state = isMinimized() ? WindowState::Minimized : WindowState::Normal;
+        if (state != screen_.windowState())
+            screen_.runtime().userMinimize(screen_, state == WindowState::Minimized);
+    }
+}
+
+QWidget* createControlWidget(Control& control, QWidget* parent)
+{
+    const ControlDesign& d = control.design();
+    QWidget* w = nullptr;
+    switch (d.kind) {
+    case Kind::Label: w = new LabelWidget(control, parent); break;
+    case Kind::CommandButton: w = new ButtonWidget(control, parent); break;
+    case Kind::TextBox:
+        if (d.multiLine)
+            w = new MultiLineWidget(control, parent);
+        else
+            w = new TextBoxWidget(control, parent);
+        break;
+    case Kind::ListBox: w = new ListWidget(control, parent); break;
+    case Kind::CheckBox: w = new CheckWidget(control, parent); break;
+    case Kind::OptionButton: w = new OptionWidget(control, parent); break;
+    case Kind::Frame: w = new FrameWidget(control, parent); break;
+    case Kind::Shape: w = new ShapeWidget(control, parent); break;
+    case Kind::Line: w = new LineWidget(control, parent); break;
+    case Kind::Timer: return nullptr;
+    }
+    if (auto* multi = dynamic_cast<MultiLineWidget*>(w))
+        multi->setFont(fontFor(control.fontSpec()));
+    else
+        w->setFont(fontFor(control.fontSpec()));
+    return w;
+}
+
+void syncControlWidget(Control& control)
+{
+    QWidget* w = control.widget();
+    if (!w)
+        return;
+    const ControlDesign& d = control.design();
+    // A hidden control is brought up to date when it is shown again.
+    w->setVisible(control.visible());
+    if (!control.visible())
+        return;
+    if (d.kind == Kind::Line) {
+        // The widget covers the line's bounding box, one pixel more each way.
+        const int x1 = toPixels(control.left()), y1 = toPixels(control.top());
+        const int x2 = toPixels(control.width()), y2 = toPixels(control.height());
+        const int pad = std::max(1, d.borderWidth);
+        w->setGeometry(QRect(QPoint(std::min(x1, x2) - pad, std::min(y1, y2) - pad),
+                             QPoint(std::max(x1, x2) + pad, std::max(y1, y2) + pad)));
+    } else {
+        w->setGeometry(pixelRect(control.left(), control.top(), control.width(), control.height()));
+    }
+    const QString caption = qs(control.caption());
+    switch (d.kind) {
+    case Kind::CommandButton: static_cast<QAbstractButton*>(w)->setText(caption); break;
+    case Kind::TextBox:
+        setColours(w, control.foreColor(), control.backColor(), QPalette::Base);
+        if (auto* line = dynamic_cast<TextBoxWidget*>(w)) {
+            line->setFrame(d.bordered);
+            if (line->text().toStdString() != control.text()) {
+                line->syncing = true;
+                line->setText(qs(control.text()));
+                line->syncing = false;
+            }
+        } else if (auto* multi = dynamic_cast<MultiLineWidget*>(w)) {
+            if (multi->toPlainText().toStdString() != control.text()) {
+                multi->syncing = true;
+                multi->setPlainText(qs(control.text()));
+                multi->syncing = false;
+            }
+        }
+        break;
+    case Kind::ListBox: {
+        auto* list = static_cast<ListWidget*>(w);
+        setColours(w, control.foreColor(), control.backColor(), QPalette::Base);
+        list->syncing = true;
+        if (list->count() != int(control.items().size())) {
+            list->clear();
+            for (const auto& item : control.items())
+                list->addItem(qs(item));
+        }
+        list->setCurrentRow(control.listIndex());
+        list->syncing = false;
+        break;
+    }
+    case Kind::CheckBox:
+        setColours(w, control.foreColor(), control.backColor(), QPalette::Window);
+        w->setAutoFillBackground(true);
+        static_cast<QCheckBox*>(w)->setText(caption);
+        static_cast<QCheckBox*>(w)->setChecked(control.value() != 0);
+        break;
+    case Kind::OptionButton:
+        setColours(w, control.foreColor(), control.backColor(), QPalette::Window);
+        w->setAutoFillBackground(true);
+        static_cast<QRadioButton*>(w)->setText(caption);
+        static_cast<QRadioButton*>(w)->setChecked(control.value() != 0);
+        break;
+    default: break;
+    }
+    w->update();
+}
+
+}  // namespace tabulon

@@ -1,0 +1,58 @@
+// The Qt widgets that show screens and controls. They hold no state of their own beyond what
+// Qt needs: a Control's properties live in the Control and are pushed here by syncWidget().
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+#include <future>
+
+#include "runtime/design.h"
+
+namespace tabulon {
+
+class Control;
+class Screen;
+
+constexpr int toPixels(double twips);
+inline constexpr double kTwipsPerPixel = 15.0;
+constexpr int toPixels(double twips) { return int(twips >= 0 ? twips / kTwipsPerPixel + 0.5 : twips / kTwipsPerPixel - 0.5); }
+
+inline QColor qcolor(Rgb rgb) { return QColor::fromRgb(QRgb(0xFF000000u | rgb)); }
+
+// A screen's top-level window: background, background picture and drawn output under its
+// controls.
+class ScreenWindow : public QWidget {
+public:
+    explicit ScreenWindow(Screen& screen);
+
+    Screen& screen() const { return screen_; }
+    // The picture is decoded on a worker thread while the screen loads its faces; the first
+    // paint waits for it if need be.
+    void setPicture(const QString& path);
+    // Frees the window's native buffers while it is hidden; showing rebuilds them.
+    void releaseBuffers();
+    // The image of the client area as it looks now, at `scale` device pixels per pixel.
+    QImage image(qreal scale = 1.0);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    Screen& screen_;
+    std::shared_future<QImage> picture_;
+};
+
+// Creates the widget of a control inside `parent` (the screen's window or a frame).
+QWidget* createControlWidget(Control& control, QWidget* parent);
+
+// Pushes a control's properties to its widget.
+void syncControlWidget(Control& control);
+
+}  // namespace tabulon
