@@ -84,7 +84,7 @@ public:
             runtime().services().beep();
             say("Hecho");
         });
-        on("Print", [this] { runtime().services().printScreen(*this); });
+        on("Print", [this] { printScreenImage(); });
         on("Slow", [this] { tick("Slow"); });
         on("Fast", [this] { tick("Fast"); });
     }

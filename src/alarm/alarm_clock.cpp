@@ -12,18 +12,12 @@
 // Ticks are held back while a handler runs, so while any tool's prompt or message box is open;
 // the one tick delivered after it closes finds the time at or past the alarm and goes off.
 #include "alarm/alarm.h"
-#include "runtime/runtime.h"
-#include "runtime/runtime.h"
+#include "runtime/screen_kit.h"
 
 namespace tabulon {
 
 namespace {
 
-constexpr Rgb kYellow = 0xFFFF00;
-constexpr Rgb kRed = 0xFF0000;
-constexpr FontSpec kSansBold12{"MS Sans Serif", 12, Bold};
-constexpr FontSpec kSansBold975{"MS Sans Serif", 9.75, Bold};
-constexpr FontSpec kSansBold24{"MS Sans Serif", 24, Bold};
 constexpr std::string_view kClockName = "AlarmForm";
 constexpr std::string_view kWarningName = "Form52";
 

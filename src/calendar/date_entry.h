@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "runtime/runtime.h"
+#include "runtime/screen_kit.h"
 
 namespace tabulon {
 
@@ -116,10 +117,7 @@ protected:
     virtual void compute(std::string_view answer) = 0;
 
 private:
-    void zeroCheckThenCompute(std::string_view answer);
-
-    DateQuestion question_;
-    Failures failures_;
+    Question question_;
 };
 
 }  // namespace tabulon

@@ -8,15 +8,14 @@
 
 #include "calendar/calendar.h"
 #include "calendar/date_entry.h"
-#include "runtime/runtime.h"
+#include "runtime/screen_kit.h"
 
 namespace tabulon {
 
 namespace {
 
-constexpr Rgb kRed = 0xFF0000;
 constexpr Rgb kSheetPaper = 0xFFFFC0;
-constexpr FontSpec kCellFont{"MS Sans Serif", 9.75, Bold};
+constexpr FontSpec kCellFont = kSansBold975;
 
 // Six weeks of seven cells, Label1 .. Label42, row by row from Monday.
 constexpr int kCells = 42;
@@ -43,7 +42,7 @@ constexpr ControlDesign dayCell(int k)
 // The weekday initials above the columns; Sunday's in white on red.
 constexpr ControlDesign initial(std::string_view name, std::string_view caption, int column)
 {
-    return label(name, caption, 1680 + 600 * column, 180, 375, 250).centred().border().fore(kNavy).back(0x00FF00)
+    return label(name, caption, 1680 + 600 * column, 180, 375, 250).centred().border().fore(kNavy).back(kLime)
         .font(kSansBold);
 }
 
@@ -59,7 +58,7 @@ constexpr ControlDesign kFixedControls[] = {
     label("Label51", "", 120, 540, 1335, 345).centred().border().fore(0x0000C0).back(kWhite)
         .font({"MS Sans Serif", 12, Bold}),  // year
     label("Label53", "", 120, 1020, 1335, 2295).border().back(kNavy),
-    label("Label54", "F", 300, 1260, 975, 1455).fore(0x00FFFF).back(kNavy).font({"Brush Script MT", 69.75, Italic}),
+    label("Label54", "F", 300, 1260, 975, 1455).fore(kCyan).back(kNavy).font({"Brush Script MT", 69.75, Italic}),
     label("Label50", "", 5760, 180, 300, 3735).border().back(kNavy),
     repeatButton(120, 3540, 1335, 375).font(kSansBold),
     indexButton(1680, 3540, 1575, 375).font(kSansBold),

@@ -5,16 +5,13 @@
 // give (years far below 1, or numbers beyond the 32-bit range) show Form19.
 #include "calendar/calendar.h"
 #include "calendar/date_entry.h"
-#include "runtime/runtime.h"
+#include "runtime/screen_kit.h"
 
 namespace tabulon {
 
 namespace {
 
-constexpr Rgb kCyan = 0x00FFFF;
-constexpr Rgb kYellow = 0xFFFF00;
-constexpr Rgb kGreen = 0x00FF00;
-constexpr Rgb kButtonColour = 0x008080;  // the buttons' colour property; a standard face ignores it
+constexpr Rgb kButtonColour = kTeal;  // the buttons' colour property; a standard face ignores it
 
 constexpr ControlDesign note(std::string_view name, std::string_view caption, int l, int t, int w, int h, Rgb fore)
 {
@@ -29,10 +26,10 @@ constexpr ControlDesign kControls[] = {
     note("Label6", "Cuide el tecleado como se explica en OBSERVACIONES. En este caso:", 30, 1320, 6135, 195, kYellow)
         .autoSized(),
     note("Label7", "dd,mm,aaaa (03,07,1932) - (12,01,2007) - (15,11,1705)", 210, 1560, 5775, 255, kYellow),
-    note("Label8", "Tenga también en cuenta el número de días de los meses y lo de ", 210, 1920, 5775, 255, kGreen),
-    note("Label9", "los bisiestos. No pida el 29 de Febrero de 1.900", 210, 2160, 5775, 255, kGreen),
+    note("Label8", "Tenga también en cuenta el número de días de los meses y lo de ", 210, 1920, 5775, 255, kLime),
+    note("Label9", "los bisiestos. No pida el 29 de Febrero de 1.900", 210, 2160, 5775, 255, kLime),
     label("Label14", "", 2183, 2640, 1815, 200).centred().fore(kBlack).back(kWhite),  // the date in words
-    label("Label1", "", 2523, 3000, 1095, 255).centred().border().fore(kBlack).back(0x80FFFF).font(kSansBold),
+    label("Label1", "", 2523, 3000, 1095, 255).centred().border().fore(kBlack).back(kPaleCyan).font(kSansBold),
     repeatButton(263, 3480, 1335, 375).back(kButtonColour).font(kSansBold),
     indexButton(2490, 3480, 1215, 375).back(kButtonColour).font(kSansBold),
     exitButton(4710, 3480, 1215, 375).back(kButtonColour).font(kSansBold),

@@ -13,7 +13,7 @@
 //   Form48  the calendar tools' cancel-or-retype screen (Esc = "Salir"); hides Fechario's
 //           index and the sundial cover once, when it is created
 //   Form50  the coordinate tool's error screen
-#include "runtime/runtime.h"
+#include "runtime/screen_kit.h"
 
 #include "runtime/runtime.h"
 
@@ -21,9 +21,6 @@ namespace tabulon {
 
 namespace {
 
-constexpr FontSpec kSansBold975{"MS Sans Serif", 9.75, Bold};
-constexpr Rgb kYellow = 0xFFFF00;
-constexpr Rgb kGreen = 0x00C000;
 
 // A question: yellow, centred, bold, on the screen's blue.
 constexpr ControlDesign ask(std::string_view name, std::string_view caption, int l, int t, int w, int h)

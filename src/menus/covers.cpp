@@ -5,7 +5,7 @@
 // out. Each carries a small check box without caption: checking it shows the notice window
 // Form2 (or brings it to the front again); unchecking it does nothing. Form2 prints a few
 // lines about Tabulon when it is created and stays where it is until the end.
-#include "runtime/runtime.h"
+#include "runtime/screen_kit.h"
 
 #include "runtime/runtime.h"
 
@@ -13,57 +13,46 @@ namespace tabulon {
 
 namespace {
 
-constexpr FontSpec kSansBold975{"MS Sans Serif", 9.75, Bold};
-constexpr Rgb kCheckBack = 0x0000C0;
 
 // ---- Form4, cover of Numerina ----------------------------------------------------------------
 
 constexpr ControlDesign kNumerinaControls[] = {
-    label("Label1", "Numerina para jugar", 120, 240, 6975, 1095).centred().fore(0xFFFF00).back(kNavy)
+    label("Label1", "Numerina para jugar", 120, 240, 6975, 1095).centred().fore(kYellow).back(kNavy)
         .font({"Brush Script MT", 48, Italic}),
-    button("Command4", "Programas", 960, 1560, 1215, 375).face(0x00FFFF).font(kSansBold).go(show("Form1")),
-    checkBox("Check1", {}, 2715, 1575, 210, 195).back(kCheckBack),
-    button("Command3", "Alarma", 5160, 1560, 1215, 375).face(0xFFFF00).font(kSansBold).go(show("Form51")),
-    label("Label2", "Entretenimientos útiles elementales", 540, 2330, 6255, 375).centred().fore(0x00FFFF).back(kNavy)
+    button("Command4", "Programas", 960, 1560, 1215, 375).face(kCyan).font(kSansBold).go(show("Form1")),
+    checkBox("Check1", {}, 2715, 1575, 210, 195).back(kCheckBlue),
+    button("Command3", "Alarma", 5160, 1560, 1215, 375).face(kYellow).font(kSansBold).go(show("Form51")),
+    label("Label2", "Entretenimientos útiles elementales", 540, 2330, 6255, 375).centred().fore(kCyan).back(kNavy)
         .font({"Arial", 15.75, Bold}),
-    label("Label3", {}, 960, 2760, 5400, 375).back(0xFF00FF),  // a plain bar
+    label("Label3", {}, 960, 2760, 5400, 375).back(kMagenta),  // a plain bar
     button("Command2", "Indice ", 960, 3360, 1215, 375).font(kSansBold).go(show("Form5")),
     button("Command1", "Salir", 5160, 3360, 1215, 375).font(kSansBold).go(end()),
 };
 
-constexpr ScreenDesign kNumerina{
-    .name = "Form4",
-    .left = 1215,
-    .top = 1545,
-    .width = 7245,
-    .height = 3915,
-    .backColor = kNavy,
-    .title = "Numerina",
-    .controls = kNumerinaControls,
-};
+constexpr ScreenDesign kNumerina = numerinaScreen("Form4", "Numerina", kNumerinaControls);
 
 // ---- Form11, cover of Fechario ---------------------------------------------------------------
 
 constexpr ControlDesign kFecharioControls[] = {
-    label("Label1", "Fechario", 120, 240, 5895, 1335).centred().fore(0x00FFFF).back(kNavy)
+    label("Label1", "Fechario", 120, 240, 5895, 1335).centred().fore(kCyan).back(kNavy)
         .font({"Brush Script MT", 48, Bold | Italic | Underline}),
-    checkBox("Check1", {}, 2400, 1365, 210, 195).back(kCheckBack),
-    button("Command4", "Alarma", 120, 2040, 1935, 375).face(0xFFFF00).go(show("Form51")),
-    shapeControl("Shape1", 2280, 2040, 3735, 375).filled(0x00FFFF),
-    label("Label4", "Indice", 120, 2520, 1935, 255).centred().transparent().fore(0x00FFFF).font(kSansBold975)
+    checkBox("Check1", {}, 2400, 1365, 210, 195).back(kCheckBlue),
+    button("Command4", "Alarma", 120, 2040, 1935, 375).face(kYellow).go(show("Form51")),
+    shapeControl("Shape1", 2280, 2040, 3735, 375).filled(kCyan),
+    label("Label4", "Indice", 120, 2520, 1935, 255).centred().transparent().fore(kCyan).font(kSansBold975)
         .go(show("Form13")),
     label("Label2",
           "Relaciones entre los días del mes, días de la semana, meses y años, desde el viernes 15 de Octbre de "
           "1.582",
           2310, 2580, 3735, 675)
-        .centred().fore(0xFFFF00).back(kNavy),
-    label("Label7", "Programas", 480, 2800, 1215, 255).centred().transparent().fore(0x00FFFF).font(kSansBold975)
+        .centred().fore(kYellow).back(kNavy),
+    label("Label7", "Programas", 480, 2800, 1215, 255).centred().transparent().fore(kCyan).font(kSansBold975)
         .go(show("Form1")),
-    label("Label5", "Observaciones", 120, 3080, 1935, 255).centred().transparent().fore(0x00FFFF)
+    label("Label5", "Observaciones", 120, 3080, 1935, 255).centred().transparent().fore(kCyan)
         .font(kSansBold975).go(show("Form29")),
-    label("Label6", "Salir", 120, 3360, 1935, 255).centred().transparent().fore(0x00FFFF).font(kSansBold975)
+    label("Label6", "Salir", 120, 3360, 1935, 255).centred().transparent().fore(kCyan).font(kSansBold975)
         .go(end()),
-    shapeControl("Shape2", 2280, 3360, 3735, 375).filled(0x00FFFF),
+    shapeControl("Shape2", 2280, 3360, 3735, 375).filled(kCyan),
 };
 
 constexpr ScreenDesign kFechario{
@@ -88,26 +77,26 @@ constexpr ControlDesign sundialText(std::string_view name, std::string_view capt
 }
 
 constexpr ControlDesign kSundialControls[] = {
-    label("Label1", "Su reloj solar", 135, -165, 6975, 1695).fore(0xFFFF00).back(kNavy)
+    label("Label1", "Su reloj solar", 135, -165, 6975, 1695).fore(kYellow).back(kNavy)
         .font({"Brush Script MT", 72, Bold | Italic}),
-    checkBox("Check1", {}, 2655, 1515, 255, 195).back(kCheckBack),
+    checkBox("Check1", {}, 2655, 1515, 255, 195).back(kCheckBlue),
     sundialText("Label5",
                 "Un reloj de sol es la cosa más decorativa que puede poner en la fachada de su casa de campo, o en "
                 "horizontal, en su jardín, pero no mide el tiempo exactamente igual que nuestra Administración. El "
                 "Sol y la Tierra no se mueven obedeciendo al Ministerio del Interior (ni siquiera al de "
                 "Agricultura), sino como Dios les dió a entender.",
-                135, 1920, 6975, 1095, 0x00FFFF)
+                135, 1920, 6975, 1095, kCyan)
         .at(0),
     sundialText("Label7",
                 "Por lo tanto hay pequeñas diferencias, que puede ver en 'La ecuación del tiempo', pero vale en todo "
                 "caso para conocer la hora de comer o de echar la siesta, que es lo que importa al fin y al cabo.",
-                135, 3000, 6975, 615, 0x00FFFF),
+                135, 3000, 6975, 615, kCyan),
     sundialText("Label4",
                 "Lea tranquilamente las Observaciones y ármese del valor suficiente para emular a los sabios que en "
                 "el mundo han sido.",
-                120, 3675, 6975, 375, 0x00FF00),
-    button("Command7", "Programas", 120, 4200, 1575, 375).face(0x00FFFF).font(kSansBold).go(show("Form1")),
-    button("Command6", "Alarma", 5560, 4200, 1575, 375).face(0xFFFF00).font(kSansBold).go(show("Form51")),
+                120, 3675, 6975, 375, kLime),
+    button("Command7", "Programas", 120, 4200, 1575, 375).face(kCyan).font(kSansBold).go(show("Form1")),
+    button("Command6", "Alarma", 5560, 4200, 1575, 375).face(kYellow).font(kSansBold).go(show("Form51")),
     button("Command1", "Observaciones", 105, 4755, 1575, 375).font(kSansBold).go(show("Form40")),
     button("Command2", "Esquema", 1710, 4755, 1215, 375).font(kSansBold).go(show("Form39")),
     button("Command3", "Ejecutar", 2955, 4755, 1095, 375).font(kSansBold).go(show("Form31")),

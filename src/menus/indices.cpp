@@ -5,7 +5,7 @@
 // half is decoration: teaser labels, of which "185", "27408" and the Mozart question also open
 // a tool; the others take no click. Entries towards tools that are not part of the application
 // yet do nothing until those screens are registered.
-#include "runtime/runtime.h"
+#include "runtime/screen_kit.h"
 
 #include "runtime/runtime.h"
 
@@ -13,15 +13,13 @@ namespace tabulon {
 
 namespace {
 
-constexpr FontSpec kSans{"MS Sans Serif", 8.25, Regular};
-constexpr FontSpec kSansBold975{"MS Sans Serif", 9.75, Bold};
 
 // ---- Form5, index of Numerina ----------------------------------------------------------------
 
 constexpr ControlDesign numerinaEntry(std::string_view name, std::string_view caption, int top, int width,
                                       std::string_view tool)
 {
-    return label(name, caption, 2040, top, width, 255).fore(0x00FFFF).back(kNavy).font(kSansBold).go(show(tool));
+    return label(name, caption, 2040, top, width, 255).fore(kCyan).back(kNavy).font(kSansBold).go(show(tool));
 }
 
 constexpr ControlDesign kNumerinaControls[] = {
@@ -36,20 +34,11 @@ constexpr ControlDesign kNumerinaControls[] = {
     numerinaEntry("Label10", "Quiniela sencilla", 2925, 3495, "Form44"),
     numerinaEntry("Label9", "Conversión de coordenadas", 3270, 3615, "Form49"),
     numerinaEntry("Label11", "Juego de los palillos", 3615, 3375, "Form53"),
-    button("Command12", "Programas", 5640, 3000, 1455, 375).face(0x00FFFF).font(kSansBold).go(show("Form1")),
+    button("Command12", "Programas", 5640, 3000, 1455, 375).face(kCyan).font(kSansBold).go(show("Form1")),
     button("Command1", "Salir", 5640, 3480, 1455, 375).font(kSansBold).go(end()),
 };
 
-constexpr ScreenDesign kNumerina{
-    .name = "Form5",
-    .left = 1215,
-    .top = 1545,
-    .width = 7245,
-    .height = 3915,
-    .backColor = kNavy,
-    .title = "Indice de Numerina",
-    .controls = kNumerinaControls,
-};
+constexpr ScreenDesign kNumerina = numerinaScreen("Form5", "Indice de Numerina", kNumerinaControls);
 
 // ---- Form6, index of the pyramid screens -----------------------------------------------------
 
@@ -64,16 +53,7 @@ constexpr ControlDesign kPyramidControls[] = {
     button("Command1", "Salir", 5880, 3480, 1215, 375).font(kSansBold).go(end()),
 };
 
-constexpr ScreenDesign kPyramids{
-    .name = "Form6",
-    .left = 1215,
-    .top = 1545,
-    .width = 7245,
-    .height = 3915,
-    .backColor = kNavy,
-    .title = "Pirámides",
-    .controls = kPyramidControls,
-};
+constexpr ScreenDesign kPyramids = numerinaScreen("Form6", "Pirámides", kPyramidControls);
 
 // ---- Form13, index of Fechario ---------------------------------------------------------------
 
@@ -84,12 +64,12 @@ constexpr ControlDesign calendarEntry(std::string_view name, std::string_view ca
 }
 
 constexpr ControlDesign kCalendarControls[] = {
-    shapeControl("Shape1", 120, 120, 2960, 4215).outline(0xFF0000, 2),
-    label("Label25", "OBSERVACIONES", 570, 240, 2055, 255).centred().fore(0xFFFF00).back(kNavy).font(kSansBold)
+    shapeControl("Shape1", 120, 120, 2960, 4215).outline(kRed, 2),
+    label("Label25", "OBSERVACIONES", 570, 240, 2055, 255).centred().fore(kYellow).back(kNavy).font(kSansBold)
         .go(show("Form29")),
-    label("Label26", "Programas", 570, 480, 2055, 255).centred().fore(0x00FFFF).back(kNavy).font(kSansBold)
+    label("Label26", "Programas", 570, 480, 2055, 255).centred().fore(kCyan).back(kNavy).font(kSansBold)
         .go(show("Form1")),
-    label("Label27", "Salir", 570, 720, 2055, 255).centred().fore(0x00C000).back(kNavy).font(kSansBold).go(end()),
+    label("Label27", "Salir", 570, 720, 2055, 255).centred().fore(kGreen).back(kNavy).font(kSansBold).go(end()),
     calendarEntry("Label16", "Almanario", 1080, "Form21"),
     calendarEntry("Label17", "Diferencia en días", 1440, "Form22"),
     calendarEntry("Label18", "Día anual de una fecha mensual", 1800, "Form23"),
@@ -100,29 +80,29 @@ constexpr ControlDesign kCalendarControls[] = {
     calendarEntry("Label23", "Coincidencias días semana", 3600, "Form28"),
     calendarEntry("Label24", "Otro calendario", 3960, "Form20"),
     // Teasers: answers and questions of the tools, in assorted faces.
-    label("Label4", "Jueves", 3510, 120, 975, 375).fore(0x00FF00).back(kNavy),
+    label("Label4", "Jueves", 3510, 120, 975, 375).fore(kLime).back(kNavy),
     label("Label5", "7", 5310, 0, 495, 855).transparent().fore(kWhite).font({"Brush Script MT", 48, Bold | Italic}),
-    label("Label7", "Abr 13", 4230, 600, 735, 255).transparent().fore(0x00FFFF).font({"Courier New", 9.75, Bold}),
-    label("Label8", "1709", 3270, 840, 495, 255).fore(0xFFFF00).back(kNavy).font({"MS Sans Serif", 9.75, Regular}),
-    label("Label6", "NOVIEMBRE", 4830, 960, 1095, 255).transparent().fore(0xFFFF00)
+    label("Label7", "Abr 13", 4230, 600, 735, 255).transparent().fore(kCyan).font({"Courier New", 9.75, Bold}),
+    label("Label8", "1709", 3270, 840, 495, 255).fore(kYellow).back(kNavy).font({"MS Sans Serif", 9.75, Regular}),
+    label("Label6", "NOVIEMBRE", 4830, 960, 1095, 255).transparent().fore(kYellow)
         .font({"Arial", 8.25, Bold | Italic}),
     label("Label15", "¿En qué meses fue trece-martes el año 1907?", 3060, 1200, 3135, 255).centred().transparent()
         .fore(kWhite).font({"Footlight MT Light", 8.25, Regular}),
-    label("Label9", "185", 3630, 1440, 1215, 375).transparent().fore(0x00C000).font({"Wide Latin", 14.25, Bold | Italic})
+    label("Label9", "185", 3630, 1440, 1215, 375).transparent().fore(kGreen).font({"Wide Latin", 14.25, Bold | Italic})
         .go(show("Form25")),
     label("Label10", "27408", 4710, 1680, 615, 255).transparent().fore(kWhite).font(kSansBold975).go(show("Form27")),
-    label("Label11", "30 de MARZO", 3315, 1935, 2655, 375).centred().transparent().fore(0x00FFFF)
+    label("Label11", "30 de MARZO", 3315, 1935, 2655, 375).centred().transparent().fore(kCyan)
         .font({"Wide Latin", 9.75, Italic}),
     label("Label12", "¿ En qué día de la semana murió Mozart ?", 3030, 2220, 3255, 255).centred().transparent()
-        .fore(0xFFFF00).font(kSans).go(show("Form26")),
-    label("Label14", "¿ Cuántos días ha vivido usted ?", 3150, 2580, 3015, 255).centred().transparent().fore(0x00FF00)
+        .fore(kYellow).font(kSans).go(show("Form26")),
+    label("Label14", "¿ Cuántos días ha vivido usted ?", 3150, 2580, 3015, 255).centred().transparent().fore(kLime)
         .font(kSansBold),
-    label("Label3", "ENERO Y OCTUBRE", 3270, 2850, 2775, 375).centred().transparent().fore(0xFFFF00)
+    label("Label3", "ENERO Y OCTUBRE", 3270, 2850, 2775, 375).centred().transparent().fore(kYellow)
         .font({"Brush Script MT", 14.25, Bold | Italic}),
     label("Label13", "¿ En qué año caerá en sábado el cumpleaños de su amigo ?", 3150, 3240, 3015, 495).centred()
         .transparent().fore(kWhite).font(kSansBold),
     label("Label1", "Lea en OBSERVACIONES la manera de escribir los datos ", 3345, 3820, 2655, 495).centred()
-        .transparent().border().fore(0xFFFF00).font(kSansBold),
+        .transparent().border().fore(kYellow).font(kSansBold),
 };
 
 constexpr ScreenDesign kCalendar{
@@ -144,10 +124,10 @@ constexpr ControlDesign kSundialControls[] = {
           "Pulse Valores H para relojes horizontales o Valores V para relojes verticales, seleccione los valores "
           "de latitud y declinación, haga 'Click' sobre ellos, y 'Click' en 'Solución'",
           135, 825, 6975, 735)
-        .centred().fore(0x00FFFF).back(kNavy).font(kSansBold975),
+        .centred().fore(kCyan).back(kNavy).font(kSansBold975),
     label("Label7", " Si no sabe cómo interpreter los datos, pulse Gráfico (H ó V), y después, Indice (H ó V)", 120,
           2070, 6975, 495)
-        .centred().fore(0xFFFF00).back(kNavy).font(kSansBold975),
+        .centred().fore(kYellow).back(kNavy).font(kSansBold975),
     label("Label2",
           "No le extrañe que si en Valores V pide la solución sin haber introducudo ningún dato, le aparezca un "
           "resultado distinto de cero. El programa interpreta que al tratarse de un reloj vertical tiene que "

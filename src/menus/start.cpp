@@ -6,7 +6,7 @@
 // timers moves its own title by (stepX, stepY), and when any title passes an edge all four turn
 // round together. The first vertical step is 1000 twips, ten times the later ones, so the
 // titles first fall fast until the lowest passes the bottom edge.
-#include "runtime/runtime.h"
+#include "runtime/screen_kit.h"
 
 #include "runtime/runtime.h"
 
@@ -15,27 +15,27 @@ namespace tabulon {
 namespace {
 
 constexpr ControlDesign kControls[] = {
-    label("Label12", "Tabulon", 2820, 1275, 4095, 1755).centred().autoSized().transparent().fore(0xFF0000)
+    label("Label12", "Tabulon", 2820, 1275, 4095, 1755).centred().autoSized().transparent().fore(kRed)
         .font({"Brush Script MT", 72, Bold | Italic}),
-    label("Label14", "Fechario", 3420, 4560, 3975, 480).centred().autoSized().transparent().fore(0x00FFFF)
+    label("Label14", "Fechario", 3420, 4560, 3975, 480).centred().autoSized().transparent().fore(kCyan)
         .font({"Wide Latin", 24, Bold}),
-    label("Label15", "Numerina", 1740, 3600, 3165, 840).centred().autoSized().transparent().fore(0x00FF00)
+    label("Label15", "Numerina", 1740, 3600, 3165, 840).centred().autoSized().transparent().fore(kLime)
         .font({"Matura MT Script Capitals", 36, Bold | Italic}),
-    label("Label16", "Relojes de Sol", 4950, 2280, 3285, 555).centred().autoSized().transparent().fore(0xFFFF00)
+    label("Label16", "Relojes de Sol", 4950, 2280, 3285, 555).centred().autoSized().transparent().fore(kYellow)
         .font({"MS Sans Serif", 24, Bold}),
-    label("Label18", "Seguir", 270, 6240, 2175, 495).transparent().fore(0xFF0000).font({"Wide Latin", 18, Bold}),
-    label("Label19", "Salir", 7830, 6240, 1695, 375).centred().transparent().fore(0xFF80FF)
+    label("Label18", "Seguir", 270, 6240, 2175, 495).transparent().fore(kRed).font({"Wide Latin", 18, Bold}),
+    label("Label19", "Salir", 7830, 6240, 1695, 375).centred().transparent().fore(kPink)
         .font({"Wide Latin", 18, Bold}).go(end()),
     // The program menu, hidden until "Seguir".
-    label("Label13", "Elija un programa", 2955, 1680, 3825, 390).centred().autoSized().transparent().fore(0xFF80FF)
+    label("Label13", "Elija un programa", 2955, 1680, 3825, 390).centred().autoSized().transparent().fore(kPink)
         .font({"Algerian", 18, Bold}),
-    label("Label2", "Fechario", 2685, 2425, 4365, 525).centred().autoSized().transparent().fore(0x00FFFF)
+    label("Label2", "Fechario", 2685, 2425, 4365, 525).centred().autoSized().transparent().fore(kCyan)
         .font({"Wide Latin", 26.25, Bold}).go(show("Form11")),
-    label("Label3", "Relojes solares", 2670, 3170, 4395, 690).centred().autoSized().transparent().fore(0xFFFF00)
+    label("Label3", "Relojes solares", 2670, 3170, 4395, 690).centred().autoSized().transparent().fore(kYellow)
         .font({"Arial", 30, Bold}).go(show("Form30")),
-    label("Label4", "Numerina", 3420, 3840, 2895, 960).centred().autoSized().transparent().fore(0x00C000)
+    label("Label4", "Numerina", 3420, 3840, 2895, 960).centred().autoSized().transparent().fore(kGreen)
         .font({"Matura MT Script Capitals", 36, Bold}).go(show("Form4")),
-    label("Label5", "Salir", 1620, 5040, 6495, 615).centred().transparent().fore(0xFF80FF)
+    label("Label5", "Salir", 1620, 5040, 6495, 615).centred().transparent().fore(kPink)
         .font({"Arial", 24, Bold}).go(end()),
     timer("Timer1"),
     timer("Timer2"),

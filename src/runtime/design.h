@@ -233,6 +233,20 @@ struct ScreenDesign {
     std::string_view icon{};  // resource path of the window's icon, empty for the application's
     std::string_view title{};  // what the screen shows, for the names of printed pages
     std::span<const ControlDesign> controls{};
+
+    // Builders for the program frames of the screen kit: each returns a changed copy.
+    constexpr ScreenDesign withBack(Rgb rgb) const { auto d = *this; d.backColor = rgb; return d; }
+    constexpr ScreenDesign withFore(Rgb rgb) const { auto d = *this; d.foreColor = rgb; return d; }
+    constexpr ScreenDesign withFont(FontSpec f) const { auto d = *this; d.font = f; return d; }
+    constexpr ScreenDesign at(int l, int t, int w, int h) const
+    {
+        auto d = *this;
+        d.left = l;
+        d.top = t;
+        d.width = w;
+        d.height = h;
+        return d;
+    }
 };
 
 }  // namespace tabulon

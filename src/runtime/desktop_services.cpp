@@ -1,5 +1,7 @@
 #include "runtime/desktop_services.h"
 
+#include "runtime/twips.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QDialog>
@@ -19,8 +21,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "runtime/runtime.h"
-#include "runtime/widgets.h"
 
 namespace tabulon {
 
@@ -113,7 +113,7 @@ std::unique_ptr<TimerHandle> DesktopServices::startTimer(int intervalMs, std::fu
 
 void DesktopServices::beep() { QApplication::beep(); }
 
-void DesktopServices::printScreen(Screen& screen)
+bool DesktopServices::printPage(const PrintedPage& page)
 {
     // One page at the screen's physical size (1440 twips to the inch, so 96 pixels to the
     // inch), the client area's top-left corner at the top-left of the printable area. Without
@@ -123,11 +123,9 @@ void DesktopServices::printScreen(Screen& screen)
     if (!printerInfo.isNull()) {
         printer.setPrinterName(printerInfo.printerName());
     } else {
-        const ScreenDesign& d = screen.design();
-        const std::string_view what = d.title.empty() ? d.name : d.title;
         const QString file = QDir(documentsFolder())
                                  .absoluteFilePath(QStringLiteral("Tabulon - %1 - %2.pdf")
-                                                       .arg(QString::fromUtf8(what.data(), qsizetype(what.size())),
+                                                       .arg(page.title.isEmpty() ? page.screen : page.title,
                                                             QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"))));
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
@@ -136,13 +134,12 @@ void DesktopServices::printScreen(Screen& screen)
     QPainter painter;
     if (!painter.begin(&printer)) {
         qWarning("tabulon: the page could not be printed");
-        return;
+        return false;
     }
-    screen.syncWidgets();
     const double scale = printer.resolution() / 96.0;
     painter.scale(scale, scale);
-    screen.window()->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    painter.end();
+    page.paint(painter);
+    return painter.end();
 }
 
 void DesktopServices::applicationEnded()

@@ -18,7 +18,7 @@ public:
     float randomFraction() override { return random_.next(); }
     void reseed(double seed) override { random_.reseed(seed); }
     void beep() override;
-    void printScreen(Screen& screen) override;
+    bool printPage(const PrintedPage& page) override;
     void applicationEnded() override;
 
 private:

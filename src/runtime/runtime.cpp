@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -81,11 +82,12 @@ const FontSpec& Control::fontSpec() const { return design_->fontSpec ? *design_-
 
 void Control::fitToCaption() const
 {
-    // The label takes the size of its text in whole pixels.
+    // The label takes the size of its text in whole pixels, and room for its border.
     fitPending_ = false;
     const QFontMetricsF fm(fontFor(fontSpec()));
-    width_ = std::ceil(fm.horizontalAdvance(QString::fromStdString(caption_))) * kTwipsPerPixel;
-    height_ = std::ceil(fm.height()) * kTwipsPerPixel;
+    const double border = design_->bordered ? 2 : 0;
+    width_ = (std::ceil(fm.horizontalAdvance(QString::fromStdString(caption_))) + border) * kTwipsPerPixel;
+    height_ = (std::ceil(fm.height()) + border) * kTwipsPerPixel;
 }
 
 double Control::width() const
@@ -383,6 +385,20 @@ void Screen::printAt(double x, double y, std::initializer_list<PrintItem> items)
     print(items);
 }
 
+bool Screen::printScreenImage()
+{
+    syncWidgets();
+    PrintedPage page;
+    page.screen = qs(design_.name);
+    page.title = qs(design_.title);
+    page.size = window_->size();
+    page.paint = [this](QPainter& painter) {
+        painter.fillRect(QRect(QPoint(0, 0), window_->size()), qcolor(back_));
+        window_->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    };
+    return runtime_.services().printPage(page);
+}
+
 void Screen::update()
 {
     if (window_ && visible_)
@@ -586,7 +602,7 @@ Screen& Runtime::screen(std::string_view name)
         entry.instance = std::move(created);
         Screen& s = *entry.instance;
         s.build();
-        services_.screenLoaded(s);
+        services_.screenLoaded(qs(s.name()));
         s.runLoad();
     }
     return *entry.instance;
@@ -642,14 +658,14 @@ void Runtime::guarded(std::string_view screenName, const QString& handler, const
     try {
         body();
     } catch (const RuntimeFailure& f) {
-        if (Screen* s = findCreated(name))
-            services_.handlerFailed(*s, handler, QString::fromLatin1(failureKindName(f.kind())));
+        if (findCreated(name))
+            services_.handlerFailed(qs(name), handler, QString::fromLatin1(failureKindName(f.kind())));
     } catch (const ApplicationEnded&) {
     } catch (const std::exception& e) {
         // A fault of the program itself: the handler ends, the application goes on.
         qWarning("tabulon: %s in %s: %s", name.c_str(), qPrintable(handler), e.what());
-        if (Screen* s = findCreated(name))
-            services_.handlerFailed(*s, handler, QStringLiteral("internal"));
+        if (findCreated(name))
+            services_.handlerFailed(qs(name), handler, QStringLiteral("internal"));
     }
 }
 
@@ -663,7 +679,7 @@ void Runtime::drain()
             Screen* s = pending_.front();
             pending_.pop_front();
             if (s->hasActivate()) {
-                services_.screenActivated(*s);
+                services_.screenActivated(qs(s->name()));
                 dispatch(*s, QStringLiteral("Form_Activate"), [s] { s->runActivate(); });
             }
         } else if (!pendingResizes_.empty()) {

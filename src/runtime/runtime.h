@@ -185,6 +185,10 @@ public:
     void setCurrentX(double x) { surface_.setCurrentX(x); }
     void setCurrentY(double y) { surface_.setCurrentY(y); }
     double textWidth(const QString& text) const { return surface_.textWidth(text); }
+    // Sends the image of the client area as it looks now (background, picture, drawn output
+    // and the controls shown) to the printer as one page. False when the page could be
+    // neither printed nor kept.
+    bool printScreenImage();
     double lineHeight() const { return surface_.lineHeight(); }
 
     // Controls by name (and index for control arrays). An unknown name is a programming

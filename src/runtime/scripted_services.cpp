@@ -2,22 +2,19 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QTemporaryDir>
 
 #include <algorithm>
 
-#include "runtime/runtime.h"
-#include "runtime/widgets.h"
 
 namespace tabulon {
 
 namespace {
 
 constexpr std::int64_t kDayMs = 24LL * 60 * 60 * 1000;
-
-QString nameOf(const Screen& s) { return QString::fromUtf8(s.name().data(), qsizetype(s.name().size())); }
 
 }  // namespace
 
@@ -101,7 +98,7 @@ void ScriptedServices::messageBox(const QString& text) { emitEvent({{"event", "m
 
 void ScriptedServices::beep() { emitEvent({{"event", "beep"}}); }
 
-void ScriptedServices::printScreen(Screen& screen)
+bool ScriptedServices::printPage(const PrintedPage& page)
 {
     if (printerDir_.isEmpty()) {
         QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tabulon-pages-XXXXXX"));
@@ -111,8 +108,14 @@ void ScriptedServices::printScreen(Screen& screen)
     QDir().mkpath(printerDir_);
     ++pages_;
     const QString file = QDir(printerDir_).absoluteFilePath(QStringLiteral("page-%1.png").arg(pages_, 3, 10, QLatin1Char('0')));
-    screen.window()->image().save(file, "PNG");
-    emitEvent({{"event", "print"}, {"screen", nameOf(screen)}, {"file", file}});
+    QImage image(page.size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    page.paint(painter);
+    painter.end();
+    const bool saved = image.save(file, "PNG");
+    emitEvent({{"event", "print"}, {"screen", page.screen}, {"file", file}});
+    return saved;
 }
 
 void ScriptedServices::applicationEnded()
@@ -121,16 +124,16 @@ void ScriptedServices::applicationEnded()
     emitEvent({{"event", "end"}});
 }
 
-void ScriptedServices::screenLoaded(const Screen& screen) { emitEvent({{"event", "load"}, {"screen", nameOf(screen)}}); }
+void ScriptedServices::screenLoaded(const QString& screen) { emitEvent({{"event", "load"}, {"screen", screen}}); }
 
-void ScriptedServices::screenActivated(const Screen& screen)
+void ScriptedServices::screenActivated(const QString& screen)
 {
-    emitEvent({{"event", "activate"}, {"screen", nameOf(screen)}});
+    emitEvent({{"event", "activate"}, {"screen", screen}});
 }
 
-void ScriptedServices::handlerFailed(const Screen& screen, const QString& handler, const QString& kind)
+void ScriptedServices::handlerFailed(const QString& screen, const QString& handler, const QString& kind)
 {
-    emitEvent({{"event", "failure"}, {"screen", nameOf(screen)}, {"handler", handler}, {"kind", kind}});
+    emitEvent({{"event", "failure"}, {"screen", screen}, {"handler", handler}, {"kind", kind}});
 }
 
 }  // namespace tabulon

@@ -48,11 +48,11 @@ public:
     float randomFraction() override { return random_.next(); }
     void reseed(double seed) override { random_.reseed(seed); }
     void beep() override;
-    void printScreen(Screen& screen) override;
+    bool printPage(const PrintedPage& page) override;
     void applicationEnded() override;
-    void screenLoaded(const Screen& screen) override;
-    void screenActivated(const Screen& screen) override;
-    void handlerFailed(const Screen& screen, const QString& handler, const QString& kind) override;
+    void screenLoaded(const QString& screen) override;
+    void screenActivated(const QString& screen) override;
+    void handlerFailed(const QString& screen, const QString& handler, const QString& kind) override;
 
 private:
     struct VirtualTimer {

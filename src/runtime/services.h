@@ -7,7 +7,10 @@
 // loaded or activated, an untrapped failure, the end), which only the scripted side reports.
 #pragma once
 
+#include <QSize>
 #include <QString>
+
+class QPainter;
 
 #include <functional>
 #include <memory>
@@ -17,7 +20,15 @@
 
 namespace tabulon {
 
-class Screen;
+// A page to print: what a screen's client area shows, drawn by `paint` in logical pixels (96 to
+// the inch) onto any painter, so that a printer or a PDF gets it at full resolution, with the
+// names it is known by.
+struct PrintedPage {
+    QString screen;  // the screen's design name
+    QString title;  // what the page shows, for the name of a saved page
+    QSize size;  // logical pixels
+    std::function<void(QPainter&)> paint;
+};
 
 struct PromptRequest {
     QString prompt;
@@ -53,16 +64,18 @@ public:
 
     virtual void beep() = 0;
 
-    // Sends the screen's current image to the printer as one page.
-    virtual void printScreen(Screen& screen) = 0;
+    // Prints the page at its physical size, its top-left corner at the top-left of the
+    // printable area, or keeps it where the page goes without a printer. False when it could
+    // be neither printed nor kept.
+    virtual bool printPage(const PrintedPage& page) = 0;
 
     // The application ended: leave the event loop (the runtime has hidden every screen).
     virtual void applicationEnded() = 0;
 
     // Notable events of the runtime; the scripted services report them, the desktop ignores them.
-    virtual void screenLoaded(const Screen&) {}
-    virtual void screenActivated(const Screen&) {}
-    virtual void handlerFailed(const Screen&, const QString& /*handler*/, const QString& /*kind*/) {}
+    virtual void screenLoaded(const QString& /*screen*/) {}
+    virtual void screenActivated(const QString& /*screen*/) {}
+    virtual void handlerFailed(const QString& /*screen*/, const QString& /*handler*/, const QString& /*kind*/) {}
 };
 
 }  // namespace tabulon

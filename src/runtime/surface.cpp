@@ -8,13 +8,12 @@
 #include <numbers>
 
 #include "runtime/fonts.h"
+#include "runtime/twips.h"
 #include "core/values.h"
 
 namespace tabulon {
 
 namespace {
-
-constexpr double kTwipsPerPixel = 15.0;
 
 QPointF px(double xTwips, double yTwips) { return {xTwips / kTwipsPerPixel, yTwips / kTwipsPerPixel}; }
 

@@ -9,15 +9,13 @@
 #include <future>
 
 #include "runtime/design.h"
+#include "runtime/twips.h"
 
 namespace tabulon {
 
 class Control;
 class Screen;
 
-constexpr int toPixels(double twips);
-inline constexpr double kTwipsPerPixel = 15.0;
-constexpr int toPixels(double twips) { return int(twips >= 0 ? twips / kTwipsPerPixel + 0.5 : twips / kTwipsPerPixel - 0.5); }
 
 inline QColor qcolor(Rgb rgb) { return QColor::fromRgb(QRgb(0xFF000000u | rgb)); }
 

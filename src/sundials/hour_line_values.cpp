@@ -7,7 +7,7 @@
 // Coming to the top clears the printed values; the selections stay. "Imprimir" hides the lists,
 // texts and buttons, prints the page and leaves only "Volver", which brings them back. A click
 // on the white background prints the screen as it stands.
-#include "runtime/runtime.h"
+#include "runtime/screen_kit.h"
 
 #include <array>
 #include <memory>
@@ -22,8 +22,8 @@ namespace tabulon {
 
 namespace {
 
-constexpr FontSpec kScreenFont{"Courier New", 9.75, Bold};
-constexpr FontSpec kChoiceFont{"MS Sans Serif", 8.25, Regular};
+constexpr FontSpec kScreenFont = kCourierBold975;
+constexpr FontSpec kChoiceFont = kSans;
 constexpr FontSpec kButtonLabelFont{"Courier New", 12, Bold};
 
 constexpr std::string_view kHelpText =
@@ -60,8 +60,8 @@ constexpr std::array<ControlDesign, 13> valueControls(std::string_view intro, st
         note("Label1", intro, 3240, 120, 735, {"MS Sans Serif", 9.75, Bold}),
         note("Label2", kHelpText, 3240, 1320, 1935, kSansBold),
         note("Label3", kShapeText, 3270, 3675, 615, kSansBold),
-        label("Label4", "Solución", 120, 4700, 1335, 300).centred().back(0xFFFF00).font(kButtonLabelFont),
-        label("Label5", "Imprimir", 1560, 4700, 1575, 300).centred().back(0x00FF00).font(kButtonLabelFont),
+        label("Label4", "Solución", 120, 4700, 1335, 300).centred().back(kYellow).font(kButtonLabelFont),
+        label("Label5", "Imprimir", 1560, 4700, 1575, 300).centred().back(kLime).font(kButtonLabelFont),
         label("Label6", "Volver", 120, 4700, 1335, 300).invisible().border().centred().autoSized().back(kWhite),
         navButton("Command1", chart, 3390, show(chartScreen)),
         navButton("Command2", "Portada ", 4710, show("Form30")),
@@ -168,7 +168,7 @@ private:
             control(name, index).setVisible(shown);
     }
 
-    void printPage() { runtime().services().printScreen(*this); }
+    void printPage() { printScreenImage(); }
 
     DialPlane plane_;
 };

@@ -7,19 +7,14 @@
 // Limits it refuses lead to Form41, which lists the possible causes; an even or missing lower
 // limit is answered on the screen itself; a limit too large to be read leads to Form19.
 // "Repetir" hides and shows the screen, so it asks again; "Indice" leaves it under the index.
-#include <QString>
 
-#include "runtime/runtime.h"
-#include "runtime/runtime.h"
+#include "runtime/screen_kit.h"
+#include "runtime/screen_kit.h"
 #include "toolbox/primes.h"
 
 namespace tabulon {
 
 namespace {
-
-constexpr Rgb kCyan = 0x00FFFF;
-constexpr Rgb kGreen = 0x00C000;
-constexpr Rgb kYellow = 0xFFFF00;
 
 constexpr ControlDesign heading(std::string_view name, std::string_view caption, int l, int t, int w, int h,
                                 Rgb colour)
@@ -42,17 +37,7 @@ constexpr ControlDesign kControls[] = {
     button("Command1", "Salir", 5895, 3435, 1215, 375).font(kSansBold).go(end()),
 };
 
-constexpr ScreenDesign kDesign{
-    .name = "Form10",
-    .left = 1215,
-    .top = 1545,
-    .width = 7245,
-    .height = 3915,
-    .backColor = kNavy,
-    .foreColor = kWhite,
-    .title = "Generador de números primos",
-    .controls = kControls,
-};
+constexpr ScreenDesign kDesign = numerinaScreen("Form10", "Generador de números primos", kControls).withFore(kWhite);
 
 // The listing: column k at x = 500k, its rows 200 twips apart from y = 1000. Fourteen rows at
 // most (3 .. 47 for the lower limit 1), so the lowest is y = 3600 and nothing scrolls.
@@ -74,14 +59,10 @@ private:
     void run()
     {
         cls();
-        const QString answer = runtime().services().inputPrompt(prompt());
         PrimesRun result;
-        try {
-            result = runPrimes(answer.toStdString());
-        } catch (const RuntimeFailure&) {
-            screen("Form19").show();
+        // A limit too large to be read shows Form19.
+        if (!ask(*this, kQuestion, [&result](std::string_view answer) { result = runPrimes(answer); }))
             return;
-        }
         switch (result.outcome) {
         case PrimesOutcome::Rejected:
             hide();
@@ -98,25 +79,21 @@ private:
         }
     }
 
-    static PromptRequest prompt()
-    {
-        return {.prompt = QStringLiteral(
-                    "Escriba los límites DE HASTA CINCO CIFRAS y separados por menos de 701 números. Si los "
-                    "límites están más separados, sólo aparecerán los primos comprendidos en los 700 siguientes "
-                    "al límite inferior. EL LÍMITE INFERIOR DEBE SER  IMPAR. Sepárelos con una coma, sin "
-                    "espacios ni puntos."),
-                .title = QStringLiteral(" Límites"),
-                .defaultAnswer = QStringLiteral("23,723"),
-                .xTwips = 1155,
-                .yTwips = 2500};
-    }
+    static constexpr Question kQuestion{
+        .prompt = "Escriba los límites DE HASTA CINCO CIFRAS y separados por menos de 701 números. Si los "
+                  "límites están más separados, sólo aparecerán los primos comprendidos en los 700 siguientes "
+                  "al límite inferior. EL LÍMITE INFERIOR DEBE SER  IMPAR. Sepárelos con una coma, sin "
+                  "espacios ni puntos.",
+        .title = " Límites",
+        .defaultAnswer = "23,723",
+        .x = 1155,
+        .y = 2500,
+        .onFailure = "Form19",
+    };
 };
 
 }  // namespace
 
-void registerPrimeRange(Runtime& runtime)
-{
-    runtime.add(kDesign.name, [](Runtime& rt) { return std::make_unique<PrimeRangeScreen>(rt); });
-}
+void registerPrimeRange(Runtime& runtime) { addScreen<PrimeRangeScreen>(runtime, kDesign); }
 
 }  // namespace tabulon

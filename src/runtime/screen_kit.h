@@ -1,0 +1,132 @@
+// The screen kit: what the screens of every program share, named once.
+//
+//  - the palette and the faces of the designs;
+//  - each program's frame, the place, size and colours its screens share;
+//  - ask(), a tool's question: the prompt, the zero check and the trap of run-time failures,
+//    each leading to the screen the tool names;
+//  - addScreen<S>(), the registration of a screen class.
+//
+// A new screen is one source: its design (a constexpr table of controls over a frame), its
+// handlers, and a register function that its program's screens.cpp calls. For example:
+//
+//   constexpr ControlDesign kControls[] = {
+//       label("Label1", "", 960, 2040, 5175, 375).fore(kYellow).back(kNavy).font(kSansBold),
+//       button("Command2", "Indice", 3015, 3360, 1215, 375).font(kSansBold).go(show("Form5")),
+//       button("Command1", "Salir", 5160, 3360, 1215, 375).font(kSansBold).go(end()),
+//   };
+//   constexpr ScreenDesign kDesign = numerinaScreen("Form12", "Descomposición", kControls);
+//
+//   class FactorsScreen final : public Screen {
+//   public:
+//       explicit FactorsScreen(Runtime& runtime) : Screen(runtime, kDesign)
+//       {
+//           onActivate([this] {
+//               ask(*this, kQuestion, [this](std::string_view answer) { show(factorLines(answer)); });
+//           });
+//       }
+//   };
+//
+//   void registerFactorisation(Runtime& runtime) { addScreen<FactorsScreen>(runtime, kDesign); }
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "runtime/design.h"
+#include "runtime/runtime.h"
+
+namespace tabulon {
+
+// ---- Palette ----------------------------------------------------------------------------------
+
+// kBlack, kWhite, kGrey (#C0C0C0) and kNavy (#000080) come with the designs (design.h).
+inline constexpr Rgb kRed = 0xFF0000;
+inline constexpr Rgb kYellow = 0xFFFF00;
+inline constexpr Rgb kCyan = 0x00FFFF;
+inline constexpr Rgb kLime = 0x00FF00;  // the bright green
+inline constexpr Rgb kGreen = 0x00C000;  // the darker green of notes and "Salir"
+inline constexpr Rgb kMagenta = 0xFF00FF;
+inline constexpr Rgb kPink = 0xFF80FF;
+inline constexpr Rgb kBlue = 0x0000FF;
+inline constexpr Rgb kCheckBlue = 0x0000C0;  // the covers' check boxes
+inline constexpr Rgb kDarkGrey = 0x808080;
+inline constexpr Rgb kPaleCyan = 0x80FFFF;
+inline constexpr Rgb kTeal = 0x008080;
+
+// ---- Faces ------------------------------------------------------------------------------------
+
+// kDefaultFont ("MS Sans Serif" 8.25) and kSansBold come with the designs (design.h).
+inline constexpr FontSpec kSans = kDefaultFont;
+inline constexpr FontSpec kSansBold975{"MS Sans Serif", 9.75, Bold};
+inline constexpr FontSpec kSansBold12{"MS Sans Serif", 12, Bold};
+inline constexpr FontSpec kSansBold24{"MS Sans Serif", 24, Bold};
+inline constexpr FontSpec kCourierBold975{"Courier New", 9.75, Bold};
+
+// ---- Program frames -----------------------------------------------------------------------------
+
+// Numerina's screens: 1215, 1545, 7245 x 3915 twips, navy.
+constexpr ScreenDesign numerinaScreen(std::string_view name, std::string_view title,
+                                      std::span<const ControlDesign> controls)
+{
+    return {.name = name,
+            .left = 1215,
+            .top = 1545,
+            .width = 7245,
+            .height = 3915,
+            .backColor = kNavy,
+            .title = title,
+            .controls = controls};
+}
+
+// The sundial program's screens: 1200, 1275, 7245 x 5205 twips, navy.
+constexpr ScreenDesign sundialScreen(std::string_view name, std::string_view title,
+                                     std::span<const ControlDesign> controls)
+{
+    return {.name = name,
+            .left = 1200,
+            .top = 1275,
+            .width = 7245,
+            .height = 5205,
+            .backColor = kNavy,
+            .title = title,
+            .controls = controls};
+}
+
+// The calendar tools' frame is calendarScreen() in calendar/date_entry.h.
+
+// ---- A tool's question --------------------------------------------------------------------------
+
+struct Question {
+    std::string_view prompt;  // UTF-8, as shown
+    std::string_view title;
+    std::string_view defaultAnswer;
+    std::optional<int> x{}, y{};  // the prompt's top-left corner on the desktop, twips
+    // Shown when the answer's leading number is 0: a cancel, an empty answer, "0", a text that
+    // starts with no number. Empty: no zero check.
+    std::string_view ifZero{};
+    // Shown when a run-time failure (RuntimeFailure) ends the computation. Empty: the failure
+    // is not trapped here, and the runtime ends the handler.
+    std::string_view onFailure{};
+};
+
+// Asks, checks and computes: the prompt; the zero check, which shows `ifZero` and stops; then
+// `compute` with the answer (the empty text for a cancel); a failure in it shows `onFailure`
+// and stops. True when `compute` ran to its end.
+bool ask(Screen& screen, const Question& question, const std::function<void(std::string_view answer)>& compute);
+
+// The same steps for an answer already given (the calendar tools' "Repetir" asks first).
+bool checkThenCompute(Screen& screen, const Question& question, std::string_view answer,
+                      const std::function<void(std::string_view answer)>& compute);
+
+// ---- Registration -----------------------------------------------------------------------------
+
+// Registers the screen class S, built as S(Runtime&), under its design's name.
+template <class S>
+void addScreen(Runtime& runtime, const ScreenDesign& design)
+{
+    runtime.add(design.name, [](Runtime& rt) { return std::make_unique<S>(rt); });
+}
+
+}  // namespace tabulon
