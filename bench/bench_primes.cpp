@@ -5,10 +5,10 @@
 #include <QCoreApplication>
 
 #include "runtime/runtime.h"
-#include "runtime/user_input.h"
-#include "suite/all_screens.h"
 #include "runtime/scripted_services.h"
+#include "runtime/user_input.h"
 #include "runtime/widgets.h"
+#include "suite/all_screens.h"
 #include "toolbox/primes.h"
 
 using namespace tabulon;

@@ -5,16 +5,16 @@
 #include <QCoreApplication>
 
 #include "runtime/runtime.h"
-#include "suite/all_screens.h"
 #include "runtime/scripted_services.h"
 #include "runtime/widgets.h"
+#include "suite/all_screens.h"
 
 using namespace tabulon;
 
 namespace {
 
-constexpr ScreenDesign kSheet{.name = "Sheet", .left = 1215, .top = 1545, .width = 7245, .height = 3915,
-                              .backColor = kNavy, .foreColor = kWhite};
+constexpr ScreenDesign kSheet{
+    .name = "Sheet", .left = 1215, .top = 1545, .width = 7245, .height = 3915, .backColor = kNavy, .foreColor = kWhite};
 
 // 700 numbers in fourteen columns of fifty, as the longest listing of the application.
 void BM_Print700NumbersAndRepaint(benchmark::State& state)

@@ -18,9 +18,9 @@
 
 #include "runtime/application.h"
 #include "runtime/runtime.h"
-#include "suite/all_screens.h"
 #include "runtime/scripted_services.h"
 #include "runtime/widgets.h"
+#include "suite/all_screens.h"
 
 namespace {
 

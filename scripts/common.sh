@@ -7,7 +7,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev)
 RUNTIME_PACKAGES=(qt6-qpa-plugins fontconfig fonts-liberation2 fonts-urw-base35 fonts-dancingscript
                   fonts-leckerli-one fonts-adf-accanthis)
 # What the tests and benchmarks need besides.
-TEST_PACKAGES=(libbenchmark-dev)
+TEST_PACKAGES=(libbenchmark-dev clang-format)
 
 # Installs the given packages that are not installed yet.
 ensure_packages() {

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "runtime/runtime.h"
-#include "suite/all_screens.h"
 #include "runtime/scripted_services.h"
 #include "runtime/user_input.h"
+#include "suite/all_screens.h"
 
 namespace tabulon::testing {
 
@@ -127,7 +127,8 @@ public:
         QFile in(path);
         if (!in.open(QIODevice::ReadOnly)) {
             if (difference)
-                *difference = QStringLiteral("no golden file ") + path + QStringLiteral(" (TABULON_UPDATE_GOLDEN=1 writes it)");
+                *difference
+                    = QStringLiteral("no golden file ") + path + QStringLiteral(" (TABULON_UPDATE_GOLDEN=1 writes it)");
             return false;
         }
         const QStringList want = QString::fromUtf8(in.readAll()).split('\n');
@@ -136,7 +137,8 @@ public:
             const QString w = i < want.size() ? want[i] : QString(), g = i < got.size() ? got[i] : QString();
             if (w != g) {
                 if (difference)
-                    *difference = QStringLiteral("%1 line %2: expected \"%3\", drawn \"%4\"").arg(name).arg(i + 1).arg(w, g);
+                    *difference
+                        = QStringLiteral("%1 line %2: expected \"%3\", drawn \"%4\"").arg(name).arg(i + 1).arg(w, g);
                 return false;
             }
         }

@@ -75,10 +75,14 @@ void TestAlarm::windowCaption_data()
     QTest::addColumn<bool>("minimized");
     QTest::addColumn<QString>("now");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("normal window") << false << "17:45:30" << "Reloj con alarma";
-    QTest::newRow("minimised afternoon, seconds dropped") << true << "17:45:59" << "05:45 PM";
-    QTest::newRow("minimised just after midnight") << true << "0:05:00" << "12:05 AM";
-    QTest::newRow("minimised at noon") << true << "12:00:00" << "12:00 PM";
+    QTest::newRow("normal window") << false << "17:45:30"
+                                   << "Reloj con alarma";
+    QTest::newRow("minimised afternoon, seconds dropped") << true << "17:45:59"
+                                                          << "05:45 PM";
+    QTest::newRow("minimised just after midnight") << true << "0:05:00"
+                                                   << "12:05 AM";
+    QTest::newRow("minimised at noon") << true << "12:00:00"
+                                       << "12:00 PM";
 }
 
 void TestAlarm::windowCaption()
@@ -145,37 +149,56 @@ void TestAlarm::singleTick_data()
 
     const QString clock = "Reloj con alarma";
     // Normal window.
-    QTest::newRow("second already shown: nothing looked at")
-        << "17:45" << false << "17:45:00" << "17:45:00" << false << clock << false << false << "" << "";
+    QTest::newRow("second already shown: nothing looked at") << "17:45" << false << "17:45:00"
+                                                             << "17:45:00" << false << clock << false << false << ""
+                                                             << "";
     QTest::newRow("first tick showing the alarm second goes off")
-        << "17:45" << false << "17:45:00" << "17:44:59" << false << clock << true << true << "17:45:00" << "";
-    QTest::newRow("one second before: armed")
-        << "17:45" << true << "17:44:59" << "17:44:58" << false << clock << false << false << "17:44:59" << "";
-    QTest::newRow("past and gone off: quiet")
-        << "17:45" << true << "17:50:00" << "17:49:59" << false << clock << false << true << "17:50:00" << "";
+        << "17:45" << false << "17:45:00"
+        << "17:44:59" << false << clock << true << true << "17:45:00"
+        << "";
+    QTest::newRow("one second before: armed") << "17:45" << true << "17:44:59"
+                                              << "17:44:58" << false << clock << false << false << "17:44:59"
+                                              << "";
+    QTest::newRow("past and gone off: quiet") << "17:45" << true << "17:50:00"
+                                              << "17:49:59" << false << clock << false << true << "17:50:00"
+                                              << "";
     QTest::newRow("past when set: goes off at the next new second")
-        << "9:00" << false << "17:50:00" << "17:49:59" << false << clock << true << true << "17:50:00" << "";
-    QTest::newRow("midnight re-arms")
-        << "17:45" << true << "0:00:00" << "23:59:59" << false << clock << false << false << "0:00:00" << "";
-    QTest::newRow("no alarm: time is below the empty text")
-        << "" << true << "23:59:59" << "" << false << clock << false << false << "23:59:59" << "";
-    QTest::newRow("unreadable text never goes off")
-        << "abc" << false << "23:59:59" << "23:59:58" << false << clock << false << false << "23:59:59" << "";
-    QTest::newRow("a date ahead is never reached")
-        << "1/1/2030" << false << "23:59:59" << "23:59:58" << false << clock << false << false << "23:59:59" << "";
+        << "9:00" << false << "17:50:00"
+        << "17:49:59" << false << clock << true << true << "17:50:00"
+        << "";
+    QTest::newRow("midnight re-arms") << "17:45" << true << "0:00:00"
+                                      << "23:59:59" << false << clock << false << false << "0:00:00"
+                                      << "";
+    QTest::newRow("no alarm: time is below the empty text") << "" << true << "23:59:59"
+                                                            << "" << false << clock << false << false << "23:59:59"
+                                                            << "";
+    QTest::newRow("unreadable text never goes off") << "abc" << false << "23:59:59"
+                                                    << "23:59:58" << false << clock << false << false << "23:59:59"
+                                                    << "";
+    QTest::newRow("a date ahead is never reached") << "1/1/2030" << false << "23:59:59"
+                                                   << "23:59:58" << false << clock << false << false << "23:59:59"
+                                                   << "";
     QTest::newRow("a date before 30/12/1899 is already past")
-        << "1/1/1800" << false << "0:00:00" << "23:59:59" << false << clock << true << true << "0:00:00" << "";
+        << "1/1/1800" << false << "0:00:00"
+        << "23:59:59" << false << clock << true << true << "0:00:00"
+        << "";
     // Minimised: the label keeps its last time, the caption follows the minute.
-    QTest::newRow("minimised, same minute: caption kept")
-        << "" << false << "17:45:59" << "17:40:00" << true << "05:45 PM" << false << false << "" << "";
-    QTest::newRow("minimised, new minute: caption renewed")
-        << "" << false << "17:46:00" << "17:40:00" << true << "05:45 PM" << false << false << "" << "05:46 PM";
-    QTest::newRow("minimised, only the minute is compared")
-        << "" << false << "17:46:10" << "17:40:00" << true << "04:46 PM" << false << false << "" << "";
-    QTest::newRow("minimised, caption that is no time: renewed")
-        << "" << false << "17:46:10" << "17:40:00" << true << clock << false << false << "" << "05:46 PM";
+    QTest::newRow("minimised, same minute: caption kept") << "" << false << "17:45:59"
+                                                          << "17:40:00" << true << "05:45 PM" << false << false << ""
+                                                          << "";
+    QTest::newRow("minimised, new minute: caption renewed") << "" << false << "17:46:00"
+                                                            << "17:40:00" << true << "05:45 PM" << false << false << ""
+                                                            << "05:46 PM";
+    QTest::newRow("minimised, only the minute is compared") << "" << false << "17:46:10"
+                                                            << "17:40:00" << true << "04:46 PM" << false << false << ""
+                                                            << "";
+    QTest::newRow("minimised, caption that is no time: renewed") << "" << false << "17:46:10"
+                                                                 << "17:40:00" << true << clock << false << false << ""
+                                                                 << "05:46 PM";
     QTest::newRow("minimised alarm goes off, label keeps its old time")
-        << "17:45" << false << "17:45:00" << "17:30:12" << true << "05:44 PM" << true << true << "" << "05:45 PM";
+        << "17:45" << false << "17:45:00"
+        << "17:30:12" << true << "05:44 PM" << true << true << ""
+        << "05:45 PM";
 }
 
 void TestAlarm::singleTick()

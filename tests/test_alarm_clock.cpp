@@ -83,9 +83,12 @@ void TestAlarmClock::everyCoverOpensTheClock_data()
 {
     QTest::addColumn<QString>("cover");
     QTest::addColumn<QString>("alarma");
-    QTest::newRow("Numerina") << "Form4" << "Command3";
-    QTest::newRow("Fechario") << "Form11" << "Command4";
-    QTest::newRow("Relojes solares") << "Form30" << "Command6";
+    QTest::newRow("Numerina") << "Form4"
+                              << "Command3";
+    QTest::newRow("Fechario") << "Form11"
+                              << "Command4";
+    QTest::newRow("Relojes solares") << "Form30"
+                                     << "Command6";
 }
 
 void TestAlarmClock::everyCoverOpensTheClock()

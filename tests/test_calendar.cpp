@@ -17,8 +17,7 @@ namespace {
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // The failure a call ends with, or nothing.
-template <class F>
-std::optional<FailureKind> failureOf(F&& call)
+template <class F> std::optional<FailureKind> failureOf(F&& call)
 {
     try {
         call();
@@ -145,8 +144,7 @@ void TestCalendar::daySerialCountsEveryDay()
     double previous = daySerial(15, 10, 1582) - 1;
     for (; day <= last; day += chr::days{1}) {
         const chr::year_month_day ymd{day};
-        const double serial =
-            daySerial(unsigned(ymd.day()), unsigned(ymd.month()), int(ymd.year()));
+        const double serial = daySerial(unsigned(ymd.day()), unsigned(ymd.month()), int(ymd.year()));
         if (serial != previous + 1)
             QFAIL(qPrintable(QStringLiteral("serial jumps at %1").arg(serial)));
         previous = serial;
@@ -306,8 +304,7 @@ void TestCalendar::weekdaysOfDates_data()
     QTest::newRow("15 October 1582") << 15.0 << 10.0 << 1582.0 << "Viernes" << none;
     QTest::newRow("29 February 1900 as 1 March") << 29.0 << 2.0 << 1900.0 << "Jueves" << none;
     QTest::newRow("month 0 unshifted") << 9.0 << 0.0 << 1827.0 << "Jueves" << none;
-    QTest::newRow("negative congruence") << 1.0 << 4.0 << -999.0 << QString()
-                                         << std::optional(FailureKind::Subscript);
+    QTest::newRow("negative congruence") << 1.0 << 4.0 << -999.0 << QString() << std::optional(FailureKind::Subscript);
     QTest::newRow("year beyond 32 bits") << 1.0 << 3.0 << 3e9 << QString() << std::optional(FailureKind::Overflow);
 }
 
@@ -333,19 +330,28 @@ void TestCalendar::sheets_data()
     QTest::addColumn<QString>("yearText");
     QTest::addColumn<QString>("cells");
 
-    QTest::newRow("July 1999, 1st on Thursday, 31 in cell 34")
-        << 7.0 << 1999.0 << "Julio" << "1999" << expectedCells(4, 31);
-    QTest::newRow("July 1793, 1st on Monday") << 7.0 << 1793.0 << "Julio" << "1793" << expectedCells(1, 31);
-    QTest::newRow("October 1582 from Friday the 15th")
-        << 10.0 << 1582.0 << "Octubre" << "1582" << expectedCells(5, 31, 15);
-    QTest::newRow("February 1900, 28 days") << 2.0 << 1900.0 << "Febrero" << "1900" << expectedCells(4, 28);
-    QTest::newRow("February 2000, 29 days") << 2.0 << 2000.0 << "Febrero" << "2000" << expectedCells(2, 29);
-    QTest::newRow("February 1996, 29 days") << 2.0 << 1996.0 << "Febrero" << "1996" << expectedCells(4, 29);
-    QTest::newRow("13 is January of the same year") << 13.0 << 1999.0 << "Enero" << "1999" << expectedCells(5, 31);
-    QTest::newRow("31 days from Sunday reach cell 37") << 8.0 << 1999.0 << "Agosto" << "1999" << expectedCells(7, 31);
-    QTest::newRow("30-day month") << 9.0 << 1999.0 << "Septiembre" << "1999" << expectedCells(3, 30);
-    QTest::newRow("year 7 read from 07,99") << 7.0 << 7.0 << "Julio" << "7" << expectedCells(7, 31);
-    QTest::newRow("February of year -4, leap") << 2.0 << -4.0 << "Febrero" << "-4" << expectedCells(4, 29);
+    QTest::newRow("July 1999, 1st on Thursday, 31 in cell 34") << 7.0 << 1999.0 << "Julio"
+                                                               << "1999" << expectedCells(4, 31);
+    QTest::newRow("July 1793, 1st on Monday") << 7.0 << 1793.0 << "Julio"
+                                              << "1793" << expectedCells(1, 31);
+    QTest::newRow("October 1582 from Friday the 15th") << 10.0 << 1582.0 << "Octubre"
+                                                       << "1582" << expectedCells(5, 31, 15);
+    QTest::newRow("February 1900, 28 days") << 2.0 << 1900.0 << "Febrero"
+                                            << "1900" << expectedCells(4, 28);
+    QTest::newRow("February 2000, 29 days") << 2.0 << 2000.0 << "Febrero"
+                                            << "2000" << expectedCells(2, 29);
+    QTest::newRow("February 1996, 29 days") << 2.0 << 1996.0 << "Febrero"
+                                            << "1996" << expectedCells(4, 29);
+    QTest::newRow("13 is January of the same year") << 13.0 << 1999.0 << "Enero"
+                                                    << "1999" << expectedCells(5, 31);
+    QTest::newRow("31 days from Sunday reach cell 37") << 8.0 << 1999.0 << "Agosto"
+                                                       << "1999" << expectedCells(7, 31);
+    QTest::newRow("30-day month") << 9.0 << 1999.0 << "Septiembre"
+                                  << "1999" << expectedCells(3, 30);
+    QTest::newRow("year 7 read from 07,99") << 7.0 << 7.0 << "Julio"
+                                            << "7" << expectedCells(7, 31);
+    QTest::newRow("February of year -4, leap") << 2.0 << -4.0 << "Febrero"
+                                               << "-4" << expectedCells(4, 29);
 }
 
 void TestCalendar::sheets()

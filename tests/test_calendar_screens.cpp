@@ -21,13 +21,13 @@ QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.
 // The entries of the calendar index that open the two tools.
 QString entryOf(const QString& tool) { return tool == "Form20" ? "Label24" : "Label16"; }
 
-const char* const kWeekdayPrompt =
-    "Introduzca día, mes en fecha (ambos de dos dígitos), y año (cuatro dígitos sin  el punto) Tenga en cuenta que "
-    "Febrero no puede tener ni 30 ni 31 días. Además, los años 1700, 1800, 1900 y 2100 no son bisiestos (los "
-    "múltiplos de 4 terminados en dos ceros sólo son bisiestos si son divisibles por 400). Tampoco pueden tener 31 "
-    "días Abril, Junio, Septiembre y Noviembre. Sepárelos con una coma dd,mm,aaaa";
-const char* const kSheetPrompt =
-    "Escriba el mes y el año, de dos y cuatro dígitos, sin punto, y separados por una coma mm,aaaa";
+const char* const kWeekdayPrompt
+    = "Introduzca día, mes en fecha (ambos de dos dígitos), y año (cuatro dígitos sin  el punto) Tenga en cuenta que "
+      "Febrero no puede tener ni 30 ni 31 días. Además, los años 1700, 1800, 1900 y 2100 no son bisiestos (los "
+      "múltiplos de 4 terminados en dos ceros sólo son bisiestos si son divisibles por 400). Tampoco pueden tener 31 "
+      "días Abril, Junio, Septiembre y Noviembre. Sepárelos con una coma dd,mm,aaaa";
+const char* const kSheetPrompt
+    = "Escriba el mes y el año, de dos y cuatro dígitos, sin punto, y separados por una coma mm,aaaa";
 
 QString defaultOf(const QString& tool) { return tool == "Form20" ? "09,01,1827" : "07,1999"; }
 
@@ -215,14 +215,29 @@ void TestCalendarScreens::weekdays_data()
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("weekday");
 
-    QTest::newRow("default, January shifted") << "09,01,1827" << " 9 de Enero de  1827" << "Martes";
-    QTest::newRow("Sunday in capitals") << "03,07,1932" << " 3 de Julio de  1932" << "DOMINGO";
-    QTest::newRow("12,01,2007") << "12,01,2007" << " 12 de Enero de  2007" << "Viernes";
-    QTest::newRow("15,11,1705") << "15,11,1705" << " 15 de Noviembre de  1705" << "DOMINGO";
-    QTest::newRow("1800, February shifted") << "01,02,1800" << " 1 de Febrero de  1800" << QString::fromUtf8("Sábado");
-    QTest::newRow("first Gregorian day") << "15,10,1582" << " 15 de Octubre de  1582" << "Viernes";
-    QTest::newRow("29 February 1900 as 1 March") << "29,02,1900" << " 29 de Febrero de  1900" << "Jueves";
-    QTest::newRow("one-digit fields read month 0") << "9,1,1827" << " 9 de  de  1827" << "Jueves";
+    QTest::newRow("default, January shifted") << "09,01,1827"
+                                              << " 9 de Enero de  1827"
+                                              << "Martes";
+    QTest::newRow("Sunday in capitals") << "03,07,1932"
+                                        << " 3 de Julio de  1932"
+                                        << "DOMINGO";
+    QTest::newRow("12,01,2007") << "12,01,2007"
+                                << " 12 de Enero de  2007"
+                                << "Viernes";
+    QTest::newRow("15,11,1705") << "15,11,1705"
+                                << " 15 de Noviembre de  1705"
+                                << "DOMINGO";
+    QTest::newRow("1800, February shifted") << "01,02,1800"
+                                            << " 1 de Febrero de  1800" << QString::fromUtf8("Sábado");
+    QTest::newRow("first Gregorian day") << "15,10,1582"
+                                         << " 15 de Octubre de  1582"
+                                         << "Viernes";
+    QTest::newRow("29 February 1900 as 1 March") << "29,02,1900"
+                                                 << " 29 de Febrero de  1900"
+                                                 << "Jueves";
+    QTest::newRow("one-digit fields read month 0") << "9,1,1827"
+                                                   << " 9 de  de  1827"
+                                                   << "Jueves";
 }
 
 void TestCalendarScreens::weekdays()
@@ -247,8 +262,10 @@ void TestCalendarScreens::weekdayFailures_data()
     QTest::newRow("month 13 has no name") << "01,13,1999" << before;
     QTest::newRow("month -1 has no name") << "01,-1,1999" << before;
     QTest::newRow("month not whole") << "01,.5,1999" << before;
-    QTest::newRow("negative weekday after the date") << "01,04,-999" << " 1 de Abril de -999";
-    QTest::newRow("year beyond 32 bits after the date") << "01,01,1e99" << " 1 de Enero de  1E+99";
+    QTest::newRow("negative weekday after the date") << "01,04,-999"
+                                                     << " 1 de Abril de -999";
+    QTest::newRow("year beyond 32 bits after the date") << "01,01,1e99"
+                                                        << " 1 de Enero de  1E+99";
     QTest::newRow("leading number beyond doubles") << "1e999" << before;
     QTest::newRow("100000 nines") << QString(100000, '9') << before;
 }
@@ -279,15 +296,33 @@ void TestCalendarScreens::sheets_data()
     QTest::addColumn<QString>("year");
     QTest::addColumn<QString>("cells");
 
-    QTest::newRow("default, 1st on Thursday") << "07,1999" << "Julio" << "1999" << expectedCells(4, 31);
-    QTest::newRow("one-digit month") << "7,1999" << "Julio" << "1999" << expectedCells(4, 31);
-    QTest::newRow("1793, 1st on Monday") << "07,1793" << "Julio" << "1793" << expectedCells(1, 31);
-    QTest::newRow("October 1582 from the 15th") << "10,1582" << "Octubre" << "1582" << expectedCells(5, 31, 15);
-    QTest::newRow("February 1900, 28 days") << "02,1900" << "Febrero" << "1900" << expectedCells(4, 28);
-    QTest::newRow("February 2000, 29 days") << "02,2000" << "Febrero" << "2000" << expectedCells(2, 29);
-    QTest::newRow("February 1996, 29 days") << "02,1996" << "Febrero" << "1996" << expectedCells(4, 29);
-    QTest::newRow("13 as January") << "13,1999" << "Enero" << "1999" << expectedCells(5, 31);
-    QTest::newRow("31 days from Sunday, cell 37") << "08,1999" << "Agosto" << "1999" << expectedCells(7, 31);
+    QTest::newRow("default, 1st on Thursday") << "07,1999"
+                                              << "Julio"
+                                              << "1999" << expectedCells(4, 31);
+    QTest::newRow("one-digit month") << "7,1999"
+                                     << "Julio"
+                                     << "1999" << expectedCells(4, 31);
+    QTest::newRow("1793, 1st on Monday") << "07,1793"
+                                         << "Julio"
+                                         << "1793" << expectedCells(1, 31);
+    QTest::newRow("October 1582 from the 15th") << "10,1582"
+                                                << "Octubre"
+                                                << "1582" << expectedCells(5, 31, 15);
+    QTest::newRow("February 1900, 28 days") << "02,1900"
+                                            << "Febrero"
+                                            << "1900" << expectedCells(4, 28);
+    QTest::newRow("February 2000, 29 days") << "02,2000"
+                                            << "Febrero"
+                                            << "2000" << expectedCells(2, 29);
+    QTest::newRow("February 1996, 29 days") << "02,1996"
+                                            << "Febrero"
+                                            << "1996" << expectedCells(4, 29);
+    QTest::newRow("13 as January") << "13,1999"
+                                   << "Enero"
+                                   << "1999" << expectedCells(5, 31);
+    QTest::newRow("31 days from Sunday, cell 37") << "08,1999"
+                                                  << "Agosto"
+                                                  << "1999" << expectedCells(7, 31);
 }
 
 // After another month was shown, so that every cell is written anew.
@@ -350,8 +385,8 @@ void TestCalendarScreens::sundayColumnIsRed()
 // weekday's name from the screen's own steps (field cutting, zero check, computation).
 void TestCalendarScreens::everyDayHasItsWeekday()
 {
-    static constexpr std::string_view kNames[] = {"DOMINGO", "Lunes", "Martes", "Miércoles",
-                                                  "Jueves", "Viernes", "Sábado"};
+    static constexpr std::string_view kNames[]
+        = {"DOMINGO", "Lunes", "Martes", "Miércoles", "Jueves", "Viernes", "Sábado"};
     TestApp app;
     auto& tool = dynamic_cast<CalendarTool&>(app.screen("Form20"));
     const auto& weekday = tool.control("Label1");
@@ -370,8 +405,9 @@ void TestCalendarScreens::everyDayHasItsWeekday()
 // Every month from October 1582 to December 2400, typed as mm,aaaa, gets its sheet.
 void TestCalendarScreens::everyMonthHasItsSheet()
 {
-    static constexpr std::string_view kNames[] = {"Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio", "Julio",
-                                                  "Agosto", "Septiembre", "Octubre", "Noviembre", "Diciembre"};
+    static constexpr std::string_view kNames[]
+        = {"Enero", "Febrero", "Marzo",      "Abril",   "Mayo",      "Junio",
+           "Julio", "Agosto",  "Septiembre", "Octubre", "Noviembre", "Diciembre"};
     TestApp app;
     auto& tool = dynamic_cast<CalendarTool&>(app.screen("Form21"));
     std::vector<const tabulon::Control*> cells;

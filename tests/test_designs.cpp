@@ -36,7 +36,8 @@ private Q_SLOTS:
             const int border = c.bordered ? 2 : 0;
             const int width = c.width / 15 - border, height = c.height / 15 - border;
             const QString caption = QString::fromUtf8(c.caption.data(), qsizetype(c.caption.size()));
-            const QRect needed = fm.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap | Qt::AlignHCenter, caption);
+            const QRect needed
+                = fm.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap | Qt::AlignHCenter, caption);
             // Lines the box holds: a single line may lose a little of its descent and still read.
             const int lines = (needed.height() + fm.lineSpacing() / 2) / fm.lineSpacing();
             const int room = std::max(1, (height + 1) / fm.lineSpacing());

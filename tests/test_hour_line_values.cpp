@@ -125,11 +125,13 @@ void TestHourLineValues::design_data()
     QTest::newRow("Form32") << "Form32"
                             << "En la página de Gráfico H (relojes horizontales) , se explica cómo debe interpretar "
                                "estos datos."
-                            << "Gráfico H" << "Valores reloj horizontal";
+                            << "Gráfico H"
+                            << "Valores reloj horizontal";
     QTest::newRow("Form35") << "Form35"
                             << "En la página de Gráfico V (relojes verticales) , se explica cómo debe interpretar "
                                "estos datos."
-                            << "Gráfico V" << "Valores reloj vertical";
+                            << "Gráfico V"
+                            << "Valores reloj vertical";
 }
 
 // Texts of the screen, and the title that names its printed pages.
@@ -218,78 +220,55 @@ void TestHourLineValues::solution_data()
     QTest::addColumn<QStringList>("choice");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("Form32: 40, declination -20") << "Form32" << QStringList{"40", "", "-20", ""}
+    QTest::newRow("Form32: 40, declination -20")
+        << "Form32" << QStringList{"40", "", "-20", ""}
         << QStringList{
-               "TgT =  0,1705",
-               "TgT =  0,3402",
-               "CgT =  1,8695 0,9348",
-               "CgT =  1,2516 0,6258",
-               "CgT =  0,7993 0,3997",
-               "CgT =  0,4076 0,2038",
-               "CgT =  0,0159 0,0079",
-               "CgT = -0,4364-0,2182",
-               "CgT = -1,0543-0,5271",
-               "TgT = -0,4707",
-               "TgT = -0,1981",
-               "TgS =  0,2870(Subestilar)",
+               "TgT =  0,1705",         "TgT =  0,3402",        "CgT =  1,8695 0,9348", "CgT =  1,2516 0,6258",
+               "CgT =  0,7993 0,3997",  "CgT =  0,4076 0,2038", "CgT =  0,0159 0,0079", "CgT = -0,4364-0,2182",
+               "CgT = -1,0543-0,5271",  "TgT = -0,4707",        "TgT = -0,1981",        "TgS =  0,2870(Subestilar)",
                "TgI =  0,7579(Indice)",
            };
-    QTest::newRow("Form35: 40, declination -20") << "Form35" << QStringList{"40", "", "-20", ""}
+    QTest::newRow("Form35: 40, declination -20")
+        << "Form35" << QStringList{"40", "", "-20", ""}
         << QStringList{
-               "TgT =  0,2055",
-               "TgT =  0,4147",
-               "CgT =  1,5137 0,7568",
-               "CgT =  0,9952 0,4976",
-               "CgT =  0,6157 0,3078",
-               "CgT =  0,2870 0,1435",
-               "CgT = -0,0417-0,0208",
-               "CgT = -0,4212-0,2106",
-               "CgT = -0,9397-0,4698",
-               "CgT = -1,8377-0,9188",
-               "TgT = -0,2330",
-               "TgS =  0,4076(Subestilar)",
+               "TgT =  0,2055",         "TgT =  0,4147",        "CgT =  1,5137 0,7568", "CgT =  0,9952 0,4976",
+               "CgT =  0,6157 0,3078",  "CgT =  0,2870 0,1435", "CgT = -0,0417-0,0208", "CgT = -0,4212-0,2106",
+               "CgT = -0,9397-0,4698",  "CgT = -1,8377-0,9188", "TgT = -0,2330",        "TgS =  0,4076(Subestilar)",
                "TgI =  1,0370(Indice)",
            };
     // Nothing chosen: the colatitude 90 and the index square to the wall; the rest as usual.
     QTest::newRow("Form35: nothing chosen") << "Form35" << QStringList{"", "", "", ""}
+                                            << QStringList{
+                                                   "TgT =  0,2679",
+                                                   "CgT =  1,7321 0,8660",
+                                                   "CgT =  1,0000 0,5000",
+                                                   "CgT =  0,5774 0,2887",
+                                                   "CgT =  0,2679 0,1340",
+                                                   "CgT =  0,0000 0,0000",
+                                                   "CgT = -0,2679-0,1340",
+                                                   "CgT = -0,5774-0,2887",
+                                                   "CgT = -1,0000-0,5000",
+                                                   "CgT = -1,7321-0,8660",
+                                                   "TgT = -0,2679",
+                                                   "TgS =  0,0000(Subestilar)",
+                                                   "TgI =  infinita (Indice perpendicular a la pared)",
+                                               };
+    QTest::newRow("Form35: equator, declination 10")
+        << "Form35" << QStringList{"", "", "10", ""}
         << QStringList{
-               "TgT =  0,2679",
-               "CgT =  1,7321 0,8660",
-               "CgT =  1,0000 0,5000",
-               "CgT =  0,5774 0,2887",
-               "CgT =  0,2679 0,1340",
-               "CgT =  0,0000 0,0000",
-               "CgT = -0,2679-0,1340",
-               "CgT = -0,5774-0,2887",
-               "CgT = -1,0000-0,5000",
-               "CgT = -1,7321-0,8660",
-               "TgT = -0,2679",
-               "TgS =  0,0000(Subestilar)",
-               "TgI =  infinita (Indice perpendicular a la pared)",
-           };
-    QTest::newRow("Form35: equator, declination 10") << "Form35" << QStringList{"", "", "10", ""}
-        << QStringList{
-               "TgT =  0,2721",
-               "CgT =  1,7057 0,8529",
-               "CgT =  0,9848 0,4924",
-               "CgT =  0,5686 0,2843",
-               "CgT =  0,2639 0,1319",
-               "CgT =  0,0000 0,0000",
-               "CgT = -0,2639-0,1319",
-               "CgT = -0,5686-0,2843",
-               "CgT = -0,9848-0,4924",
-               "CgT = -1,7057-0,8529",
-               "TgT = -0,2721",
-               "TgS =  infinita (Subest.)",
+               "TgT =  0,2721",         "CgT =  1,7057 0,8529", "CgT =  0,9848 0,4924", "CgT =  0,5686 0,2843",
+               "CgT =  0,2639 0,1319",  "CgT =  0,0000 0,0000", "CgT = -0,2639-0,1319", "CgT = -0,5686-0,2843",
+               "CgT = -0,9848-0,4924",  "CgT = -1,7057-0,8529", "TgT = -0,2721",        "TgS =  infinita (Subest.)",
                "TgI =  5,6713(Indice)",  // tan 80
            };
     // Headings chosen explicitly read 0 as well.
-    QTest::newRow("Form32: 40 30, headings chosen") << "Form32"
-        << QStringList{"40", "30", "Grados declin.", "Minutos declin."}
-        << QStringList{"TgT =  0,1740", "TgT =  0,3750", "CgT =  1,5398 0,7699", "CgT =  0,8890 0,4445",
-                       "CgT =  0,4126 0,2063", "CgT =  0,0000 0,0000", "CgT = -0,4126-0,2063",
-                       "CgT = -0,8890-0,4445", "CgT = -1,5398-0,7699", "TgT = -0,3750", "TgT = -0,1740",
-                       "TgS =  0,0000(Subestilar)", "TgI =  0,8541(Indice)"};
+    QTest::newRow("Form32: 40 30, headings chosen")
+        << "Form32" << QStringList{"40", "30", "Grados declin.", "Minutos declin."}
+        << QStringList{"TgT =  0,1740",        "TgT =  0,3750",        "CgT =  1,5398 0,7699",
+                       "CgT =  0,8890 0,4445", "CgT =  0,4126 0,2063", "CgT =  0,0000 0,0000",
+                       "CgT = -0,4126-0,2063", "CgT = -0,8890-0,4445", "CgT = -1,5398-0,7699",
+                       "TgT = -0,3750",        "TgT = -0,1740",        "TgS =  0,0000(Subestilar)",
+                       "TgI =  0,8541(Indice)"};
 }
 
 // A user's choice and "Solución": thirteen lines at x = 200 and y = 800, 1100 .. 3800, 4100,
@@ -322,8 +301,8 @@ void TestHourLineValues::solution()
         QVERIFY(op.kind == DrawOp::Kind::Text);
         QCOMPARE(op.color, tabulon::kBlack);
         QVERIFY(s.surface().fontOf(op) == s.design().font);
-        if (op.text.startsWith("TgT") || op.text.startsWith("CgT") || op.text.startsWith("TgS") ||
-            op.text.startsWith("TgI"))
+        if (op.text.startsWith("TgT") || op.text.startsWith("CgT") || op.text.startsWith("TgS")
+            || op.text.startsWith("TgI"))
             QCOMPARE(op.x1, 200.0);
         else if (op.y1 <= 3800 && !valueX.contains(op.y1))
             valueX[op.y1] = op.x1;
@@ -483,12 +462,24 @@ void TestHourLineValues::ways_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("active");  // empty: the application ended
 
-    QTest::newRow("Form32 Gráfico H") << "Form32" << "Command1" << "Form33";
-    QTest::newRow("Form35 Gráfico V") << "Form35" << "Command1" << "Form36";
-    QTest::newRow("Form32 Portada") << "Form32" << "Command2" << "Form30";
-    QTest::newRow("Form35 Portada") << "Form35" << "Command2" << "Form30";
-    QTest::newRow("Form32 Salir") << "Form32" << "Command3" << "";
-    QTest::newRow("Form35 Salir") << "Form35" << "Command3" << "";
+    QTest::newRow("Form32 Gráfico H") << "Form32"
+                                      << "Command1"
+                                      << "Form33";
+    QTest::newRow("Form35 Gráfico V") << "Form35"
+                                      << "Command1"
+                                      << "Form36";
+    QTest::newRow("Form32 Portada") << "Form32"
+                                    << "Command2"
+                                    << "Form30";
+    QTest::newRow("Form35 Portada") << "Form35"
+                                    << "Command2"
+                                    << "Form30";
+    QTest::newRow("Form32 Salir") << "Form32"
+                                  << "Command3"
+                                  << "";
+    QTest::newRow("Form35 Salir") << "Form35"
+                                  << "Command3"
+                                  << "";
 }
 
 // "Gráfico" shows its chart and "Portada " the cover over the screen, which stays loaded

@@ -72,7 +72,8 @@ void TestHourLines::workedExamples_data()
     QTest::addColumn<QStringList>("input");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("horizontal 40, no declination") << DialPlane::Horizontal << QStringList{"40", "", "", ""}
+    QTest::newRow("horizontal 40, no declination")
+        << DialPlane::Horizontal << QStringList{"40", "", "", ""}
         << QStringList{
                "TgT =  0,1722",
                "TgT =  0,3711",
@@ -88,58 +89,34 @@ void TestHourLines::workedExamples_data()
                "TgS =  0,0000(Subestilar)",  // -0 counts as non-negative
                "TgI =  0,8391(Indice)",  // tan 40
            };
-    QTest::newRow("horizontal 40, declination -20") << DialPlane::Horizontal << QStringList{"40", "", "-20", ""}
+    QTest::newRow("horizontal 40, declination -20")
+        << DialPlane::Horizontal << QStringList{"40", "", "-20", ""}
         << QStringList{
-               "TgT =  0,1705",
-               "TgT =  0,3402",
-               "CgT =  1,8695 0,9348",
-               "CgT =  1,2516 0,6258",
-               "CgT =  0,7993 0,3997",
-               "CgT =  0,4076 0,2038",
-               "CgT =  0,0159 0,0079",
-               "CgT = -0,4364-0,2182",
-               "CgT = -1,0543-0,5271",
-               "TgT = -0,4707",
-               "TgT = -0,1981",
-               "TgS =  0,2870(Subestilar)",
+               "TgT =  0,1705",         "TgT =  0,3402",        "CgT =  1,8695 0,9348", "CgT =  1,2516 0,6258",
+               "CgT =  0,7993 0,3997",  "CgT =  0,4076 0,2038", "CgT =  0,0159 0,0079", "CgT = -0,4364-0,2182",
+               "CgT = -1,0543-0,5271",  "TgT = -0,4707",        "TgT = -0,1981",        "TgS =  0,2870(Subestilar)",
                "TgI =  0,7579(Indice)",
            };
-    QTest::newRow("vertical 40, no declination") << DialPlane::Vertical << QStringList{"40", "", "", ""}
+    QTest::newRow("vertical 40, no declination")
+        << DialPlane::Vertical << QStringList{"40", "", "", ""}
         << QStringList{
-               "TgT =  0,2053",
-               "TgT =  0,4423",
-               "CgT =  1,3054 0,6527",
-               "CgT =  0,7537 0,3768",
-               "CgT =  0,3498 0,1749",
-               "CgT =  0,0000 0,0000",
-               "CgT = -0,3498-0,1749",
-               "CgT = -0,7537-0,3768",
-               "CgT = -1,3054-0,6527",
-               "TgT = -0,4423",
-               "TgT = -0,2053",
-               "TgS =  0,0000(Subestilar)",
+               "TgT =  0,2053",         "TgT =  0,4423",        "CgT =  1,3054 0,6527", "CgT =  0,7537 0,3768",
+               "CgT =  0,3498 0,1749",  "CgT =  0,0000 0,0000", "CgT = -0,3498-0,1749", "CgT = -0,7537-0,3768",
+               "CgT = -1,3054-0,6527",  "TgT = -0,4423",        "TgT = -0,2053",        "TgS =  0,0000(Subestilar)",
                "TgI =  1,1918(Indice)",  // tan 50, the colatitude
            };
-    QTest::newRow("vertical 40, declination -20") << DialPlane::Vertical << QStringList{"40", "", "-20", ""}
+    QTest::newRow("vertical 40, declination -20")
+        << DialPlane::Vertical << QStringList{"40", "", "-20", ""}
         << QStringList{
-               "TgT =  0,2055",
-               "TgT =  0,4147",
-               "CgT =  1,5137 0,7568",
-               "CgT =  0,9952 0,4976",
-               "CgT =  0,6157 0,3078",
-               "CgT =  0,2870 0,1435",
-               "CgT = -0,0417-0,0208",
-               "CgT = -0,4212-0,2106",
-               "CgT = -0,9397-0,4698",
-               "CgT = -1,8377-0,9188",
-               "TgT = -0,2330",
-               "TgS =  0,4076(Subestilar)",
+               "TgT =  0,2055",         "TgT =  0,4147",        "CgT =  1,5137 0,7568", "CgT =  0,9952 0,4976",
+               "CgT =  0,6157 0,3078",  "CgT =  0,2870 0,1435", "CgT = -0,0417-0,0208", "CgT = -0,4212-0,2106",
+               "CgT = -0,9397-0,4698",  "CgT = -1,8377-0,9188", "TgT = -0,2330",        "TgS =  0,4076(Subestilar)",
                "TgI =  1,0370(Indice)",
            };
-    QTest::newRow("horizontal 40 30, no declination") << DialPlane::Horizontal << QStringList{"40", "30", "", ""}
+    QTest::newRow("horizontal 40 30, no declination")
+        << DialPlane::Horizontal << QStringList{"40", "30", "", ""}
         << QStringList{
-               "TgT =  0,1740", "", "", "", "", "", "", "", "", "", "",
-               "TgS =  0,0000(Subestilar)",
+               "TgT =  0,1740",         "", "", "", "", "", "", "", "", "", "", "TgS =  0,0000(Subestilar)",
                "TgI =  0,8541(Indice)",  // tan 40.5
            };
 }
@@ -172,48 +149,48 @@ void TestHourLines::singleLines_data()
     const auto vertical = DialPlane::Vertical;
     const auto horizontal = DialPlane::Horizontal;
     // s = sin(pi/2) cos 0 = 1: no finite index tangent, the index stands square to the wall.
-    QTest::newRow("vertical equator: index square to the wall") << vertical << QStringList{"", "", "", ""} << 12
-        << "TgI =  infinita (Indice perpendicular a la pared)";
-    QTest::newRow("vertical equator: substyle as usual") << vertical << QStringList{"", "", "", ""} << 11
-        << "TgS =  0,0000(Subestilar)";
-    QTest::newRow("vertical equator: first line tan 15") << vertical << QStringList{"", "", "", ""} << 0
-        << "TgT =  0,2679";
-    QTest::newRow("vertical equator: third line cot 45") << vertical << QStringList{"", "", "", ""} << 2
-        << "CgT =  1,0000 0,5000";
+    QTest::newRow("vertical equator: index square to the wall")
+        << vertical << QStringList{"", "", "", ""} << 12 << "TgI =  infinita (Indice perpendicular a la pared)";
+    QTest::newRow("vertical equator: substyle as usual")
+        << vertical << QStringList{"", "", "", ""} << 11 << "TgS =  0,0000(Subestilar)";
+    QTest::newRow("vertical equator: first line tan 15")
+        << vertical << QStringList{"", "", "", ""} << 0 << "TgT =  0,2679";
+    QTest::newRow("vertical equator: third line cot 45")
+        << vertical << QStringList{"", "", "", ""} << 2 << "CgT =  1,0000 0,5000";
     // tan(pi/2 rounded) x sin 10 is about -2.8e15: the substyle lies level across the wall.
-    QTest::newRow("vertical equator declining: substyle level") << vertical << QStringList{"", "", "10", ""} << 11
-        << "TgS =  infinita (Subest.)";
-    QTest::newRow("vertical equator declining: index tan 80") << vertical << QStringList{"", "", "10", ""} << 12
-        << "TgI =  5,6713(Indice)";
-    QTest::newRow("vertical equator declining west: substyle level") << vertical << QStringList{"", "", "", "-1"}
-        << 11 << "TgS =  infinita (Subest.)";
+    QTest::newRow("vertical equator declining: substyle level")
+        << vertical << QStringList{"", "", "10", ""} << 11 << "TgS =  infinita (Subest.)";
+    QTest::newRow("vertical equator declining: index tan 80")
+        << vertical << QStringList{"", "", "10", ""} << 12 << "TgI =  5,6713(Indice)";
+    QTest::newRow("vertical equator declining west: substyle level")
+        << vertical << QStringList{"", "", "", "-1"} << 11 << "TgS =  infinita (Subest.)";
     // One minute short of the pole the tangent is large but finite: cot 1' = 3437.7467.
-    QTest::newRow("vertical latitude 1': index tan 89 59") << vertical << QStringList{"", "1", "", ""} << 12
-        << "TgI =  3437,7467(Indice)";
-    QTest::newRow("horizontal equator: line 1 parallel to noon") << horizontal << QStringList{"", "", "", ""} << 0
-        << "TgT =  0,0000";
+    QTest::newRow("vertical latitude 1': index tan 89 59")
+        << vertical << QStringList{"", "1", "", ""} << 12 << "TgI =  3437,7467(Indice)";
+    QTest::newRow("horizontal equator: line 1 parallel to noon")
+        << horizontal << QStringList{"", "", "", ""} << 0 << "TgT =  0,0000";
     // sin phi = 0 and CgT would be ten million: the tangent line is the one printed.
-    QTest::newRow("horizontal equator: six o'clock line") << horizontal << QStringList{"", "", "", ""} << 5
-        << "TgT =  0,0000";
-    QTest::newRow("horizontal equator declining: six o'clock line") << horizontal << QStringList{"", "", "35", "59"}
-        << 5 << "TgT =  0,0000";
-    QTest::newRow("horizontal equator: index") << horizontal << QStringList{"", "", "", ""} << 12
-        << "TgI =  0,0000(Indice)";
+    QTest::newRow("horizontal equator: six o'clock line")
+        << horizontal << QStringList{"", "", "", ""} << 5 << "TgT =  0,0000";
+    QTest::newRow("horizontal equator declining: six o'clock line")
+        << horizontal << QStringList{"", "", "35", "59"} << 5 << "TgT =  0,0000";
+    QTest::newRow("horizontal equator: index")
+        << horizontal << QStringList{"", "", "", ""} << 12 << "TgI =  0,0000(Indice)";
     // -20 and 30 minutes is -19.5 degrees: tan -19.5 = -0.3541 (-20.5 would give -0.3739).
-    QTest::newRow("-20 with 30 is -19.5") << horizontal << QStringList{"-20", "30", "", ""} << 12
-        << "TgI = -0,3541(Indice)";
-    QTest::newRow("-20 with -30 is -20.5") << horizontal << QStringList{"-20", "-30", "", ""} << 12
-        << "TgI = -0,3739(Indice)";
+    QTest::newRow("-20 with 30 is -19.5")
+        << horizontal << QStringList{"-20", "30", "", ""} << 12 << "TgI = -0,3541(Indice)";
+    QTest::newRow("-20 with -30 is -20.5")
+        << horizontal << QStringList{"-20", "-30", "", ""} << 12 << "TgI = -0,3739(Indice)";
     // -tan 1' x sin 1' = -8.5e-8: a negative substyle tangent rounding to zero has no blank.
-    QTest::newRow("substyle rounding to -0 has no sign blank") << horizontal << QStringList{"", "1", "", "1"}
-        << 11 << "TgS = 0,0000(Subestilar)";
+    QTest::newRow("substyle rounding to -0 has no sign blank")
+        << horizontal << QStringList{"", "1", "", "1"} << 11 << "TgS = 0,0000(Subestilar)";
     // sin 1' / (cot(90 deg + 1e-7/12) cos 1' - cos 1' sin 1') is about -1: a cotangent line.
-    QTest::newRow("horizontal 1', declination 1': six o'clock") << horizontal << QStringList{"", "1", "", "1"} << 5
-        << "CgT = -1,0000-0,5000";
-    QTest::newRow("southern horizontal: first line") << horizontal << QStringList{"-40", "", "", ""} << 0
-        << "TgT = -0,1722";
-    QTest::newRow("southern horizontal: six o'clock") << horizontal << QStringList{"-40", "", "", ""} << 5
-        << "CgT =  0,0000 0,0000";
+    QTest::newRow("horizontal 1', declination 1': six o'clock")
+        << horizontal << QStringList{"", "1", "", "1"} << 5 << "CgT = -1,0000-0,5000";
+    QTest::newRow("southern horizontal: first line")
+        << horizontal << QStringList{"-40", "", "", ""} << 0 << "TgT = -0,1722";
+    QTest::newRow("southern horizontal: six o'clock")
+        << horizontal << QStringList{"-40", "", "", ""} << 5 << "CgT =  0,0000 0,0000";
 }
 
 void TestHourLines::singleLines()
@@ -237,14 +214,14 @@ void TestHourLines::dialAngles_data()
     const QStringList headings{"Grados latitud", "Minutos latitud", "Grados declin.", "Minutos declin."};
     QTest::newRow("headings are 0") << DialPlane::Horizontal << headings << 0.0 << 0.0;
     QTest::newRow("nothing selected is 0") << DialPlane::Horizontal << QStringList{"", "", "", ""} << 0.0 << 0.0;
-    QTest::newRow("minutes add with their own sign") << DialPlane::Horizontal << QStringList{"-20", "30", "1", "-30"}
-                                                     << -19.5 << 0.5;
+    QTest::newRow("minutes add with their own sign")
+        << DialPlane::Horizontal << QStringList{"-20", "30", "1", "-30"} << -19.5 << 0.5;
     QTest::newRow("both negative") << DialPlane::Horizontal << QStringList{"-20", "-30", "-35", "-59"} << -20.5
                                    << -(35 + 59 / 60.0);
     QTest::newRow("vertical: colatitude") << DialPlane::Vertical << QStringList{"40", "", "-20", ""} << 50.0 << -20.0;
     QTest::newRow("vertical, no latitude: 90") << DialPlane::Vertical << headings << 90.0 << 0.0;
-    QTest::newRow("vertical, southern: beyond 90") << DialPlane::Vertical << QStringList{"-89", "-59", "", ""}
-                                                   << 179 + 59 / 60.0 << 0.0;
+    QTest::newRow("vertical, southern: beyond 90")
+        << DialPlane::Vertical << QStringList{"-89", "-59", "", ""} << 179 + 59 / 60.0 << 0.0;
 }
 
 // The lists' texts as they are: a heading or the empty text of no selection reads 0.
@@ -255,8 +232,7 @@ void TestHourLines::dialAngles()
     QFETCH(double, phiDegrees);
     QFETCH(double, deltaDegrees);
 
-    const DialChoice c{input[0].toStdString(), input[1].toStdString(), input[2].toStdString(),
-                       input[3].toStdString()};
+    const DialChoice c{input[0].toStdString(), input[1].toStdString(), input[2].toStdString(), input[3].toStdString()};
     const tabulon::DialAngles a = tabulon::dialAngles(plane, c);
     QVERIFY(std::fabs(a.phi - phiDegrees * kDegree) < 1e-12);
     QVERIFY(std::fabs(a.delta - deltaDegrees * kDegree) < 1e-12);
@@ -298,14 +274,21 @@ void TestHourLines::valueTexts_data()
     QTest::addColumn<QString>("tangent");
     QTest::addColumn<QString>("cotangent");
 
-    QTest::newRow("positive") << 0.17220 << " 0,1722" << " 0,1722";
-    QTest::newRow("negative") << -0.26794919 << "-0,2679" << "-0,2679";
-    QTest::newRow("halves away from zero") << 0.00005 << " 0,0001" << " 0,0001";
-    QTest::newRow("zero") << 0.0 << " 0,0000" << " 0,0000";
-    QTest::newRow("negative zero") << -0.0 << " 0,0000" << " 0,0000";
+    QTest::newRow("positive") << 0.17220 << " 0,1722"
+                              << " 0,1722";
+    QTest::newRow("negative") << -0.26794919 << "-0,2679"
+                              << "-0,2679";
+    QTest::newRow("halves away from zero") << 0.00005 << " 0,0001"
+                                           << " 0,0001";
+    QTest::newRow("zero") << 0.0 << " 0,0000"
+                          << " 0,0000";
+    QTest::newRow("negative zero") << -0.0 << " 0,0000"
+                                   << " 0,0000";
     // Only the cotangent texts give a negative value rounding to zero its blank back.
-    QTest::newRow("negative rounding to zero") << -0.00004 << "0,0000" << " 0,0000";
-    QTest::newRow("several whole digits") << 3437.74677 << " 3437,7468" << " 3437,7468";
+    QTest::newRow("negative rounding to zero") << -0.00004 << "0,0000"
+                                               << " 0,0000";
+    QTest::newRow("several whole digits") << 3437.74677 << " 3437,7468"
+                                          << " 3437,7468";
 }
 
 void TestHourLines::valueTexts()

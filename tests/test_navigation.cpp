@@ -260,7 +260,8 @@ void TestNavigation::targetsArePlannedScreens()
             for (const NavStep& step : control->design().steps)
                 if (step.op == NavStep::Op::Show || step.op == NavStep::Op::Hide)
                     QVERIFY2(planned.contains(qs(step.screen)),
-                             qPrintable(QStringLiteral("%1 %2 names %3").arg(qs(name), qs(control->name()), qs(step.screen))));
+                             qPrintable(
+                                 QStringLiteral("%1 %2 names %3").arg(qs(name), qs(control->name()), qs(step.screen))));
     }
 }
 
@@ -268,8 +269,8 @@ void TestNavigation::salirEndsAtOnce_data()
 {
     QTest::addColumn<QStringList>("clicks");  // "Screen Control", each on the active screen
 
-    QTest::newRow("Numerina, pyramid index") << QStringList{"Form1 Label18", "Form1 Label4", "Form4 Command2",
-                                                            "Form5 Label2", "Form6 Command1"};
+    QTest::newRow("Numerina, pyramid index")
+        << QStringList{"Form1 Label18", "Form1 Label4", "Form4 Command2", "Form5 Label2", "Form6 Command1"};
     QTest::newRow("Fechario, index") << QStringList{"Form1 Label18", "Form1 Label2", "Form11 Label4", "Form13 Label27"};
     QTest::newRow("Fechario, observations")
         << QStringList{"Form1 Label18", "Form1 Label2", "Form11 Label4", "Form13 Label25", "Form29 Command2"};
@@ -363,7 +364,8 @@ void TestNavigation::noticeWindowIsShared()
     for (const auto& op : ops) {
         QCOMPARE(op.kind, tabulon::DrawOp::Kind::Text);
         QVERIFY(!op.text.trimmed().isEmpty());
-        QVERIFY2(op.x1 >= 0 && op.x1 + notice.surface().textWidth(op.text) <= notice.design().width, qPrintable(op.text));
+        QVERIFY2(op.x1 >= 0 && op.x1 + notice.surface().textWidth(op.text) <= notice.design().width,
+                 qPrintable(op.text));
         QVERIFY2(op.y1 >= 0 && op.y1 + notice.surface().lineHeight() <= notice.design().height, qPrintable(op.text));
     }
 }
@@ -371,8 +373,8 @@ void TestNavigation::noticeWindowIsShared()
 void TestNavigation::teasersWithoutClick_data()
 {
     QTest::addColumn<QString>("label");
-    for (const char* label : {"Label4", "Label5", "Label7", "Label8", "Label6", "Label15", "Label11", "Label14", "Label3",
-                              "Label13", "Label1"})
+    for (const char* label : {"Label4", "Label5", "Label7", "Label8", "Label6", "Label15", "Label11", "Label14",
+                              "Label3", "Label13", "Label1"})
         QTest::newRow(label) << QString(label);
 }
 
@@ -399,8 +401,7 @@ void TestNavigation::escapeKey_data()
     QTest::newRow("Form19: Volver") << QStringList{"Form4", "Form5", "Form19"} << false
                                     << QStringList{"Form5", "Form4", "Form1"};
     QTest::newRow("Form48: Salir") << QStringList{"Form11", "Form48"} << true << QStringList{};
-    QTest::newRow("cover without a cancel button")
-        << QStringList{"Form4"} << false << QStringList{"Form4", "Form1"};
+    QTest::newRow("cover without a cancel button") << QStringList{"Form4"} << false << QStringList{"Form4", "Form1"};
     QTest::newRow("Form45 has none either")
         << QStringList{"Form6", "Form45"} << false << QStringList{"Form45", "Form6", "Form1"};
 }

@@ -50,7 +50,7 @@ QString listingOf(const Screen& screen)
         const auto match = number.match(op.text);
         const int column = int(op.x1) / 500, row = int(op.y1 - 1000) / 200;
         const bool placed = op.x1 == 500.0 * column && op.y1 == 1000.0 + 200 * row && column >= 0 && column < 14
-                            && row == columns[column].size();
+            && row == columns[column].size();
         if (op.kind != DrawOp::Kind::Text || op.color != tabulon::kWhite || !match.hasMatch() || !placed)
             return QStringLiteral("bad '%1' at %2, %3").arg(op.text).arg(op.x1).arg(op.y1);
         columns[column] << match.captured(1);
@@ -61,33 +61,33 @@ QString listingOf(const Screen& screen)
     return parts.join("; ");
 }
 
-const QString kListing23To723 = QStringLiteral(
-    "0: 29 31 37 41 43 47 53 59 61 67 71; 1: 73 79 83 89 97 101 103 107 109 113; "
-    "2: 127 131 137 139 149 151 157 163 167; 3: 173 179 181 191 193 197 199 211; "
-    "4: 223 227 229 233 239 241 251 257 263 269 271; 5: 277 281 283 293 307 311 313 317; "
-    "6: 331 337 347 349 353 359 367; 7: 373 379 383 389 397 401 409 419 421; "
-    "8: 431 433 439 443 449 457 461 463 467; 9: 479 487 491 499 503 509 521; "
-    "10: 523 541 547 557 563 569 571; 11: 577 587 593 599 601 607 613 617 619; "
-    "12: 631 641 643 647 653 659 661; 13: 673 677 683 691 701 709 719");
+const QString kListing23To723
+    = QStringLiteral("0: 29 31 37 41 43 47 53 59 61 67 71; 1: 73 79 83 89 97 101 103 107 109 113; "
+                     "2: 127 131 137 139 149 151 157 163 167; 3: 173 179 181 191 193 197 199 211; "
+                     "4: 223 227 229 233 239 241 251 257 263 269 271; 5: 277 281 283 293 307 311 313 317; "
+                     "6: 331 337 347 349 353 359 367; 7: 373 379 383 389 397 401 409 419 421; "
+                     "8: 431 433 439 443 449 457 461 463 467; 9: 479 487 491 499 503 509 521; "
+                     "10: 523 541 547 557 563 569 571; 11: 577 587 593 599 601 607 613 617 619; "
+                     "12: 631 641 643 647 653 659 661; 13: 673 677 683 691 701 709 719");
 
 // Column 0 is the fullest band of any accepted answer (14 primes, the last at y = 3600); 701,
 // equal to the lower limit plus 700, goes under 691 at the foot of the last column.
-const QString kListing1To701 = QStringLiteral(
-    "0: 3 5 7 11 13 17 19 23 29 31 37 41 43 47; 1: 53 59 61 67 71 73 79 83 89 97; "
-    "2: 101 103 107 109 113 127 131 137 139 149; 3: 151 157 163 167 173 179 181 191 193 197 199; "
-    "4: 211 223 227 229 233 239 241; 5: 251 257 263 269 271 277 281 283 293; "
-    "6: 307 311 313 317 331 337 347 349; 7: 353 359 367 373 379 383 389 397; "
-    "8: 401 409 419 421 431 433 439 443 449; 9: 457 461 463 467 479 487 491 499; "
-    "10: 503 509 521 523 541 547; 11: 557 563 569 571 577 587 593 599; "
-    "12: 601 607 613 617 619 631 641 643 647; 13: 653 659 661 673 677 683 691 701");
+const QString kListing1To701
+    = QStringLiteral("0: 3 5 7 11 13 17 19 23 29 31 37 41 43 47; 1: 53 59 61 67 71 73 79 83 89 97; "
+                     "2: 101 103 107 109 113 127 131 137 139 149; 3: 151 157 163 167 173 179 181 191 193 197 199; "
+                     "4: 211 223 227 229 233 239 241; 5: 251 257 263 269 271 277 281 283 293; "
+                     "6: 307 311 313 317 331 337 347 349; 7: 353 359 367 373 379 383 389 397; "
+                     "8: 401 409 419 421 431 433 439 443 449; 9: 457 461 463 467 479 487 491 499; "
+                     "10: 503 509 521 523 541 547; 11: 557 563 569 571 577 587 593 599; "
+                     "12: 601 607 613 617 619 631 641 643 647; 13: 653 659 661 673 677 683 691 701");
 
-const QString kListing99301To99999 = QStringLiteral(
-    "0: 99317 99347 99349; 1: 99367 99371 99377 99391 99397; 2: 99401 99409 99431 99439; "
-    "3: 99469 99487 99497; 4: 99523 99527 99529; 5: 99551 99559 99563 99571 99577 99581; "
-    "6: 99607 99611 99623 99643; 7: 99661 99667 99679 99689; "
-    "8: 99707 99709 99713 99719 99721 99733; 9: 99761 99767 99787 99793; "
-    "10: 99809 99817 99823 99829 99833 99839; 11: 99859 99871 99877 99881; "
-    "12: 99901 99907 99923 99929; 13: 99961 99971 99989 99991");
+const QString kListing99301To99999
+    = QStringLiteral("0: 99317 99347 99349; 1: 99367 99371 99377 99391 99397; 2: 99401 99409 99431 99439; "
+                     "3: 99469 99487 99497; 4: 99523 99527 99529; 5: 99551 99559 99563 99571 99577 99581; "
+                     "6: 99607 99611 99623 99643; 7: 99661 99667 99679 99689; "
+                     "8: 99707 99709 99713 99719 99721 99733; 9: 99761 99767 99787 99793; "
+                     "10: 99809 99817 99823 99829 99833 99839; 11: 99859 99871 99877 99881; "
+                     "12: 99901 99907 99923 99929; 13: 99961 99971 99989 99991");
 
 // Odd primes up to `limit` by the sieve of Eratosthenes, independent of the tool's own test.
 std::vector<bool> sieve(int limit)
@@ -242,19 +242,31 @@ void TestPrimes::waysOut_data()
     QTest::addColumn<int>("prompts");  // new prompts after the click
 
     const QStringList numerina{"Form5", "Form4", "Form1"};
-    QTest::newRow("Repetir asks again") << "23,723" << "Form10" << "Command3" << QStringList{"Form10"} + numerina << 1;
+    QTest::newRow("Repetir asks again") << "23,723"
+                                        << "Form10"
+                                        << "Command3" << QStringList{"Form10"} + numerina << 1;
     QTest::newRow("Indice leaves the listing under the index")
-        << "23,723" << "Form10" << "Command4" << QStringList{"Form5", "Form10", "Form4", "Form1"} << 0;
-    QTest::newRow("Salir ends") << "23,723" << "Form10" << "Command1" << QStringList{} << 0;
-    QTest::newRow("causes: Repetir asks again")
-        << "100,50" << "Form41" << "Command2" << QStringList{"Form10", "Form41", "Form1"} << 1;
-    QTest::newRow("causes: Indice") << "100,50" << "Form41" << "Command3" << QStringList{"Form5", "Form41", "Form1"}
-                                    << 0;
-    QTest::newRow("causes: Salir ends") << "100,50" << "Form41" << "Command1" << QStringList{} << 0;
-    QTest::newRow("failure: Volver asks again")
-        << "1e999,5" << "Form19" << "Command1" << QStringList{"Form10"} + numerina << 1;
-    QTest::newRow("failure: Indice") << "1e999,5" << "Form19" << "Command2"
-                                     << QStringList{"Form5", "Form19", "Form10", "Form4", "Form1"} << 0;
+        << "23,723"
+        << "Form10"
+        << "Command4" << QStringList{"Form5", "Form10", "Form4", "Form1"} << 0;
+    QTest::newRow("Salir ends") << "23,723"
+                                << "Form10"
+                                << "Command1" << QStringList{} << 0;
+    QTest::newRow("causes: Repetir asks again") << "100,50"
+                                                << "Form41"
+                                                << "Command2" << QStringList{"Form10", "Form41", "Form1"} << 1;
+    QTest::newRow("causes: Indice") << "100,50"
+                                    << "Form41"
+                                    << "Command3" << QStringList{"Form5", "Form41", "Form1"} << 0;
+    QTest::newRow("causes: Salir ends") << "100,50"
+                                        << "Form41"
+                                        << "Command1" << QStringList{} << 0;
+    QTest::newRow("failure: Volver asks again") << "1e999,5"
+                                                << "Form19"
+                                                << "Command1" << QStringList{"Form10"} + numerina << 1;
+    QTest::newRow("failure: Indice") << "1e999,5"
+                                     << "Form19"
+                                     << "Command2" << QStringList{"Form5", "Form19", "Form10", "Form4", "Form1"} << 0;
 }
 
 // Where each button leads, and that every new prompt finds the screen cleared of the listing

@@ -9,9 +9,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/random.h"
 #include "runtime/application.h"
 #include "runtime/fonts.h"
-#include "core/random.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_services.h"
 #include "runtime/user_input.h"
@@ -34,6 +34,7 @@ public:
 
 constexpr std::string_view kItems[] = {"uno", "dos", "tres"};
 
+// clang-format off
 constexpr ControlDesign kControls[] = {
     button("Go", "Go", 120, 120, 1215, 375),
     button("Plain", "Plain", 120, 600, 1215, 375).back(0xFF0000),
@@ -46,14 +47,15 @@ constexpr ControlDesign kControls[] = {
     label("Hidden", "", 0, 0, 10, 10).invisible(),
     button("Escape", "Volver", 120, 2400, 1215, 375).cancel(),
 };
+// clang-format on
 
-constexpr ScreenDesign kA{.name = "A", .left = 0, .top = 0, .width = 6000, .height = 4000, .backColor = kWhite, .controls = kControls};
+constexpr ScreenDesign kA{
+    .name = "A", .left = 0, .top = 0, .width = 6000, .height = 4000, .backColor = kWhite, .controls = kControls};
 constexpr ScreenDesign kB{.name = "B", .left = 0, .top = 0, .width = 6000, .height = 4000, .controls = kControls};
 constexpr ScreenDesign kC{.name = "C", .left = 0, .top = 0, .width = 6000, .height = 4000, .controls = kControls};
 
 struct Harness {
-    Harness()
-        : runtime(services)
+    Harness() : runtime(services)
     {
         services.setEventSink([this](const QJsonObject& e) {
             QString line = e.value("event").toString();
@@ -165,7 +167,8 @@ private Q_SLOTS:
     void clickOnAnInactiveScreenActivatesItBeforeTheClick()
     {
         Harness h;
-        h.setup = [&](TestScreen& s) { s.on("Go", [&h, &s] { h.trail << "Go " + QString::fromUtf8(s.name().data()); }); };
+        h.setup
+            = [&](TestScreen& s) { s.on("Go", [&h, &s] { h.trail << "Go " + QString::fromUtf8(s.name().data()); }); };
         h.handler("A", [&] {
             h.screen("A").show();
             h.screen("B").show();
@@ -192,11 +195,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("script");  // a: accept the text after it, c: cancel, n: nothing queued
         QTest::addColumn<QString>("expected");
-        QTest::newRow("accepted answer") << "a1932" << "1932";
-        QTest::newRow("accepted untouched default is the default") << "a09,01,1827" << "09,01,1827";
-        QTest::newRow("accepted empty field") << "a" << "";
-        QTest::newRow("cancel") << "c" << "";
-        QTest::newRow("no queued answer is a cancel") << "n" << "";
+        QTest::newRow("accepted answer") << "a1932"
+                                         << "1932";
+        QTest::newRow("accepted untouched default is the default") << "a09,01,1827"
+                                                                   << "09,01,1827";
+        QTest::newRow("accepted empty field") << "a"
+                                              << "";
+        QTest::newRow("cancel") << "c"
+                                << "";
+        QTest::newRow("no queued answer is a cancel") << "n"
+                                                      << "";
     }
     void promptReturns()
     {
@@ -444,12 +452,14 @@ private Q_SLOTS:
     void minimisingDuringAHandlerResizesAfterIt()
     {
         Harness h;
-        static constexpr ScreenDesign kTitled{.name = "Clock", .width = 3000, .height = 1000, .window = WindowKind::Titled};
+        static constexpr ScreenDesign kTitled{
+            .name = "Clock", .width = 3000, .height = 1000, .window = WindowKind::Titled};
         QStringList resizes;
         h.runtime.add(kTitled.name, [&](Runtime& rt) {
             auto s = std::make_unique<TestScreen>(rt, kTitled);
             TestScreen* raw = s.get();
-            s->onResize([&resizes, raw] { resizes << (raw->windowState() == WindowState::Minimized ? "min" : "normal"); });
+            s->onResize(
+                [&resizes, raw] { resizes << (raw->windowState() == WindowState::Minimized ? "min" : "normal"); });
             return s;
         });
         h.handler("Clock", [&] { h.runtime.screen("Clock").show(); });
@@ -526,7 +536,8 @@ private Q_SLOTS:
         QFETCH(QString, face);
         QFETCH(QString, family);
         // Qt names the foundry after the family when several provide it: "C059 [UKWN]".
-        const auto familyOf = [](const QFont& font) { return QFontInfo(font).family().section(QStringLiteral(" ["), 0, 0); };
+        const auto familyOf
+            = [](const QFont& font) { return QFontInfo(font).family().section(QStringLiteral(" ["), 0, 0); };
         QCOMPARE(familyOf(fontFor({face.toStdString(), 12, Regular})), family);
         QCOMPARE(familyOf(QFont(face)), family);  // the substitution, for any other use
     }

@@ -12,11 +12,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "driver/script_driver.h"
 #include "runtime/application.h"
 #include "runtime/runtime.h"
-#include "suite/all_screens.h"
-#include "driver/script_driver.h"
 #include "runtime/scripted_services.h"
+#include "suite/all_screens.h"
 
 using namespace tabulon;
 
@@ -25,6 +25,7 @@ namespace {
 constexpr std::string_view kItems[] = {"uno", "dos", "tres uno"};
 
 // Every control kind; the screen lies at 0, 0 and measures 6000 x 4000 twips.
+// clang-format off
 constexpr ControlDesign kProbeControls[] = {
     label("Note", "Hola", 120, 120, 1500, 300),
     button("Ask", "Preguntar", 120, 600, 1215, 375),
@@ -51,16 +52,25 @@ constexpr ControlDesign kProbeControls[] = {
     timer("Slow", 300),
     timer("Fast", 200),
 };
+// clang-format on
 
 constexpr ScreenDesign kProbe{.name = "Probe", .width = 6000, .height = 4000, .controls = kProbeControls};
 
+// clang-format off
 constexpr ControlDesign kAskerControls[] = {
     button("Again", "Repetir", 120, 1200, 1215, 375),
     button("Back", "Volver", 1500, 1200, 1215, 375).go(hide("Asker")),
 };
+// clang-format on
 
-constexpr ScreenDesign kAsker{.name = "Asker", .left = 600, .top = 600, .width = 3000, .height = 2000,
-                              .window = WindowKind::Titled, .caption = "Pregunta", .controls = kAskerControls};
+constexpr ScreenDesign kAsker{.name = "Asker",
+                              .left = 600,
+                              .top = 600,
+                              .width = 3000,
+                              .height = 2000,
+                              .window = WindowKind::Titled,
+                              .caption = "Pregunta",
+                              .controls = kAskerControls};
 
 std::string text(const QString& s) { return s.toStdString(); }
 
@@ -146,7 +156,8 @@ Outcome runScript(const QString& script, const char* startScreen = "Probe")
     runtime.add("Probe", [](Runtime& rt) { return std::make_unique<Probe>(rt); });
     runtime.add("Asker", [](Runtime& rt) { return std::make_unique<Asker>(rt); });
     Outcome out;
-    const auto collect = [&](std::string_view line) { out.lines << QString::fromUtf8(line.data(), qsizetype(line.size())); };
+    const auto collect
+        = [&](std::string_view line) { out.lines << QString::fromUtf8(line.data(), qsizetype(line.size())); };
     ScriptDriver driver(runtime, services, collect, startScreen);
     for (const QString& line : script.split('\n'))
         if (!driver.feed(text(line)))
@@ -251,7 +262,7 @@ void TestScript::events_data()
     const QString endEvent = R"({"event":"end"})";
     QTest::newRow("start screen: load, then Salir ends; later input is refused")
         << "start\nclick Form1.Label19\nclick Form1.Label18\nanswer x\nwait 100\nstart\nstate"
-        << QStringList{R"({"event":"load","screen":"Form1"})", endEvent, kEnded, kEnded, kEnded, kEnded,
+        << QStringList{R"({"event":"load","screen":"Form1"})",        endEvent, kEnded, kEnded, kEnded, kEnded,
                        R"({"active":null,"visible":[],"ended":true})"}
         << "Form1";
     QTest::newRow("queued answer, taken by the activation that the click queued")
@@ -259,28 +270,31 @@ void TestScript::events_data()
         << QStringList{kLoadProbe, kLoadAsker, kActivateAsker, askerPrompt(R"("1612")", true),
                        R"({"active":"Asker","visible":["Asker","Probe"],"ended":false})"}
         << "Probe";
-    QTest::newRow("queued cancel")
-        << "start\ncancel\nclick Probe.Open"
-        << QStringList{kLoadProbe, kLoadAsker, kActivateAsker, askerPrompt("null", true)} << "Probe";
+    QTest::newRow("queued cancel") << "start\ncancel\nclick Probe.Open"
+                                   << QStringList{kLoadProbe, kLoadAsker, kActivateAsker, askerPrompt("null", true)}
+                                   << "Probe";
     QTest::newRow("no queued answer: cancelled, not queued")
-        << "start\nclick Probe.Open"
-        << QStringList{kLoadProbe, kLoadAsker, kActivateAsker, askerPrompt("null", false)} << "Probe";
+        << "start\nclick Probe.Open" << QStringList{kLoadProbe, kLoadAsker, kActivateAsker, askerPrompt("null", false)}
+        << "Probe";
     QTest::newRow("answers are taken in order; Repetir asks again")
         << "answer uno\nanswer dos\nstart\nclick Probe.Open\nclick Asker.Again"
-        << QStringList{kLoadProbe, kLoadAsker, kActivateAsker, askerPrompt(R"("uno")", true), kActivateAsker,
-                       askerPrompt(R"("dos")", true)}
+        << QStringList{kLoadProbe,     kLoadAsker,
+                       kActivateAsker, askerPrompt(R"("uno")", true),
+                       kActivateAsker, askerPrompt(R"("dos")", true)}
         << "Probe";
-    QTest::newRow("empty answer")
-        << "start\nanswer\nclick Probe.Open"
-        << QStringList{kLoadProbe, kLoadAsker, kActivateAsker, askerPrompt(R"("")", true)} << "Probe";
+    QTest::newRow("empty answer") << "start\nanswer\nclick Probe.Open"
+                                  << QStringList{kLoadProbe, kLoadAsker, kActivateAsker, askerPrompt(R"("")", true)}
+                                  << "Probe";
     QTest::newRow("answer verbatim after one blank, escaped in JSON")
         << "start\nanswer  a, \"b\"\t\\c \nclick Probe.Ask"
-        << QStringList{kLoadProbe, R"({"event":"prompt","title":"Prueba","prompt":"¿Nombre?","default":"Ana",)"
-                                   R"("x":null,"y":null,"answer":" a, \"b\"\t\\c ","queued":true})"}
+        << QStringList{kLoadProbe,
+                       R"({"event":"prompt","title":"Prueba","prompt":"¿Nombre?","default":"Ana",)"
+                       R"("x":null,"y":null,"answer":" a, \"b\"\t\\c ","queued":true})"}
         << "Probe";
-    QTest::newRow("beep and message")
-        << "start\nclick Probe.Noise"
-        << QStringList{kLoadProbe, R"({"event":"beep"})", R"({"event":"message","text":"Hecho"})"} << "Probe";
+    QTest::newRow("beep and message") << "start\nclick Probe.Noise"
+                                      << QStringList{kLoadProbe, R"({"event":"beep"})",
+                                                     R"({"event":"message","text":"Hecho"})"}
+                                      << "Probe";
     QTest::newRow("untrapped failure; the run goes on")
         << "start\nclick Probe.Fail\nclick Probe.Note"
         << QStringList{kLoadProbe,
@@ -288,8 +302,7 @@ void TestScript::events_data()
                        R"({"event":"message","text":"Note"})"}
         << "Probe";
     QTest::newRow("Escape clicks the cancel button")
-        << "start\nkey Probe Escape\nkey Probe Enter"
-        << QStringList{kLoadProbe, endEvent, kEnded} << "Probe";
+        << "start\nkey Probe Escape\nkey Probe Enter" << QStringList{kLoadProbe, endEvent, kEnded} << "Probe";
     QTest::newRow("key on an inactive screen activates it first")
         << "start\nanswer a\nclick Probe.Open\nclick Asker.Back\nanswer b\nkey Asker Enter"
         << QStringList{kLoadProbe, kLoadAsker, kActivateAsker, askerPrompt(R"("a")", true),
@@ -297,8 +310,13 @@ void TestScript::events_data()
         << "Probe";
     QTest::newRow("close destroys the titled window; it loads again")
         << "start\nanswer a\nclick Probe.Open\nclose Asker\ndump Asker\nanswer b\nclick Probe.Open"
-        << QStringList{kLoadProbe, kLoadAsker, kActivateAsker, askerPrompt(R"("a")", true),
-                       R"({"screen":"Asker","created":false})", kLoadAsker, kActivateAsker,
+        << QStringList{kLoadProbe,
+                       kLoadAsker,
+                       kActivateAsker,
+                       askerPrompt(R"("a")", true),
+                       R"({"screen":"Asker","created":false})",
+                       kLoadAsker,
+                       kActivateAsker,
                        askerPrompt(R"("b")", true)}
         << "Probe";
     QTest::newRow("window buttons only where the window has them")
@@ -307,8 +325,8 @@ void TestScript::events_data()
                        R"({"error":"not offered","target":"Probe","line":3})",
                        R"({"active":"Probe","visible":["Probe"],"ended":false})"}
         << "Probe";
-    QTest::newRow("start twice")
-        << "start\nstart" << QStringList{kLoadProbe, R"({"error":"already started","line":2})"} << "Probe";
+    QTest::newRow("start twice") << "start\nstart" << QStringList{kLoadProbe, R"({"error":"already started","line":2})"}
+                                 << "Probe";
 }
 
 void TestScript::events()
@@ -328,31 +346,56 @@ void TestScript::errors_data()
     QTest::addColumn<QString>("badLines");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("unknown command") << "frobnicate Probe" << "unknown command: frobnicate";
-    QTest::newRow("command words are exact") << "Click Probe" << "unknown command: Click";
-    QTest::newRow("unknown screen") << "click Form99.Label1" << "unknown screen: Form99";
-    QTest::newRow("unknown screen in dump") << "dump Form99" << "unknown screen: Form99";
-    QTest::newRow("unknown control") << "click Probe.Nothing" << "unknown control: Probe.Nothing";
-    QTest::newRow("unknown index") << "click Probe.gg(2)" << "unknown index: Probe.gg(2)";
-    QTest::newRow("index on a single control") << "click Probe.Note(0)" << "unknown index: Probe.Note(0)";
-    QTest::newRow("array without index") << "click Probe.gg" << "unknown index: Probe.gg is a control array";
-    QTest::newRow("malformed index") << "click Probe.gg(x)" << "malformed number";
-    QTest::newRow("unknown item") << "select Probe.List1 cuatro" << "unknown item of Probe.List1: cuatro";
-    QTest::newRow("item text is verbatim") << "select Probe.List1 uno " << "unknown item of Probe.List1: uno ";
-    QTest::newRow("select on a text box") << "select Probe.Text1 uno" << "not a list box";
-    QTest::newRow("type into a label") << "type Probe.Note hola" << "not a text box";
-    QTest::newRow("wait with a fraction") << "wait 1.5" << "malformed number: 1.5";
-    QTest::newRow("negative wait") << "wait -100" << "malformed number: -100";
-    QTest::newRow("wait longer than a day") << "wait 86400001" << "malformed number: 86400001";
-    QTest::newRow("seed in exponent form") << "seed 1e3" << "malformed number: 1e3";
-    QTest::newRow("clock past the last second") << "clock 24:00:00" << "malformed number: time 24:00:00";
-    QTest::newRow("clock without seconds") << "clock 12:30" << "malformed number: time 12:30";
-    QTest::newRow("clickat with a word") << "clickat Probe 10 x" << "malformed number";
-    QTest::newRow("unknown key") << "key Probe F13" << "unknown key: F13";
-    QTest::newRow("missing target") << "click" << "missing TARGET after click";
-    QTest::newRow("extra words") << "wait 100 200" << "unexpected text after wait: 200";
-    QTest::newRow("comments and blank lines are counted") << "# a comment\n\n   \nbogus" << "unknown command: bogus";
-    QTest::newRow("after the end, still an error") << "click Probe.Quit\nbogus" << "unknown command: bogus";
+    QTest::newRow("unknown command") << "frobnicate Probe"
+                                     << "unknown command: frobnicate";
+    QTest::newRow("command words are exact") << "Click Probe"
+                                             << "unknown command: Click";
+    QTest::newRow("unknown screen") << "click Form99.Label1"
+                                    << "unknown screen: Form99";
+    QTest::newRow("unknown screen in dump") << "dump Form99"
+                                            << "unknown screen: Form99";
+    QTest::newRow("unknown control") << "click Probe.Nothing"
+                                     << "unknown control: Probe.Nothing";
+    QTest::newRow("unknown index") << "click Probe.gg(2)"
+                                   << "unknown index: Probe.gg(2)";
+    QTest::newRow("index on a single control") << "click Probe.Note(0)"
+                                               << "unknown index: Probe.Note(0)";
+    QTest::newRow("array without index") << "click Probe.gg"
+                                         << "unknown index: Probe.gg is a control array";
+    QTest::newRow("malformed index") << "click Probe.gg(x)"
+                                     << "malformed number";
+    QTest::newRow("unknown item") << "select Probe.List1 cuatro"
+                                  << "unknown item of Probe.List1: cuatro";
+    QTest::newRow("item text is verbatim") << "select Probe.List1 uno "
+                                           << "unknown item of Probe.List1: uno ";
+    QTest::newRow("select on a text box") << "select Probe.Text1 uno"
+                                          << "not a list box";
+    QTest::newRow("type into a label") << "type Probe.Note hola"
+                                       << "not a text box";
+    QTest::newRow("wait with a fraction") << "wait 1.5"
+                                          << "malformed number: 1.5";
+    QTest::newRow("negative wait") << "wait -100"
+                                   << "malformed number: -100";
+    QTest::newRow("wait longer than a day") << "wait 86400001"
+                                            << "malformed number: 86400001";
+    QTest::newRow("seed in exponent form") << "seed 1e3"
+                                           << "malformed number: 1e3";
+    QTest::newRow("clock past the last second") << "clock 24:00:00"
+                                                << "malformed number: time 24:00:00";
+    QTest::newRow("clock without seconds") << "clock 12:30"
+                                           << "malformed number: time 12:30";
+    QTest::newRow("clickat with a word") << "clickat Probe 10 x"
+                                         << "malformed number";
+    QTest::newRow("unknown key") << "key Probe F13"
+                                 << "unknown key: F13";
+    QTest::newRow("missing target") << "click"
+                                    << "missing TARGET after click";
+    QTest::newRow("extra words") << "wait 100 200"
+                                 << "unexpected text after wait: 200";
+    QTest::newRow("comments and blank lines are counted") << "# a comment\n\n   \nbogus"
+                                                          << "unknown command: bogus";
+    QTest::newRow("after the end, still an error") << "click Probe.Quit\nbogus"
+                                                   << "unknown command: bogus";
 }
 
 void TestScript::errors()
@@ -374,18 +417,28 @@ void TestScript::notClickable_data()
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("target");
 
-    QTest::newRow("menu label hidden until Seguir") << "start\nclick Form1.Label13" << "Form1.Label13";
-    QTest::newRow("before start") << "click Form1.Label18" << "Form1.Label18";
-    QTest::newRow("inside a hidden frame") << "start\nclick Probe.Buried" << "Probe.Buried";
-    QTest::newRow("a shape") << "start\nclick Probe.Cover" << "Probe.Cover";
-    QTest::newRow("a timer") << "start\nclick Probe.Slow" << "Probe.Slow";
-    QTest::newRow("screen never created") << "start\nclick Asker.Again" << "Asker.Again";
-    QTest::newRow("hidden screen") << "start\nclick Probe.Open\nclick Asker.Back\nclick Asker" << "Asker";
+    QTest::newRow("menu label hidden until Seguir") << "start\nclick Form1.Label13"
+                                                    << "Form1.Label13";
+    QTest::newRow("before start") << "click Form1.Label18"
+                                  << "Form1.Label18";
+    QTest::newRow("inside a hidden frame") << "start\nclick Probe.Buried"
+                                           << "Probe.Buried";
+    QTest::newRow("a shape") << "start\nclick Probe.Cover"
+                             << "Probe.Cover";
+    QTest::newRow("a timer") << "start\nclick Probe.Slow"
+                             << "Probe.Slow";
+    QTest::newRow("screen never created") << "start\nclick Asker.Again"
+                                          << "Asker.Again";
+    QTest::newRow("hidden screen") << "start\nclick Probe.Open\nclick Asker.Back\nclick Asker"
+                                   << "Asker";
     QTest::newRow("minimized screen") << "start\nclick Probe.Open\nminimize Asker\nclick Asker.Again"
                                       << "Asker.Again";
-    QTest::newRow("type into a hidden frame") << "start\ntype Probe.Secret x" << "Probe.Secret";
-    QTest::newRow("clickat off the client area") << "start\nclickat Probe 6000 10" << "Probe";
-    QTest::newRow("clickat above the client area") << "start\nclickat Probe 10 -1" << "Probe";
+    QTest::newRow("type into a hidden frame") << "start\ntype Probe.Secret x"
+                                              << "Probe.Secret";
+    QTest::newRow("clickat off the client area") << "start\nclickat Probe 6000 10"
+                                                 << "Probe";
+    QTest::newRow("clickat above the client area") << "start\nclickat Probe 10 -1"
+                                                   << "Probe";
 }
 
 void TestScript::notClickable()
@@ -410,10 +463,10 @@ void TestScript::clicks_data()
     QTest::newRow("the client area") << "click Probe" << QStringList{"Probe"};
     QTest::newRow("a check box toggles") << "click Probe.Check1\nclick Probe.Check1"
                                          << QStringList{"Check1 1", "Check1 0"};
-    QTest::newRow("an option button that is on clicks again") << "click Probe.Option1\nclick Probe.Option2"
-                                                               << QStringList{"Option1 1", "Option2 1"};
+    QTest::newRow("an option button that is on clicks again")
+        << "click Probe.Option1\nclick Probe.Option2" << QStringList{"Option1 1", "Option2 1"};
     QTest::newRow("select, and the selected item again") << "select Probe.List1 tres uno\nselect Probe.List1 tres uno"
-                                                          << QStringList{"List1 tres uno", "List1 tres uno"};
+                                                         << QStringList{"List1 tres uno", "List1 tres uno"};
     // Points in twips of the client area.
     QTest::newRow("clickat a label") << "clickat Probe 120 120" << QStringList{"Note"};
     QTest::newRow("clickat right edge belongs outside") << "clickat Probe 1620 120" << QStringList{"Probe"};
@@ -450,9 +503,8 @@ void TestScript::ticks_data()
     QTest::newRow("no time, no tick") << "wait 0\nwait 199" << QStringList{};
     // 23:59:59.8 + 0.2 s is midnight.
     QTest::newRow("clock wraps at midnight")
-        << "clock 23:59:59\nwait 1000"
-        << QStringList{"Fast@86399.2", "Slow@86399.3", "Fast@86399.4", "Slow@86399.6", "Fast@86399.6",
-                       "Fast@86399.8", "Slow@86399.9", "Fast@0.0"};
+        << "clock 23:59:59\nwait 1000" << QStringList{"Fast@86399.2", "Slow@86399.3", "Fast@86399.4", "Slow@86399.6",
+                                                      "Fast@86399.6", "Fast@86399.8", "Slow@86399.9", "Fast@0.0"};
 }
 
 void TestScript::ticks()
@@ -502,9 +554,10 @@ void TestScript::startScreenMenu()
 void TestScript::dumpOfScreenNeverCreated()
 {
     const Outcome out = runScript("dump Form1\ndump Asker\nstart\ndump Asker\nstate", "Probe");
-    QCOMPARE(out.lines, (QStringList{R"({"screen":"Form1","created":false})", R"({"screen":"Asker","created":false})",
-                                     kLoadProbe, R"({"screen":"Asker","created":false})",
-                                     R"({"active":"Probe","visible":["Probe"],"ended":false})"}));
+    QCOMPARE(out.lines,
+             (QStringList{R"({"screen":"Form1","created":false})", R"({"screen":"Asker","created":false})", kLoadProbe,
+                          R"({"screen":"Asker","created":false})",
+                          R"({"active":"Probe","visible":["Probe"],"ended":false})"}));
 }
 
 // Each control kind with its fields, exactly and in order, after a user changed them.
@@ -523,28 +576,28 @@ void TestScript::dumpControls_data()
 
     QTest::newRow("label") << control("Note", "Label", "120 120 1500 300") + R"("caption":"Hola",)" + faces + "}";
     QTest::newRow("button") << control("Ask", "CommandButton", "120 600 1215 375") + R"("caption":"Preguntar",)" + faces
-                                   + "}";
+            + "}";
     QTest::newRow("text box typed with blanks")
         << control("Text1", "TextBox", "120 1100 1500 300") + R"("text":" hola  mundo"})";
     QTest::newRow("list box with its selection")
         << control("List1", "ListBox", "1800 1100 1500 600") + R"("text":"tres uno","items":["uno","dos","tres uno"]})";
-    QTest::newRow("check box ticked")
-        << control("Check1", "CheckBox", "3500 1100 1000 255") + R"("caption":"Sí",)" + faces + R"(,"value":1})";
-    QTest::newRow("option button turned off")
-        << control("Option1", "OptionButton", "3500 1400 1000 255") + R"("caption":"A",)" + faces + R"(,"value":false})";
+    QTest::newRow("check box ticked") << control("Check1", "CheckBox", "3500 1100 1000 255") + R"("caption":"Sí",)"
+            + faces + R"(,"value":1})";
+    QTest::newRow("option button turned off") << control("Option1", "OptionButton", "3500 1400 1000 255")
+            + R"("caption":"A",)" + faces + R"(,"value":false})";
     QTest::newRow("option button turned on")
         << control("Option2", "OptionButton", "3500 1700 1000 255") + R"("caption":"B",)" + faces + R"(,"value":true})";
     QTest::newRow("frame") << control("Frame1", "Frame", "120 1900 2000 1200") + R"("caption":"Marco",)" + faces + "}";
     QTest::newRow("control of a hidden frame: visible but not shown")
-        << common.arg("Buried", "null", "Label", "false", "100", "400", "800", "300") + R"("caption":"Enterrado",)" + faces
-               + "}";
-    QTest::newRow("shape")
-        << control("Cover", "Shape", "3900 1900 1800 1000") + R"("borderColor":"#0000FF","backColor":"#FFFFFF"})";
-    QTest::newRow("line: bounding box, then its ends")
-        << control("Line1", "Line", "100 3300 5800 0") + R"("x1":5900,"y1":3300,"x2":100,"y2":3300,"borderColor":"#FF0000"})";
+        << common.arg("Buried", "null", "Label", "false", "100", "400", "800", "300") + R"("caption":"Enterrado",)"
+            + faces + "}";
+    QTest::newRow("shape") << control("Cover", "Shape", "3900 1900 1800 1000")
+            + R"("borderColor":"#0000FF","backColor":"#FFFFFF"})";
+    QTest::newRow("line: bounding box, then its ends") << control("Line1", "Line", "100 3300 5800 0")
+            + R"("x1":5900,"y1":3300,"x2":100,"y2":3300,"borderColor":"#FF0000"})";
     QTest::newRow("timer") << control("Slow", "Timer", "0 0 0 0") + R"("interval":300})";
-    QTest::newRow("array member")
-        << common.arg("gg", "1", "Label", "true", "5000", "100", "300", "300") + R"("caption":"1",)" + faces + "}";
+    QTest::newRow("array member") << common.arg("gg", "1", "Label", "true", "5000", "100", "300", "300")
+            + R"("caption":"1",)" + faces + "}";
 }
 
 void TestScript::dumpControls()
@@ -629,8 +682,8 @@ void TestScript::program_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("lines");
 
-    QTest::newRow("file, every command ran")
-        << true << "start\n# the menu\nclick Form1.Label18\ndump Form1\n" << 0 << 2;
+    QTest::newRow("file, every command ran") << true << "start\n# the menu\nclick Form1.Label18\ndump Form1\n"
+                                             << 0 << 2;
     QTest::newRow("standard input, bad line") << false << "start\nstate\nbogus\nstate\n" << 2 << 3;
     QTest::newRow("standard input, no end of line at the end") << false << "state" << 0 << 1;
 }

@@ -47,10 +47,7 @@ constexpr int kBackdropWidth = 640;
 constexpr int kBackdropHeight = 480;
 
 // A grey of level v in [0, 1]; after dithering, v is the share of blue dots.
-QColor grey(double v)
-{
-    return QColor::fromRgbF(float(v), float(v), float(v));
-}
+QColor grey(double v) { return QColor::fromRgbF(float(v), float(v), float(v)); }
 
 // The desk: almost black, with a faint glow left of centre so that the empty corners dither to
 // solid black and the middle to sparse dots.
@@ -69,9 +66,9 @@ struct Key {
     double x, y, w, h;
 };
 
-constexpr double kKeyUnit = 24.0;     // pixels per u in the keyboard's own plane
+constexpr double kKeyUnit = 24.0;  // pixels per u in the keyboard's own plane
 constexpr double kCaseMargin = 16.0;  // pixels of case around the keys
-constexpr double kTopStrip = 18.0;    // extra case above the keys, for the lights
+constexpr double kTopStrip = 18.0;  // extra case above the keys, for the lights
 constexpr double kBoardWidthU = 22.5;
 constexpr double kBoardHeightU = 6.25;
 
@@ -154,10 +151,8 @@ void drawKeyboard(QPainter& p)
     const QRectF plane(0, 0, width, height);
 
     QTransform onDesk;
-    const QPolygonF corners({plane.topLeft(), plane.topRight(), plane.bottomRight(),
-                             plane.bottomLeft()});
-    const QPolygonF placed({QPointF(-10, 262), QPointF(560, 196), QPointF(660, 452),
-                            QPointF(-50, 560)});
+    const QPolygonF corners({plane.topLeft(), plane.topRight(), plane.bottomRight(), plane.bottomLeft()});
+    const QPolygonF placed({QPointF(-10, 262), QPointF(560, 196), QPointF(660, 452), QPointF(-50, 560)});
     if (!QTransform::quadToQuad(corners, placed, onDesk))
         return;
 
@@ -179,14 +174,11 @@ void drawKeyboard(QPainter& p)
     const double top = kCaseMargin + kTopStrip;
     p.setPen(Qt::NoPen);
     p.setBrush(grey(0.03));
-    p.drawRoundedRect(QRectF(left - 4, top - 4, kBoardWidthU * kKeyUnit + 8,
-                             kBoardHeightU * kKeyUnit + 8),
-                      5, 5);
+    p.drawRoundedRect(QRectF(left - 4, top - 4, kBoardWidthU * kKeyUnit + 8, kBoardHeightU * kKeyUnit + 8), 5, 5);
     drawKeyboardLights(p, left, kCaseMargin - 4);
 
     for (const Key& k : keyboardLayout())
-        drawKey(p, QRectF(left + k.x * kKeyUnit, top + k.y * kKeyUnit, k.w * kKeyUnit,
-                          k.h * kKeyUnit));
+        drawKey(p, QRectF(left + k.x * kKeyUnit, top + k.y * kKeyUnit, k.w * kKeyUnit, k.h * kKeyUnit));
     p.restore();
 }
 
@@ -445,11 +437,11 @@ QImage ditherToBlueAndBlack(const QImage& greys)
 struct IconShape {
     enum class Kind { Rect, Polygon };
     Kind kind;
-    QRectF rect;      // Rect: the rectangle, with corner radius `radius`
+    QRectF rect;  // Rect: the rectangle, with corner radius `radius`
     double radius;
-    QPolygonF points; // Polygon: the corners
-    QColor fill;      // invalid: no fill
-    QColor stroke;    // invalid: no outline
+    QPolygonF points;  // Polygon: the corners
+    QColor fill;  // invalid: no fill
+    QColor stroke;  // invalid: no outline
     double strokeWidth;
 };
 
@@ -478,9 +470,7 @@ std::vector<IconShape> tabulonIcon()
         iconRect(QRectF(page.left(), page.top(), page.width(), 84), 26, red),
         iconRect(QRectF(page.left(), page.top() + 60, page.width(), 28), 0, paper),
         iconRect(page.adjusted(0, 60, 0, -136), 0, red),
-        iconPolygon(QPolygonF({QPointF(146, 218), QPointF(146, 196), QPointF(216, 152),
-                               QPointF(216, 178)}),
-                    shadow),
+        iconPolygon(QPolygonF({QPointF(146, 218), QPointF(146, 196), QPointF(216, 152), QPointF(216, 178)}), shadow),
         iconRect(QRectF(62, 112, 132, 34), 4, navy),
         iconRect(QRectF(111, 112, 34, 106), 4, navy),
         iconRect(page, 26, {}, navy, 10),
@@ -489,29 +479,23 @@ std::vector<IconShape> tabulonIcon()
     };
 }
 
-QString svgColour(const QColor& c)
-{
-    return c.isValid() ? c.name(QColor::HexRgb).toUpper() : QStringLiteral("none");
-}
+QString svgColour(const QColor& c) { return c.isValid() ? c.name(QColor::HexRgb).toUpper() : QStringLiteral("none"); }
 
-QString svgNumber(double v)
-{
-    return QString::number(v, 'g', 6);
-}
+QString svgNumber(double v) { return QString::number(v, 'g', 6); }
 
 QString svgElement(const IconShape& s)
 {
     QString paint = QStringLiteral(" fill=\"%1\"").arg(svgColour(s.fill));
     if (s.stroke.isValid())
-        paint += QStringLiteral(" stroke=\"%1\" stroke-width=\"%2\"")
-                     .arg(svgColour(s.stroke), svgNumber(s.strokeWidth));
+        paint
+            += QStringLiteral(" stroke=\"%1\" stroke-width=\"%2\"").arg(svgColour(s.stroke), svgNumber(s.strokeWidth));
     if (s.kind == IconShape::Kind::Rect) {
         QString corner;
         if (s.radius > 0)
             corner = QStringLiteral(" rx=\"%1\"").arg(svgNumber(s.radius));
         return QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\"%5%6/>\n")
-            .arg(svgNumber(s.rect.x()), svgNumber(s.rect.y()), svgNumber(s.rect.width()),
-                 svgNumber(s.rect.height()), corner, paint);
+            .arg(svgNumber(s.rect.x()), svgNumber(s.rect.y()), svgNumber(s.rect.width()), svgNumber(s.rect.height()),
+                 corner, paint);
     }
     QStringList corners;
     for (const QPointF& pt : s.points)
@@ -521,9 +505,8 @@ QString svgElement(const IconShape& s)
 
 QString iconSvg(const std::vector<IconShape>& shapes)
 {
-    QString svg = QStringLiteral(
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\""
-        " viewBox=\"0 0 256 256\">\n  <title>Tabulon</title>\n");
+    QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\""
+                                 " viewBox=\"0 0 256 256\">\n  <title>Tabulon</title>\n");
     for (const IconShape& s : shapes)
         svg += svgElement(s);
     svg += QStringLiteral("</svg>\n");
@@ -636,7 +619,7 @@ bool writeText(const QString& path, const QString& text)
     return file.error() == QFile::NoError;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -647,8 +630,8 @@ int main(int argc, char** argv)
     const QString dir = QString::fromLocal8Bit(argv[1]) + u'/';
     const std::vector<IconShape> icon = tabulonIcon();
     const bool ok = ditherToBlueAndBlack(paintBackdropGreys()).save(dir + "backdrop.png")
-        && writeText(dir + "tabulon.svg", iconSvg(icon))
-        && iconImage(icon).save(dir + "tabulon.png") && alarmIcon().save(dir + "alarm.png");
+        && writeText(dir + "tabulon.svg", iconSvg(icon)) && iconImage(icon).save(dir + "tabulon.png")
+        && alarmIcon().save(dir + "alarm.png");
     if (!ok) {
         std::fprintf(stderr, "make-artwork: cannot write into %s\n", argv[1]);
         return 1;

@@ -28,6 +28,7 @@ constexpr ControlDesign instruction(std::string_view name, std::string_view capt
     return label(name, caption, 360, top, 8415, 255).centred().fore(kWhite).back(kNavy).font(kSansBold);
 }
 
+// clang-format off
 constexpr ControlDesign kExplanationControls[] = {
     instruction("Label1", "Si quiere una pantalla de aviso a determinada hora mientras trabaja con este programa,",
                 1800),
@@ -38,6 +39,7 @@ constexpr ControlDesign kExplanationControls[] = {
     button("Command1", "Marcar hora", 1170, 4680, 2415, 375).font(kSansBold).go(show(kClockName), hide("Form51")),
     button("Command2", "No marcar", 5610, 4680, 2415, 375).font(kSansBold).go(hide(kClockName), hide("Form51")),
 };
+// clang-format on
 
 constexpr ScreenDesign kExplanation{
     .name = "Form51",
@@ -52,6 +54,7 @@ constexpr ScreenDesign kExplanation{
 
 // ---- AlarmForm, the clock --------------------------------------------------------------------
 
+// clang-format off
 constexpr ControlDesign kClockControls[] = {
     label("Label2", "Si la activa, no cierre este cuadro con X. Minimícelo a la barra de tareas, o manténgalo abierto",
           120, 0, 4575, 495)
@@ -60,6 +63,7 @@ constexpr ControlDesign kClockControls[] = {
     label("Label3", "Click", 2310, 420, 855, 315).centred().fore(kBlack).back(kWhite).font(kSansBold12),
     timer("Timer1", 500),
 };
+// clang-format on
 
 constexpr ScreenDesign kClock{
     .name = kClockName,
@@ -130,6 +134,7 @@ constexpr ControlDesign warningText(std::string_view name, std::string_view capt
     return label(name, caption, l, t, w, h).fore(kWhite).back(kRed).font(kSansBold24);
 }
 
+// clang-format off
 constexpr ControlDesign kWarningControls[] = {
     warningText("Label1", "Pantalla de aviso", 1343, 2220, 6975, 495).centred(),
     warningText("Label2", "¿ Qué  quería hacer a las", 570, 3180, 5775, 495).centred(),
@@ -137,6 +142,7 @@ constexpr ControlDesign kWarningControls[] = {
     warningText("Label4", "?", 8520, 3180, 255, 615),
     button("Command1", "Volver", 4200, 4260, 1215, 495).face(kWhite).font(kSansBold975).go(hide(kWarningName)),
 };
+// clang-format on
 
 constexpr ScreenDesign kWarning{
     .name = kWarningName,

@@ -5,9 +5,6 @@ namespace tabulon {
 
 void registerAlarmClock(Runtime& runtime);  // Form51, AlarmForm, Form52
 
-void registerAlarmScreens(Runtime& runtime)
-{
-    registerAlarmClock(runtime);
-}
+void registerAlarmScreens(Runtime& runtime) { registerAlarmClock(runtime); }
 
 }  // namespace tabulon

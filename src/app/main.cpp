@@ -4,8 +4,8 @@
 #include "runtime/application.h"
 #include "runtime/desktop_services.h"
 #include "runtime/runtime.h"
-#include "suite/all_screens.h"
 #include "runtime/widgets.h"
+#include "suite/all_screens.h"
 
 int main(int argc, char** argv)
 {

@@ -62,21 +62,21 @@ bool isLeapYear(double year);
 // ---- Tables ---------------------------------------------------------------------------------
 
 // Names by month 0..12 ("" at 0).
-inline constexpr std::array<std::string_view, 13> monthNames{
-    "", "Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio", "Julio", "Agosto", "Septiembre", "Octubre",
-    "Noviembre", "Diciembre"};
+inline constexpr std::array<std::string_view, 13> monthNames{"",        "Enero",     "Febrero",  "Marzo",  "Abril",
+                                                             "Mayo",    "Junio",     "Julio",    "Agosto", "Septiembre",
+                                                             "Octubre", "Noviembre", "Diciembre"};
 
 // Names by the month sheet's shifted month 3..14 (March .. February); 0..2 are empty.
 inline constexpr std::array<std::string_view, 15> sheetMonthNames{
-    "", "", "", "Marzo", "Abril", "Mayo", "Junio", "Julio", "Agosto", "Septiembre", "Octubre", "Noviembre",
-    "Diciembre", "Enero", "Febrero"};
+    "",       "",           "",        "Marzo",     "Abril",     "Mayo",  "Junio",  "Julio",
+    "Agosto", "Septiembre", "Octubre", "Noviembre", "Diciembre", "Enero", "Febrero"};
 
-inline constexpr std::array<std::string_view, 13> monthAbbreviations{
-    "", "Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"};
+inline constexpr std::array<std::string_view, 13> monthAbbreviations{"",    "Ene", "Feb", "Mar", "Abr", "May", "Jun",
+                                                                     "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"};
 
 // Names by weekday 1 = Monday .. 7 = Sunday ("" at 0); Sunday alone is in capitals.
-inline constexpr std::array<std::string_view, 8> weekdayNames{
-    "", "Lunes", "Martes", "Miércoles", "Jueves", "Viernes", "Sábado", "DOMINGO"};
+inline constexpr std::array<std::string_view, 8> weekdayNames{"",       "Lunes",   "Martes", "Miércoles",
+                                                              "Jueves", "Viernes", "Sábado", "DOMINGO"};
 
 // Days of a year before month i and up to the end of month i, i = 1..12 (0 at index 0).
 inline constexpr std::array<int, 13> commonDaysBefore{0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
@@ -86,8 +86,7 @@ inline constexpr std::array<int, 13> leapDaysThrough{0, 31, 60, 91, 121, 152, 18
 
 // The entry at `index`; no entry there (below 0, beyond the end, not whole) is a Subscript
 // failure.
-template <class T, std::size_t N>
-const T& lookup(const std::array<T, N>& table, double index)
+template <class T, std::size_t N> const T& lookup(const std::array<T, N>& table, double index)
 {
     if (!(index >= 0 && index < double(N)) || wholePart(index) != index)
         throw RuntimeFailure(FailureKind::Subscript);

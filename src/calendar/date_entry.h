@@ -112,7 +112,7 @@ protected:
                  Failures failures = Failures::Untrapped);
 
     // Work before the prompt, after Form13 is hidden (clearing the printed output).
-    virtual void prepare() {}
+    virtual void prepare() { }
     // The tool's fields and result, for an answer that passed the zero check.
     virtual void compute(std::string_view answer) = 0;
 

@@ -36,16 +36,25 @@ constexpr ControlDesign dayCell(int k)
     const bool sunday = column == kDaysPerWeek - 1;
     const int height = k == 34 ? 345 : 300;
     return label(kCellNames[k - 1], "", 1680 + 600 * column, 540 + 480 * row, 375, height)
-        .centred().border().fore(sunday ? kRed : kBlack).back(kWhite).font(kCellFont);
+        .centred()
+        .border()
+        .fore(sunday ? kRed : kBlack)
+        .back(kWhite)
+        .font(kCellFont);
 }
 
 // The weekday initials above the columns; Sunday's in white on red.
 constexpr ControlDesign initial(std::string_view name, std::string_view caption, int column)
 {
-    return label(name, caption, 1680 + 600 * column, 180, 375, 250).centred().border().fore(kNavy).back(kLime)
+    return label(name, caption, 1680 + 600 * column, 180, 375, 250)
+        .centred()
+        .border()
+        .fore(kNavy)
+        .back(kLime)
         .font(kSansBold);
 }
 
+// clang-format off
 constexpr ControlDesign kFixedControls[] = {
     initial("Label43", "L", 0),
     initial("Label44", "M", 1),
@@ -64,6 +73,7 @@ constexpr ControlDesign kFixedControls[] = {
     indexButton(1680, 3540, 1575, 375).font(kSansBold),
     exitButton(3480, 3540, 2175, 375).font(kSansBold),
 };
+// clang-format on
 
 constexpr auto kControls = [] {
     std::array<ControlDesign, kCells + std::size(kFixedControls)> all{};
@@ -89,10 +99,8 @@ constexpr AnswerField kYear = lastCharacters(4);
 
 class MonthSheetScreen final : public CalendarTool {
 public:
-    explicit MonthSheetScreen(Runtime& runtime)
-        : CalendarTool(runtime, kDesign, kQuestion, Failures::ShowRetypeScreen)
-    {
-    }
+    explicit MonthSheetScreen(Runtime& runtime) : CalendarTool(runtime, kDesign, kQuestion, Failures::ShowRetypeScreen)
+    { }
 
 private:
     // The whole sheet is computed before any label changes; Label38 .. Label42 stay empty.

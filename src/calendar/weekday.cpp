@@ -18,6 +18,7 @@ constexpr ControlDesign note(std::string_view name, std::string_view caption, in
     return label(name, caption, l, t, w, h).centred().fore(fore).back(kNavy).font(kSansBold);
 }
 
+// clang-format off
 constexpr ControlDesign kControls[] = {
     note("Label2", "Calendario Romano desde el 15 de Octubre de 1.582", 203, 240, 5775, 375, kCyan)
         .font({"MS Sans Serif", 9.75, Bold | Underline}),
@@ -34,15 +35,16 @@ constexpr ControlDesign kControls[] = {
     indexButton(2490, 3480, 1215, 375).back(kButtonColour).font(kSansBold),
     exitButton(4710, 3480, 1215, 375).back(kButtonColour).font(kSansBold),
 };
+// clang-format on
 
 constexpr ScreenDesign kDesign = calendarScreen("Form20", "Otro calendario", kControls);
 
 constexpr DateQuestion kQuestion{
     .prompt = "Introduzca día, mes en fecha (ambos de dos dígitos), y año (cuatro dígitos sin  el punto) "
-        "Tenga en cuenta que Febrero no puede tener ni 30 ni 31 días. Además, los años 1700, 1800, "
-        "1900 y 2100 no son bisiestos (los múltiplos de 4 terminados en dos ceros sólo son "
-        "bisiestos si son divisibles por 400). Tampoco pueden tener 31 días Abril, Junio, "
-        "Septiembre y Noviembre. Sepárelos con una coma dd,mm,aaaa",
+              "Tenga en cuenta que Febrero no puede tener ni 30 ni 31 días. Además, los años 1700, 1800, "
+              "1900 y 2100 no son bisiestos (los múltiplos de 4 terminados en dos ceros sólo son "
+              "bisiestos si son divisibles por 400). Tampoco pueden tener 31 días Abril, Junio, "
+              "Septiembre y Noviembre. Sepárelos con una coma dd,mm,aaaa",
     .title = "  Fecha",
     .defaultAnswer = "09,01,1827",
     .y = kUpperPromptY,
@@ -55,7 +57,7 @@ constexpr AnswerField kYear = lastCharacters(4);
 
 class WeekdayScreen final : public CalendarTool {
 public:
-    explicit WeekdayScreen(Runtime& runtime) : CalendarTool(runtime, kDesign, kQuestion, Failures::ShowRetypeScreen) {}
+    explicit WeekdayScreen(Runtime& runtime) : CalendarTool(runtime, kDesign, kQuestion, Failures::ShowRetypeScreen) { }
 
 private:
     // The date first: a failing weekday leaves the new date shown above the old weekday.

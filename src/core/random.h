@@ -10,7 +10,7 @@ namespace tabulon {
 
 class RandomGenerator {
 public:
-    explicit RandomGenerator(std::uint64_t state = 0x853C49E6748FEA9BULL) : state_(state) {}
+    explicit RandomGenerator(std::uint64_t state = 0x853C49E6748FEA9BULL) : state_(state) { }
 
     // A fixed state derived from a whole number, for repeatable runs.
     void reset(std::uint64_t seed);

@@ -18,18 +18,14 @@
 
 namespace tabulon {
 
-const char* failureKindName(FailureKind kind) {
+const char* failureKindName(FailureKind kind)
+{
     switch (kind) {
-        case FailureKind::Overflow:
-            return "overflow";
-        case FailureKind::TypeMismatch:
-            return "type mismatch";
-        case FailureKind::DivisionByZero:
-            return "division by zero";
-        case FailureKind::InvalidArgument:
-            return "invalid argument";
-        case FailureKind::Subscript:
-            return "subscript";
+    case FailureKind::Overflow: return "overflow";
+    case FailureKind::TypeMismatch: return "type mismatch";
+    case FailureKind::DivisionByZero: return "division by zero";
+    case FailureKind::InvalidArgument: return "invalid argument";
+    case FailureKind::Subscript: return "subscript";
     }
     return "invalid argument";
 }
@@ -51,7 +47,8 @@ char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 
 // are not kept, so a text of any length costs a fixed buffer.
 class DecimalAccumulator {
 public:
-    void addWholeDigit(char c) {
+    void addWholeDigit(char c)
+    {
         if (count_ == 0 && c == '0') {
             return;  // leading zero of the whole part
         }
@@ -59,7 +56,8 @@ public:
         ++scale_;
     }
 
-    void addFractionDigit(char c) {
+    void addFractionDigit(char c)
+    {
         if (count_ == 0 && c == '0') {
             --scale_;  // zero between the decimal mark and the first significant digit
             return;
@@ -69,7 +67,8 @@ public:
 
     // The exponent of the text; saturated far beyond the double range, so that no text of
     // exponent digits can overflow it.
-    void addExponentDigit(char c) {
+    void addExponentDigit(char c)
+    {
         if (exponent_ < kExponentLimit) {
             exponent_ = exponent_ * 10 + (c - '0');
         }
@@ -77,7 +76,8 @@ public:
     void setExponentNegative() { exponentNegative_ = true; }
 
     // Beyond the double range is an Overflow failure; below it the value is 0.
-    double value(bool negative) const {
+    double value(bool negative) const
+    {
         if (count_ == 0) {
             return 0.0;  // no significant digit: also "-0" and "-,5" read as plain 0
         }
@@ -120,7 +120,8 @@ private:
     static constexpr int kKeptDigits = 800;
     static constexpr long long kExponentLimit = 100'000'000;
 
-    void keep(char c) {
+    void keep(char c)
+    {
         if (count_ < kKeptDigits) {
             digits_[static_cast<std::size_t>(count_++)] = c;
         } else if (c != '0') {
@@ -140,9 +141,10 @@ private:
 // wherever they stand. peek() gives '\0' at the end, which continues no number.
 class BlankSkippingCursor {
 public:
-    explicit BlankSkippingCursor(std::string_view text) : text_(text) {}
+    explicit BlankSkippingCursor(std::string_view text) : text_(text) { }
 
-    char peek() {
+    char peek()
+    {
         while (pos_ < text_.size() && isIgnored(text_[pos_])) {
             ++pos_;
         }
@@ -157,7 +159,8 @@ private:
     std::size_t pos_ = 0;
 };
 
-int radixDigitValue(char c) {
+int radixDigitValue(char c)
+{
     if (isDigit(c)) {
         return c - '0';
     }
@@ -170,10 +173,10 @@ int radixDigitValue(char c) {
 
 // The whole number after "&H" or "&O"; read as non-negative. Stops at the first character
 // that is no digit of the radix.
-double readRadixWholeNumber(BlankSkippingCursor& cursor, int radix) {
+double readRadixWholeNumber(BlankSkippingCursor& cursor, int radix)
+{
     double result = 0.0;
-    for (int digit = radixDigitValue(cursor.peek()); digit < radix;
-         digit = radixDigitValue(cursor.peek())) {
+    for (int digit = radixDigitValue(cursor.peek()); digit < radix; digit = radixDigitValue(cursor.peek())) {
         result = result * radix + digit;
         if (std::isinf(result)) {
             fail(FailureKind::Overflow);
@@ -199,12 +202,14 @@ struct DecimalForm {
     bool isZero() const { return count == 0 || (count == 1 && digits[0] == '0'); }
 
     // The digit standing for 10^power, '0' outside d1..dn.
-    char digitAt(int power) const {
+    char digitAt(int power) const
+    {
         const int index = exponent - power;
         return (index >= 0 && index < count) ? digits[static_cast<std::size_t>(index)] : '0';
     }
 
-    void dropTrailingZeros() {
+    void dropTrailingZeros()
+    {
         while (count > 0 && digits[static_cast<std::size_t>(count - 1)] == '0') {
             --count;
         }
@@ -212,7 +217,8 @@ struct DecimalForm {
 
     // Keeps the first `kept` digits (0 <= kept < count) and rounds on the next one, halves away
     // from zero: the digits are the exact decimal value, so a 5 there is at least a half.
-    void roundAt(int kept) {
+    void roundAt(int kept)
+    {
         const bool up = digits[static_cast<std::size_t>(kept)] >= '5';
         count = kept;
         if (up) {
@@ -224,7 +230,8 @@ struct DecimalForm {
 private:
     // Adds one unit in the last kept place; 9.99 becomes 10.0 with the exponent one higher.
     // With no digit kept the unit is the place just above d1.
-    void incrementLastDigit() {
+    void incrementLastDigit()
+    {
         int i = count - 1;
         while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') {
             digits[static_cast<std::size_t>(i)] = '0';
@@ -250,10 +257,11 @@ struct ScientificDigits {
 // Writes |v| in scientific notation with `digitCount` (at most 60) significant digits,
 // correctly rounded from its exact binary value (ties to even, which only matters at an exact
 // tie), and reads back the digits and the exponent.
-ScientificDigits scientificDigits(double magnitude, int digitCount) {
+ScientificDigits scientificDigits(double magnitude, int digitCount)
+{
     std::array<char, 96> text{};
-    const auto written = std::to_chars(text.data(), text.data() + text.size(), magnitude,
-                                       std::chars_format::scientific, digitCount - 1);
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::scientific,
+                                       digitCount - 1);
     ScientificDigits result;
     const char* p = text.data();
     for (; p < written.ptr && *p != 'e'; ++p) {
@@ -277,7 +285,8 @@ ScientificDigits scientificDigits(double magnitude, int digitCount) {
 // Two guard digits are written first: rounding them away decides correctly unless they read
 // exactly "50", which may itself be a rounded 49.6; only then are 40 guard digits written, and
 // no double lies that close to a half of the 16th digit without being one.
-DecimalForm significantDigits(double value, int places) {
+DecimalForm significantDigits(double value, int places)
+{
     DecimalForm form;
     const double magnitude = std::fabs(value);
     if (magnitude == 0.0) {
@@ -306,17 +315,20 @@ DecimalForm significantDigits(double value, int places) {
 // "-1,23456789012345E-308" (22 characters).
 class ShortText {
 public:
-    void append(char c) {
+    void append(char c)
+    {
         if (size_ < buffer_.size()) {
             buffer_[size_++] = c;
         }
     }
-    void append(std::string_view text) {
+    void append(std::string_view text)
+    {
         for (char c : text) {
             append(c);
         }
     }
-    void appendRepeated(char c, int count) {
+    void appendRepeated(char c, int count)
+    {
         for (int i = 0; i < count; ++i) {
             append(c);
         }
@@ -332,8 +344,8 @@ private:
 //   0 <= E < P               fixed, whole part d1..d(E+1) (zeros completing it): 37,7777
 //   E < 0, (-E-1) + n <= P   fixed, zero whole part, -E-1 zeros then d1..dn:        0,00001
 //   otherwise                d1[,d2..dn]E+XX, exponent with at least two digits: 1E+15
-void appendGeneralDigits(ShortText& out, const DecimalForm& form, int places, char decimalMark,
-                         bool writeWholeZero) {
+void appendGeneralDigits(ShortText& out, const DecimalForm& form, int places, char decimalMark, bool writeWholeZero)
+{
     const int e = form.exponent;
     const int n = form.count;
     if (e >= 0 && e < places) {
@@ -374,12 +386,12 @@ void appendGeneralDigits(ShortText& out, const DecimalForm& form, int places, ch
     }
     std::array<char, 4> exponentDigits{};
     const auto end = std::to_chars(exponentDigits.begin(), exponentDigits.end(), absExponent).ptr;
-    out.append(std::string_view(exponentDigits.data(),
-                                static_cast<std::size_t>(end - exponentDigits.data())));
+    out.append(std::string_view(exponentDigits.data(), static_cast<std::size_t>(end - exponentDigits.data())));
 }
 
 // Infinities and NaN never come out of the checked arithmetic; written plainly if they appear.
-std::string_view nonFiniteText(double value) {
+std::string_view nonFiniteText(double value)
+{
     if (std::isnan(value)) {
         return "NaN";
     }
@@ -388,20 +400,18 @@ std::string_view nonFiniteText(double value) {
 
 // The value a number text stands for at the given precision: a single-precision text shows
 // the float nearest the value, which beyond the float range is infinite.
-double atPrecision(double value, Precision precision) {
+double atPrecision(double value, Precision precision)
+{
     if (precision == Precision::Double || !std::isfinite(value)) {
         return value;
     }
     if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
-        return value < 0 ? -std::numeric_limits<double>::infinity()
-                         : std::numeric_limits<double>::infinity();
+        return value < 0 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
     }
     return static_cast<double>(static_cast<float>(value));
 }
 
-int placesOf(Precision precision) {
-    return precision == Precision::Double ? kDoubleDigits : kSingleDigits;
-}
+int placesOf(Precision precision) { return precision == Precision::Double ? kDoubleDigits : kSingleDigits; }
 
 // ---- Number patterns ---------------------------------------------------------------------------
 
@@ -415,7 +425,8 @@ struct NumberPattern {
     int fractionPlaces = 0;  // the decimals the value is rounded to
     int minFractionDigits = 0;  // fraction places up to the last "0"
 
-    explicit NumberPattern(std::string_view pattern) : text(pattern), pointAt(pattern.find('.')) {
+    explicit NumberPattern(std::string_view pattern) : text(pattern), pointAt(pattern.find('.'))
+    {
         bool zeroSeen = false;
         for (std::size_t i = 0; i < text.size(); ++i) {
             const char c = text[i];
@@ -440,7 +451,8 @@ struct NumberPattern {
 
 // The decimal form of |v| rounded to `decimals` places, halves away from zero, from its
 // 15-significant-digit form: 2.675 is 2.67500000000000 there and so gives 2.68.
-DecimalForm roundedToDecimals(double value, int decimals) {
+DecimalForm roundedToDecimals(double value, int decimals)
+{
     DecimalForm form = significantDigits(value, kDoubleDigits);
     if (form.isZero()) {
         form.count = 0;
@@ -456,7 +468,8 @@ DecimalForm roundedToDecimals(double value, int decimals) {
     return form;
 }
 
-std::string formatWithPattern(double value, const NumberPattern& pattern) {
+std::string formatWithPattern(double value, const NumberPattern& pattern)
+{
     const DecimalForm form = roundedToDecimals(value, pattern.fractionPlaces);
     const bool zero = form.isZero();
     bool signPending = value < 0 && !zero;  // "-" goes right before the first digit
@@ -532,23 +545,22 @@ constexpr int kLastSerial = 2'958'465;
 constexpr int kSerialToCivilDay = 719'468 - 25'569;
 
 struct CivilDate {
-    int year;   // [100, 9999]
+    int year;  // [100, 9999]
     int month;  // [1, 12]
-    int day;    // [1, 31]
+    int day;  // [1, 31]
 };
 
 // Proleptic Gregorian calendar, after H. Hinnant's "chrono-Compatible Low-Level Date
 // Algorithms" (days_from_civil / civil_from_days), shifted to start on 1 March of year 0. On
 // the date range every intermediate value is non-negative, so plain division floors.
-CivilDate dateOfSerial(int serial) {
+CivilDate dateOfSerial(int serial)
+{
     const int day = serial + kSerialToCivilDay;  // [36465, 3652364]
-    const int era = day / 146'097;               // [0, 24]
-    const int dayOfEra = day - era * 146'097;    // [0, 146096]
-    const int yearOfEra =
-        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36'524 - dayOfEra / 146'096) / 365;  // [0, 399]
-    const int dayOfYear =
-        dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);   // [0, 365]
-    const int shiftedMonth = (5 * dayOfYear + 2) / 153;                   // [0, 11], 0 = March
+    const int era = day / 146'097;  // [0, 24]
+    const int dayOfEra = day - era * 146'097;  // [0, 146096]
+    const int yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36'524 - dayOfEra / 146'096) / 365;  // [0, 399]
+    const int dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);  // [0, 365]
+    const int shiftedMonth = (5 * dayOfYear + 2) / 153;  // [0, 11], 0 = March
     const int dayOfMonth = dayOfYear - (153 * shiftedMonth + 2) / 5 + 1;  // [1, 31]
     const int month = shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9;  // [1, 12]
     const int year = era * 400 + yearOfEra + (month <= 2 ? 1 : 0);
@@ -556,31 +568,33 @@ CivilDate dateOfSerial(int serial) {
 }
 
 // The serial of a valid date of years 100 .. 9999.
-int serialOfDate(CivilDate date) {
-    const int marchYear = date.year - (date.month <= 2 ? 1 : 0);                // [99, 9999]
-    const int era = marchYear / 400;                                            // [0, 24]
-    const int yearOfEra = marchYear - era * 400;                                // [0, 399]
+int serialOfDate(CivilDate date)
+{
+    const int marchYear = date.year - (date.month <= 2 ? 1 : 0);  // [99, 9999]
+    const int era = marchYear / 400;  // [0, 24]
+    const int yearOfEra = marchYear - era * 400;  // [0, 399]
     const int shiftedMonth = date.month > 2 ? date.month - 3 : date.month + 9;  // [0, 11]
-    const int dayOfYear = (153 * shiftedMonth + 2) / 5 + date.day - 1;          // [0, 365]
-    const int dayOfEra =
-        yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;  // [0, 146096]
+    const int dayOfYear = (153 * shiftedMonth + 2) / 5 + date.day - 1;  // [0, 365]
+    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;  // [0, 146096]
     return era * 146'097 + dayOfEra - kSerialToCivilDay;
 }
 
 bool isLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
-int daysInMonth(int year, int month) {
+int daysInMonth(int year, int month)
+{
     static constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return month == 2 && isLeapYear(year) ? 29 : kDays[static_cast<std::size_t>(month - 1)];
 }
 
 // A date-time value split into its day serial and its time of day rounded to the second.
 struct SplitDateTime {
-    int serial;   // [kFirstSerial, kLastSerial]
+    int serial;  // [kFirstSerial, kLastSerial]
     int seconds;  // [0, 86399]
 };
 
-SplitDateTime splitDateTime(DateTime value) {
+SplitDateTime splitDateTime(DateTime value)
+{
     if (!(value > kFirstSerial - 1.0 && value < kLastSerial + 1.0)) {  // also NaN
         fail(FailureKind::Overflow);
     }
@@ -597,23 +611,27 @@ SplitDateTime splitDateTime(DateTime value) {
     return split;
 }
 
-DateTime joinDateTime(int serial, int seconds) {
+DateTime joinDateTime(int serial, int seconds)
+{
     const double time = static_cast<double>(seconds) / kSecondsPerDay;
     return serial >= 0 ? serial + time : serial - time;
 }
 
-void appendTwoDigits(std::string& out, int value) {  // value [0, 99]
+void appendTwoDigits(std::string& out, int value)
+{  // value [0, 99]
     out += static_cast<char>('0' + value / 10);
     out += static_cast<char>('0' + value % 10);
 }
 
-void appendNumber(std::string& out, int value) {  // value >= 0
+void appendNumber(std::string& out, int value)
+{  // value >= 0
     std::array<char, 12> digits{};
     const auto end = std::to_chars(digits.begin(), digits.end(), value).ptr;
     out.append(digits.data(), end);
 }
 
-std::string timeTextOfSeconds(int seconds) {
+std::string timeTextOfSeconds(int seconds)
+{
     std::string out;
     appendNumber(out, seconds / 3600);
     out += kTimeSeparator;
@@ -623,7 +641,8 @@ std::string timeTextOfSeconds(int seconds) {
     return out;
 }
 
-std::string dateTextOfSerial(int serial) {
+std::string dateTextOfSerial(int serial)
+{
     const CivilDate date = dateOfSerial(serial);
     std::string out;
     appendNumber(out, date.day);
@@ -638,7 +657,8 @@ std::string dateTextOfSerial(int serial) {
 }
 
 // "Medium Time": 12-hour clock, two-digit hour and minutes, the seconds cut off: 05:34 PM.
-std::string mediumTimeText(DateTime value) {
+std::string mediumTimeText(DateTime value)
+{
     const int seconds = splitDateTime(value).seconds;
     const int hour = seconds / 3600;  // [0, 23]
     const int hourOfHalfDay = hour % 12 == 0 ? 12 : hour % 12;
@@ -651,7 +671,8 @@ std::string mediumTimeText(DateTime value) {
     return out;
 }
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
     if (a.size() != b.size()) {
         return false;
     }
@@ -667,11 +688,12 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 // leaves the position where it was.
 class DateTimeReader {
 public:
-    explicit DateTimeReader(std::string_view text) : text_(text) {}
+    explicit DateTimeReader(std::string_view text) : text_(text) { }
 
     bool atEnd() const { return pos_ == text_.size(); }
 
-    int skipBlanks() {
+    int skipBlanks()
+    {
         const std::size_t start = pos_;
         while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) {
             ++pos_;
@@ -681,7 +703,8 @@ public:
 
     // d/m/y or d-m-y with the same separator twice: day and month of one or two digits, the
     // year of one or two digits (19xx from 30 up, else 20xx) or of three or four (100 .. 9999).
-    std::optional<int> readDate() {
+    std::optional<int> readDate()
+    {
         const std::size_t start = pos_;
         const auto day = readNumber(2);
         const char separator = peek();
@@ -699,8 +722,8 @@ public:
             return restore(start);
         }
         const CivilDate date{fullYear(*year, static_cast<int>(pos_ - yearStart)), *month, *day};
-        if (date.year < 100 || date.month < 1 || date.month > 12 || date.day < 1 ||
-            date.day > daysInMonth(date.year, date.month)) {
+        if (date.year < 100 || date.month < 1 || date.month > 12 || date.day < 1
+            || date.day > daysInMonth(date.year, date.month)) {
             return restore(start);
         }
         return serialOfDate(date);
@@ -708,7 +731,8 @@ public:
 
     // H:MM or H:MM:SS (each part of one or two digits), optionally followed, with or without
     // blanks, by AM or PM in either case. Hours 0..23, or 1..12 with a designator.
-    std::optional<int> readTime() {
+    std::optional<int> readTime()
+    {
         const std::size_t start = pos_;
         const auto hour = readNumber(2);
         if (!hour || !accept(kTimeSeparator)) {
@@ -746,7 +770,8 @@ public:
 private:
     char peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
 
-    bool accept(char c) {
+    bool accept(char c)
+    {
         if (peek() != c) {
             return false;
         }
@@ -754,7 +779,8 @@ private:
         return true;
     }
 
-    bool acceptWord(std::string_view word) {
+    bool acceptWord(std::string_view word)
+    {
         const std::string_view rest = text_.substr(pos_);
         if (rest.size() < word.size() || !equalsIgnoringCase(rest.substr(0, word.size()), word)) {
             return false;
@@ -765,7 +791,8 @@ private:
     }
 
     // One to maxDigits digits, and no digit after them.
-    std::optional<int> readNumber(int maxDigits) {
+    std::optional<int> readNumber(int maxDigits)
+    {
         int value = 0;
         int digits = 0;
         while (isDigit(peek())) {
@@ -778,12 +805,14 @@ private:
         return digits == 0 ? std::nullopt : std::optional<int>(value);
     }
 
-    std::nullopt_t restore(std::size_t pos) {
+    std::nullopt_t restore(std::size_t pos)
+    {
         pos_ = pos;
         return std::nullopt;
     }
 
-    static int fullYear(int year, int digits) {
+    static int fullYear(int year, int digits)
+    {
         if (digits > 2) {
             return year;
         }
@@ -800,7 +829,8 @@ private:
 // The byte offset reached after skipping `count` characters of a UTF-8 text from byte `from`,
 // or the end of the text. A character is one byte and the continuation bytes (10xxxxxx) after
 // it, so broken UTF-8 still counts every byte somewhere.
-std::size_t skipCharacters(std::string_view text, std::size_t from, long long count) {
+std::size_t skipCharacters(std::string_view text, std::size_t from, long long count)
+{
     std::size_t pos = from;
     for (; count > 0 && pos < text.size(); --count) {
         ++pos;
@@ -811,7 +841,8 @@ std::size_t skipCharacters(std::string_view text, std::size_t from, long long co
     return pos;
 }
 
-void requireNonNegative(long long count) {
+void requireNonNegative(long long count)
+{
     if (count < 0) {
         fail(FailureKind::InvalidArgument);
     }
@@ -819,7 +850,8 @@ void requireNonNegative(long long count) {
 
 // Rounds halves to the even neighbour: 2.5 -> 2, 3.5 -> 4, -2.5 -> -2. x - floor(x) is exact
 // for every double, so the comparison with one half is too.
-double roundHalfEven(double x) {
+double roundHalfEven(double x)
+{
     const double below = std::floor(x);
     const double fraction = x - below;
     if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0)) {
@@ -828,18 +860,19 @@ double roundHalfEven(double x) {
     return below;
 }
 
-template <typename Integer>
-Integer toInteger(double x) {
+template <typename Integer> Integer toInteger(double x)
+{
     const double rounded = roundHalfEven(x);
-    if (!(rounded >= std::numeric_limits<Integer>::min() &&
-          rounded <= std::numeric_limits<Integer>::max())) {  // also NaN and the infinities
+    if (!(rounded >= std::numeric_limits<Integer>::min()
+          && rounded <= std::numeric_limits<Integer>::max())) {  // also NaN and the infinities
         fail(FailureKind::Overflow);
     }
     return static_cast<Integer>(rounded);
 }
 
 // A result of checked arithmetic: an infinity or NaN is an Overflow failure.
-double finiteResult(double result) {
+double finiteResult(double result)
+{
     if (!std::isfinite(result)) {
         fail(FailureKind::Overflow);
     }
@@ -853,7 +886,8 @@ int threeWay(double a, double b) { return (a > b) - (a < b); }
 
 // ---- Readings of a text -------------------------------------------------------------------------
 
-double parseLeadingNumber(std::string_view text) {
+double parseLeadingNumber(std::string_view text)
+{
     BlankSkippingCursor cursor(text);
     if (cursor.peek() == '&') {
         cursor.advance();
@@ -895,7 +929,8 @@ double parseLeadingNumber(std::string_view text) {
     return number.value(negative);
 }
 
-double parseLocaleNumber(std::string_view text) {
+double parseLocaleNumber(std::string_view text)
+{
     std::size_t pos = 0;
     const auto peek = [&] { return pos < text.size() ? text[pos] : '\0'; };
     const auto skipBlanks = [&] {
@@ -947,7 +982,8 @@ double parseLocaleNumber(std::string_view text) {
 
 // ---- Texts of numbers ---------------------------------------------------------------------------
 
-std::string numberText(double value, Precision precision) {
+std::string numberText(double value, Precision precision)
+{
     const double shown = atPrecision(value, precision);
     if (!std::isfinite(shown)) {
         return std::string(nonFiniteText(shown));
@@ -961,7 +997,8 @@ std::string numberText(double value, Precision precision) {
     return out.str();
 }
 
-std::string signedNumberText(double value, Precision precision) {
+std::string signedNumberText(double value, Precision precision)
+{
     const double shown = atPrecision(value, precision);
     ShortText out;
     out.append(shown < 0 ? '-' : ' ');
@@ -975,7 +1012,8 @@ std::string signedNumberText(double value, Precision precision) {
 }
 
 // An empty pattern gives the plain text, and so do infinities and NaN, which no pattern places.
-std::string formatNumber(double value, std::string_view pattern) {
+std::string formatNumber(double value, std::string_view pattern)
+{
     if (equalsIgnoringCase(pattern, "Medium Time")) {
         return mediumTimeText(value);
     }
@@ -985,13 +1023,15 @@ std::string formatNumber(double value, std::string_view pattern) {
     return formatWithPattern(value, NumberPattern(pattern));
 }
 
-std::string formatNumber(std::string_view text, std::string_view pattern) {
+std::string formatNumber(std::string_view text, std::string_view pattern)
+{
     return formatNumber(parseLocaleNumber(text), pattern);
 }
 
 // ---- Date-time values ---------------------------------------------------------------------------
 
-DateTime timeOfDay(int hours, int minutes, int seconds) {
+DateTime timeOfDay(int hours, int minutes, int seconds)
+{
     return (hours * 3600.0 + minutes * 60.0 + seconds) / kSecondsPerDay;
 }
 
@@ -999,7 +1039,8 @@ std::string timeText(DateTime value) { return timeTextOfSeconds(splitDateTime(va
 
 std::string dateText(DateTime value) { return dateTextOfSerial(splitDateTime(value).serial); }
 
-std::string dateTimeText(DateTime value) {
+std::string dateTimeText(DateTime value)
+{
     const SplitDateTime split = splitDateTime(value);
     if (split.serial == 0) {
         return timeTextOfSeconds(split.seconds);
@@ -1010,7 +1051,8 @@ std::string dateTimeText(DateTime value) {
     return dateTextOfSerial(split.serial) + ' ' + timeTextOfSeconds(split.seconds);
 }
 
-std::optional<DateTime> parseDateTime(std::string_view text) {
+std::optional<DateTime> parseDateTime(std::string_view text)
+{
     DateTimeReader reader(text);
     reader.skipBlanks();
     const std::optional<int> serial = reader.readDate();
@@ -1043,7 +1085,8 @@ std::int16_t toInt16(double x) { return toInteger<std::int16_t>(x); }
 
 std::int32_t toInt32(double x) { return toInteger<std::int32_t>(x); }
 
-double modulo(double a, double b) {
+double modulo(double a, double b)
+{
     const std::int64_t dividend = toInt32(a);
     const std::int64_t divisor = toInt32(b);
     if (divisor == 0) {
@@ -1054,21 +1097,24 @@ double modulo(double a, double b) {
     return static_cast<double>(dividend % divisor);
 }
 
-double divide(double a, double b) {
+double divide(double a, double b)
+{
     if (b == 0.0) {
         fail(FailureKind::DivisionByZero);
     }
     return finiteResult(a / b);
 }
 
-double power(double base, double exponent) {
+double power(double base, double exponent)
+{
     if (base < 0 && std::trunc(exponent) != exponent) {
         fail(FailureKind::InvalidArgument);
     }
     return finiteResult(std::pow(base, exponent));
 }
 
-double squareRoot(double x) {
+double squareRoot(double x)
+{
     if (x < 0) {
         fail(FailureKind::InvalidArgument);
     }
@@ -1079,14 +1125,16 @@ double pi() { return 4.0 * std::atan(1.0); }
 
 // ---- Numbers meeting texts ----------------------------------------------------------------------
 
-double arithmeticValue(const Variant& value) {
+double arithmeticValue(const Variant& value)
+{
     if (const double* number = std::get_if<double>(&value)) {
         return *number;
     }
     return parseLocaleNumber(std::get<std::string>(value));
 }
 
-int compareValues(const Variant& a, const Variant& b) {
+int compareValues(const Variant& a, const Variant& b)
+{
     const double* numberA = std::get_if<double>(&a);
     const double* numberB = std::get_if<double>(&b);
     if (numberA && numberB) {
@@ -1103,13 +1151,15 @@ int compareValues(const Variant& a, const Variant& b) {
     return (order > 0) - (order < 0);
 }
 
-int compareWithNumberConstant(const Variant& value, double constant) {
+int compareWithNumberConstant(const Variant& value, double constant)
+{
     return threeWay(arithmeticValue(value), constant);
 }
 
 // ---- Text pieces --------------------------------------------------------------------------------
 
-std::string mid(std::string_view text, int start, int length) {
+std::string mid(std::string_view text, int start, int length)
+{
     if (start < 1) {
         fail(FailureKind::InvalidArgument);
     }
@@ -1119,25 +1169,29 @@ std::string mid(std::string_view text, int start, int length) {
     return std::string(text.substr(begin, end - begin));
 }
 
-std::string mid(std::string_view text, int start) {
+std::string mid(std::string_view text, int start)
+{
     if (start < 1) {
         fail(FailureKind::InvalidArgument);
     }
     return std::string(text.substr(skipCharacters(text, 0, start - 1LL)));
 }
 
-std::string left(std::string_view text, int count) {
+std::string left(std::string_view text, int count)
+{
     requireNonNegative(count);
     return std::string(text.substr(0, skipCharacters(text, 0, count)));
 }
 
-std::string right(std::string_view text, int count) {
+std::string right(std::string_view text, int count)
+{
     requireNonNegative(count);
     const long long skipped = static_cast<long long>(length(text)) - count;
     return std::string(text.substr(skipped > 0 ? skipCharacters(text, 0, skipped) : 0));
 }
 
-int length(std::string_view text) {
+int length(std::string_view text)
+{
     int characters = 0;
     for (std::size_t pos = 0; pos < text.size(); pos = skipCharacters(text, pos, 1)) {
         ++characters;

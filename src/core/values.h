@@ -33,7 +33,7 @@ const char* failureKindName(FailureKind kind);
 
 class RuntimeFailure : public std::exception {
 public:
-    explicit RuntimeFailure(FailureKind kind) : kind_(kind) {}
+    explicit RuntimeFailure(FailureKind kind) : kind_(kind) { }
     FailureKind kind() const { return kind_; }
     const char* what() const noexcept override { return failureKindName(kind_); }
 

@@ -16,11 +16,11 @@
 #include <string>
 #include <string_view>
 
+#include "driver/script_driver.h"
 #include "runtime/application.h"
 #include "runtime/runtime.h"
-#include "suite/all_screens.h"
-#include "driver/script_driver.h"
 #include "runtime/scripted_services.h"
+#include "suite/all_screens.h"
 
 namespace {
 

@@ -82,8 +82,7 @@ public:
         return value(std::string_view(utf8.constData(), std::size_t(utf8.size())));
     }
 
-    template <typename T>
-    JsonWriter& field(std::string_view name, const T& v)
+    template <typename T> JsonWriter& field(std::string_view name, const T& v)
     {
         key(name);
         return value(v);
@@ -150,8 +149,8 @@ QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.
 
 // The field order of the events as the protocol writes them; a field not listed follows in
 // alphabetical order.
-constexpr std::string_view kEventFieldOrder[] = {"event", "screen", "handler", "kind", "title", "prompt", "default",
-                                                 "x",     "y",      "answer",  "queued", "text", "file"};
+constexpr std::string_view kEventFieldOrder[] = {"event", "screen", "handler", "kind",   "title", "prompt", "default",
+                                                 "x",     "y",      "answer",  "queued", "text",  "file"};
 
 void writeJson(JsonWriter& w, const QJsonValue& v);
 
@@ -193,8 +192,8 @@ void writeJson(JsonWriter& w, const QJsonValue& v)
 
 // ---- dump ------------------------------------------------------------------------------------
 
-constexpr std::string_view kKindNames[] = {"Label",    "CommandButton", "TextBox", "ListBox", "CheckBox",
-                                           "OptionButton", "Frame",     "Shape",   "Line",    "Timer"};
+constexpr std::string_view kKindNames[]
+    = {"Label", "CommandButton", "TextBox", "ListBox", "CheckBox", "OptionButton", "Frame", "Shape", "Line", "Timer"};
 
 std::string_view kindName(Kind kind) { return kKindNames[std::size_t(kind)]; }
 
@@ -332,8 +331,8 @@ std::optional<double> coordinate(std::string_view text)
     if (!rest.empty() && rest.front() == '-')
         rest.remove_prefix(1);
     const auto point = rest.find('.');
-    const bool wellFormed = allDigits(rest.substr(0, point)) &&
-                            (point == std::string_view::npos || allDigits(rest.substr(point + 1)));
+    const bool wellFormed
+        = allDigits(rest.substr(0, point)) && (point == std::string_view::npos || allDigits(rest.substr(point + 1)));
     double x = 0;
     if (!wellFormed || std::from_chars(text.data(), text.data() + text.size(), x).ec != std::errc())
         return std::nullopt;
@@ -377,7 +376,7 @@ public:
     Command(ScriptDriver& driver, std::string_view text) : d_(driver), rest_(text) { name_ = word(); }
 
     // Unwinds a command after its error has been printed.
-    struct Stop {};
+    struct Stop { };
 
     void run();
 
@@ -460,8 +459,8 @@ const ScriptDriver::Command::Entry ScriptDriver::Command::kCommands[] = {
 
 void ScriptDriver::Command::run()
 {
-    const auto entry =
-        std::find_if(std::begin(kCommands), std::end(kCommands), [&](const Entry& e) { return e.name == name_; });
+    const auto entry
+        = std::find_if(std::begin(kCommands), std::end(kCommands), [&](const Entry& e) { return e.name == name_; });
     if (entry == std::end(kCommands))
         fail(QStringLiteral("unknown command: ") + qs(name_));
     if (entry->input && d_.runtime_.ended()) {
@@ -656,13 +655,14 @@ void ScriptDriver::Command::key()
     const std::string_view keyName = requiredWord("KEY");
     noMore();
     static constexpr std::pair<std::string_view, int> kKeys[] = {
-        {"Escape", Qt::Key_Escape}, {"Enter", Qt::Key_Return}, {"Space", Qt::Key_Space},
-        {"Tab", Qt::Key_Tab},       {"Backtab", Qt::Key_Backtab}, {"Up", Qt::Key_Up},
-        {"Down", Qt::Key_Down},     {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},
+        {"Escape", Qt::Key_Escape}, {"Enter", Qt::Key_Return},      {"Space", Qt::Key_Space},
+        {"Tab", Qt::Key_Tab},       {"Backtab", Qt::Key_Backtab},   {"Up", Qt::Key_Up},
+        {"Down", Qt::Key_Down},     {"Left", Qt::Key_Left},         {"Right", Qt::Key_Right},
         {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown}, {"Home", Qt::Key_Home},
         {"End", Qt::Key_End},
     };
-    const auto known = std::find_if(std::begin(kKeys), std::end(kKeys), [&](const auto& k) { return k.first == keyName; });
+    const auto known
+        = std::find_if(std::begin(kKeys), std::end(kKeys), [&](const auto& k) { return k.first == keyName; });
     if (known == std::end(kKeys))
         fail(QStringLiteral("unknown key: ") + qs(keyName));
     const int qtKey = known->second;
@@ -812,7 +812,8 @@ bool ScriptDriver::feed(std::string_view line)
     } catch (const Command::Stop&) {
     } catch (const std::exception& e) {
         JsonWriter w;
-        write(w.open('{').field("error", QStringLiteral("internal fault: ") + QString::fromLocal8Bit(e.what()))
+        write(w.open('{')
+                  .field("error", QStringLiteral("internal fault: ") + QString::fromLocal8Bit(e.what()))
                   .field("line", line_)
                   .close('}')
                   .text());

@@ -21,7 +21,6 @@ namespace tabulon {
 
 namespace {
 
-
 // A question: yellow, centred, bold, on the screen's blue.
 constexpr ControlDesign ask(std::string_view name, std::string_view caption, int l, int t, int w, int h)
 {
@@ -52,6 +51,7 @@ constexpr ScreenDesign errorScreen(std::string_view name, std::span<const Contro
 
 // ---- Form19 ----------------------------------------------------------------------------------
 
+// clang-format off
 constexpr ControlDesign kRetypeControls[] = {
     ask("Label2", "¿ Quiere cancelar ?", 480, 480, 6255, 255),
     // Numerina's index, also when a calendar tool showed this screen.
@@ -60,6 +60,7 @@ constexpr ControlDesign kRetypeControls[] = {
     ask("Label1", "¿ Ha tecleado bien ?", 480, 2160, 6255, 255),
     choice("Command1", "Volver", 480, 2760, 6255, 495).font(kSansBold975).cancel().go(hide("Form19")),
 };
+// clang-format on
 constexpr ScreenDesign kRetype = errorScreen("Form19", kRetypeControls);
 
 // The screen has an activation handler of its own, with no work in it: coming to the top is
@@ -74,6 +75,7 @@ public:
 
 // ---- Form41 and Form42 -----------------------------------------------------------------------
 
+// clang-format off
 constexpr ControlDesign kPrimesControls[] = {
     cause("Label1", "¿Ha tecleado bien?", 330, 2895).font(kSansBold975),
     cause("Label2", "Posibles causas de que no haya funcionado el programa:", 690, 4935),
@@ -86,8 +88,10 @@ constexpr ControlDesign kPrimesControls[] = {
     choice("Command3", "Indice", 3015, 3090, 1215, 495).go(show("Form5")),
     choice("Command1", "Salir", 5775, 3090, 1215, 495).go(end()),
 };
+// clang-format on
 constexpr ScreenDesign kPrimes = errorScreen("Form41", kPrimesControls);
 
+// clang-format off
 constexpr ControlDesign kFactorsControls[] = {
     ask("Label1", "¿ Ha tecleado bien un número inferior a 10.000 ?", 480, 1590, 6255, 255),
     ask("Label2", "Si quiere cancelar pulse Indice o Salir", 480, 1920, 6255, 255),
@@ -95,6 +99,7 @@ constexpr ControlDesign kFactorsControls[] = {
     choice("Command3", "Indice", 3015, 3270, 1215, 495).go(show("Form5")),
     choice("Command1", "Salir", 5895, 3270, 1215, 495).go(end()),
 };
+// clang-format on
 constexpr ScreenDesign kFactors = errorScreen("Form42", kFactorsControls);
 
 // Every time it comes to the top, the error screen of a Numerina tool hides the program's cover
@@ -120,31 +125,38 @@ private:
 
 // ---- Form45, Form46, Form47 ------------------------------------------------------------------
 
+// clang-format off
 constexpr ControlDesign kPyramidControls[] = {
     ask("Label2", "¿ Quiere cancelar ?", 1815, 960, 3615, 255).fore(kGreen),
     choice("Command2", "Cancelar", 1815, 1440, 3615, 375).go(show("Form6")),
     ask("Label1", "¿ Ha tecleado bien ?", 1815, 2130, 3615, 255).font(kSansBold975),
     choice("Command1", "Volver", 1815, 2610, 3615, 375).go(hide("Form45")),
 };
+// clang-format on
 constexpr ScreenDesign kPyramid = errorScreen("Form45", kPyramidControls);
 
 // "Repetir" shows the polygon screen; the polygon screen gives itself back its normal look.
+// clang-format off
 constexpr ControlDesign kPolygonControls[] = {
     ask("Label1", "¿ Ha elegido el número de lados y hecho 'Click' sobre él ?", 1035, 1290, 5175, 255),
     choice("Command1", "Repetir", 1755, 2130, 3735, 495).go(show("Form15")),
 };
+// clang-format on
 constexpr ScreenDesign kPolygon = errorScreen("Form46", kPolygonControls);
 
+// clang-format off
 constexpr ControlDesign kBicycleControls[] = {
     ask("Label1", "¿ Ha hecho 'Click' en las dos casillas superiores ?", 75, 1410, 6975, 255),
     choice("Command3", "Repetir", 2955, 2010, 1215, 375).go(show("Form17")),
     choice("Command1", "Indice", 75, 3330, 975, 375).go(show("Form5")),
     choice("Command2", "Salir", 6195, 3330, 975, 375).go(end()),
 };
+// clang-format on
 constexpr ScreenDesign kBicycle = errorScreen("Form47", kBicycleControls);
 
 // ---- Form48 ----------------------------------------------------------------------------------
 
+// clang-format off
 constexpr ControlDesign kCalendarControls[] = {
     ask("Label2", "¿ Quiere cancelar ?", 2280, 720, 1695, 255),
     choice("Command1", "Indice", 1403, 1320, 1215, 375).go(show("Form13")),
@@ -153,6 +165,7 @@ constexpr ControlDesign kCalendarControls[] = {
     ask("Label1", "¿ Ha tecleado bien ?", 2220, 2280, 1815, 255),
     choice("Command3", "Volver", 2520, 2880, 1215, 375).go(hide("Form48")),
 };
+// clang-format on
 constexpr ScreenDesign kCalendar{
     .name = "Form48",
     .left = 1665,
@@ -179,12 +192,14 @@ public:
 
 // ---- Form50 ----------------------------------------------------------------------------------
 
+// clang-format off
 constexpr ControlDesign kCoordinatesControls[] = {
     ask("Label1", "¿ Ha tecleado bien ?", 2400, 1680, 2415, 255),
     choice("Command1", "Repetir", 795, 2400, 1215, 495).go(show("Form49")),
     choice("Command2", "Indice", 3015, 2400, 1215, 495).go(show("Form5")),
     choice("Command3", "Salir", 5235, 2400, 1215, 495).go(end()),
 };
+// clang-format on
 constexpr ScreenDesign kCoordinates = errorScreen("Form50", kCoordinatesControls, 1230, 7230);
 
 }  // namespace

@@ -13,9 +13,9 @@ namespace tabulon {
 
 namespace {
 
-
 // ---- Form4, cover of Numerina ----------------------------------------------------------------
 
+// clang-format off
 constexpr ControlDesign kNumerinaControls[] = {
     label("Label1", "Numerina para jugar", 120, 240, 6975, 1095).centred().fore(kYellow).back(kNavy)
         .font({"Brush Script MT", 48, Italic}),
@@ -28,11 +28,13 @@ constexpr ControlDesign kNumerinaControls[] = {
     button("Command2", "Indice ", 960, 3360, 1215, 375).font(kSansBold).go(show("Form5")),
     button("Command1", "Salir", 5160, 3360, 1215, 375).font(kSansBold).go(end()),
 };
+// clang-format on
 
 constexpr ScreenDesign kNumerina = numerinaScreen("Form4", "Numerina", kNumerinaControls);
 
 // ---- Form11, cover of Fechario ---------------------------------------------------------------
 
+// clang-format off
 constexpr ControlDesign kFecharioControls[] = {
     label("Label1", "Fechario", 120, 240, 5895, 1335).centred().fore(kCyan).back(kNavy)
         .font({"Brush Script MT", 48, Bold | Italic | Underline}),
@@ -54,6 +56,7 @@ constexpr ControlDesign kFecharioControls[] = {
         .go(end()),
     shapeControl("Shape2", 2280, 3360, 3735, 375).filled(kCyan),
 };
+// clang-format on
 
 constexpr ScreenDesign kFechario{
     .name = "Form11",
@@ -76,6 +79,7 @@ constexpr ControlDesign sundialText(std::string_view name, std::string_view capt
     return label(name, caption, l, t, w, h).centred().fore(fore).back(kNavy).font(kSansBold);
 }
 
+// clang-format off
 constexpr ControlDesign kSundialControls[] = {
     label("Label1", "Su reloj solar", 135, -165, 6975, 1695).fore(kYellow).back(kNavy)
         .font({"Brush Script MT", 72, Bold | Italic}),
@@ -103,6 +107,7 @@ constexpr ControlDesign kSundialControls[] = {
     button("Command4", "Ecuación del tiempo", 4078, 4755, 2175, 375).font(kSansBold).go(show("Form38")),
     button("Command5", "Salir", 6284, 4755, 855, 375).font(kSansBold).go(end()),
 };
+// clang-format on
 
 constexpr ScreenDesign kSundials{
     .name = "Form30",
@@ -130,11 +135,7 @@ constexpr ScreenDesign kNotice{
 
 // Five lines of about 140 pixels each: the window is 144 pixels wide.
 constexpr std::string_view kNoticeLines[] = {
-    "Tabulon reúne un",
-    "calendario perpetuo,",
-    "relojes de sol y",
-    "juegos de números.",
-    "¡Que lo disfrute!",
+    "Tabulon reúne un", "calendario perpetuo,", "relojes de sol y", "juegos de números.", "¡Que lo disfrute!",
 };
 constexpr double kNoticeMargin = 90;  // twips from the left and top edges
 

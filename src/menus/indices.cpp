@@ -13,7 +13,6 @@ namespace tabulon {
 
 namespace {
 
-
 // ---- Form5, index of Numerina ----------------------------------------------------------------
 
 constexpr ControlDesign numerinaEntry(std::string_view name, std::string_view caption, int top, int width,
@@ -22,6 +21,7 @@ constexpr ControlDesign numerinaEntry(std::string_view name, std::string_view ca
     return label(name, caption, 2040, top, width, 255).fore(kCyan).back(kNavy).font(kSansBold).go(show(tool));
 }
 
+// clang-format off
 constexpr ControlDesign kNumerinaControls[] = {
     numerinaEntry("Label2", "Pirámide de Jufu (Keops)", 120, 4095, "Form6"),
     numerinaEntry("Label1", "Generador de números primos hasta 99999", 465, 4095, "Form10"),
@@ -37,11 +37,13 @@ constexpr ControlDesign kNumerinaControls[] = {
     button("Command12", "Programas", 5640, 3000, 1455, 375).face(kCyan).font(kSansBold).go(show("Form1")),
     button("Command1", "Salir", 5640, 3480, 1455, 375).font(kSansBold).go(end()),
 };
+// clang-format on
 
 constexpr ScreenDesign kNumerina = numerinaScreen("Form5", "Indice de Numerina", kNumerinaControls);
 
 // ---- Form6, index of the pyramid screens -----------------------------------------------------
 
+// clang-format off
 constexpr ControlDesign kPyramidControls[] = {
     button("Command5", "Sección áurea", 1095, 480, 5055, 375).font(kSansBold).go(show("Form7")),
     button("Command6", "Diferencias entre la Gran Pirámide y la pirámide regular", 1095, 1440, 5055, 375)
@@ -52,6 +54,7 @@ constexpr ControlDesign kPyramidControls[] = {
     button("Command4", "Portada principal", 3680, 3480, 1695, 375).font(kSansBold).go(show("Form4")),
     button("Command1", "Salir", 5880, 3480, 1215, 375).font(kSansBold).go(end()),
 };
+// clang-format on
 
 constexpr ScreenDesign kPyramids = numerinaScreen("Form6", "Pirámides", kPyramidControls);
 
@@ -60,9 +63,15 @@ constexpr ScreenDesign kPyramids = numerinaScreen("Form6", "Pirámides", kPyrami
 // The tool entries of the framed left column: white on the screen's blue, all alike.
 constexpr ControlDesign calendarEntry(std::string_view name, std::string_view caption, int top, std::string_view tool)
 {
-    return label(name, caption, 150, top, 2895, 255).centred().transparent().fore(kWhite).font(kSansBold).go(show(tool));
+    return label(name, caption, 150, top, 2895, 255)
+        .centred()
+        .transparent()
+        .fore(kWhite)
+        .font(kSansBold)
+        .go(show(tool));
 }
 
+// clang-format off
 constexpr ControlDesign kCalendarControls[] = {
     shapeControl("Shape1", 120, 120, 2960, 4215).outline(kRed, 2),
     label("Label25", "OBSERVACIONES", 570, 240, 2055, 255).centred().fore(kYellow).back(kNavy).font(kSansBold)
@@ -104,6 +113,7 @@ constexpr ControlDesign kCalendarControls[] = {
     label("Label1", "Lea en OBSERVACIONES la manera de escribir los datos ", 3345, 3820, 2655, 495).centred()
         .transparent().border().fore(kYellow).font(kSansBold),
 };
+// clang-format on
 
 constexpr ScreenDesign kCalendar{
     .name = "Form13",
@@ -119,6 +129,7 @@ constexpr ScreenDesign kCalendar{
 
 // ---- Form31, entry to the sundial calculators ------------------------------------------------
 
+// clang-format off
 constexpr ControlDesign kSundialControls[] = {
     label("Label1",
           "Pulse Valores H para relojes horizontales o Valores V para relojes verticales, seleccione los valores "
@@ -139,6 +150,7 @@ constexpr ControlDesign kSundialControls[] = {
     button("Command3", "Portada", 3817, 4395, 1095, 495).font(kSansBold).go(hide("Form31"), show("Form30")),
     button("Command4", "Salir", 5017, 4395, 1095, 495).font(kSansBold).go(end()),
 };
+// clang-format on
 
 constexpr ScreenDesign kSundials{
     .name = "Form31",

@@ -25,6 +25,7 @@ constexpr ControlDesign answer(std::string_view name, std::string_view caption, 
     return label(name, caption, left, top, width, 255).rightAligned().font(kSansBold);
 }
 
+// clang-format off
 constexpr ControlDesign kControls[] = {
     note("Label1", "El calendario 'Romano' actual sustituyó al 'Juliano' el viernes 15 de Octubre de 1.582", 300, 840,
          9015, 375),
@@ -59,6 +60,7 @@ constexpr ControlDesign kControls[] = {
     button("Command1", "Indice", 1126, 5880, 1215, 495).go(hide("Form29"), show("Form13")),
     button("Command2", "Salir", 7486, 5880, 1215, 495).go(end()),
 };
+// clang-format on
 
 constexpr ScreenDesign kDesign{
     .name = "Form29",

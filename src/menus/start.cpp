@@ -14,6 +14,7 @@ namespace tabulon {
 
 namespace {
 
+// clang-format off
 constexpr ControlDesign kControls[] = {
     label("Label12", "Tabulon", 2820, 1275, 4095, 1755).centred().autoSized().transparent().fore(kRed)
         .font({"Brush Script MT", 72, Bold | Italic}),
@@ -42,6 +43,7 @@ constexpr ControlDesign kControls[] = {
     timer("Timer3"),
     timer("Timer4"),
 };
+// clang-format on
 
 constexpr ScreenDesign kDesign{
     .name = "Form1",

@@ -119,6 +119,7 @@ struct ControlDesign {
     std::array<NavStep, kMaxNavSteps> steps{};  // navigation done on a click
 
     // Builders: each returns a changed copy, so a design reads as one expression.
+    // clang-format off
     constexpr ControlDesign at(int i) const { auto c = *this; c.index = i; return c; }
     constexpr ControlDesign in(std::string_view frame) const { auto c = *this; c.container = frame; return c; }
     constexpr ControlDesign fore(Rgb rgb) const { auto c = *this; c.foreColor = rgb; return c; }
@@ -155,6 +156,7 @@ struct ControlDesign {
         c.steps = {a, b, d, e};
         return c;
     }
+    // clang-format on
     constexpr bool navigates() const { return steps[0].op != NavStep::Op::None; }
 };
 
@@ -235,9 +237,24 @@ struct ScreenDesign {
     std::span<const ControlDesign> controls{};
 
     // Builders for the program frames of the screen kit: each returns a changed copy.
-    constexpr ScreenDesign withBack(Rgb rgb) const { auto d = *this; d.backColor = rgb; return d; }
-    constexpr ScreenDesign withFore(Rgb rgb) const { auto d = *this; d.foreColor = rgb; return d; }
-    constexpr ScreenDesign withFont(FontSpec f) const { auto d = *this; d.font = f; return d; }
+    constexpr ScreenDesign withBack(Rgb rgb) const
+    {
+        auto d = *this;
+        d.backColor = rgb;
+        return d;
+    }
+    constexpr ScreenDesign withFore(Rgb rgb) const
+    {
+        auto d = *this;
+        d.foreColor = rgb;
+        return d;
+    }
+    constexpr ScreenDesign withFont(FontSpec f) const
+    {
+        auto d = *this;
+        d.font = f;
+        return d;
+    }
     constexpr ScreenDesign at(int l, int t, int w, int h) const
     {
         auto d = *this;

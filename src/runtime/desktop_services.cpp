@@ -21,7 +21,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-
 namespace tabulon {
 
 namespace {
@@ -89,7 +88,7 @@ QString documentsFolder()
 
 }  // namespace
 
-DesktopServices::DesktopServices() : random_(QRandomGenerator::system()->generate64()) {}
+DesktopServices::DesktopServices() : random_(QRandomGenerator::system()->generate64()) { }
 
 QString DesktopServices::inputPrompt(const PromptRequest& request)
 {
@@ -123,10 +122,12 @@ bool DesktopServices::printPage(const PrintedPage& page)
     if (!printerInfo.isNull()) {
         printer.setPrinterName(printerInfo.printerName());
     } else {
-        const QString file = QDir(documentsFolder())
-                                 .absoluteFilePath(QStringLiteral("Tabulon - %1 - %2.pdf")
-                                                       .arg(page.title.isEmpty() ? page.screen : page.title,
-                                                            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"))));
+        const QString file
+            = QDir(documentsFolder())
+                  .absoluteFilePath(
+                      QStringLiteral("Tabulon - %1 - %2.pdf")
+                          .arg(page.title.isEmpty() ? page.screen : page.title,
+                               QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"))));
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
     }
@@ -144,7 +145,8 @@ bool DesktopServices::printPage(const PrintedPage& page)
 
 void DesktopServices::applicationEnded()
 {
-    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 }  // namespace tabulon

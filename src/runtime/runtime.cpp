@@ -239,8 +239,7 @@ Screen::Screen(Runtime& runtime, const ScreenDesign& design)
       back_(design.backColor),
       caption_(qs(design.caption)),
       picture_(qs(design.picture))
-{
-}
+{ }
 
 Screen::~Screen()
 {
@@ -434,9 +433,8 @@ void Screen::onArray(std::string_view name, std::function<void(int)> handler)
 
 void Screen::checkNames() const
 {
-    const auto fault = [this](const std::string& what) {
-        throw std::logic_error(std::string(design_.name) + ": " + what);
-    };
+    const auto fault
+        = [this](const std::string& what) { throw std::logic_error(std::string(design_.name) + ": " + what); };
     const auto hasControl = [this](std::string_view name, bool array) {
         return std::any_of(design_.controls.begin(), design_.controls.end(),
                            [&](const ControlDesign& c) { return c.name == name && (!array || c.index >= 0); });
@@ -454,10 +452,11 @@ void Screen::checkNames() const
         if (!hasControl(name, true))
             fault("a handler for the control array " + name + ", which the design lacks");
     for (const ControlDesign& c : design_.controls) {
-        if (!c.container.empty() &&
-            !std::any_of(design_.controls.begin(), design_.controls.end(),
-                         [&](const ControlDesign& f) { return f.name == c.container && f.kind == Kind::Frame; }))
-            fault(std::string(c.name) + " stands in the frame " + std::string(c.container) + ", which the design lacks");
+        if (!c.container.empty()
+            && !std::any_of(design_.controls.begin(), design_.controls.end(),
+                            [&](const ControlDesign& f) { return f.name == c.container && f.kind == Kind::Frame; }))
+            fault(std::string(c.name) + " stands in the frame " + std::string(c.container)
+                  + ", which the design lacks");
         for (const NavStep& step : c.steps)
             if (step.op == NavStep::Op::Show || step.op == NavStep::Op::Hide)
                 if (!runtime_.isScreenName(step.screen))
@@ -524,8 +523,8 @@ void Screen::runSteps(const ControlDesign& d)
 void Screen::turnOptionOn(Control& option)
 {
     for (auto& c : controls_)
-        if (c.get() != &option && c->kind() == Kind::OptionButton && c->design().container == option.design().container &&
-            c->value() != 0) {
+        if (c.get() != &option && c->kind() == Kind::OptionButton && c->design().container == option.design().container
+            && c->value() != 0) {
             c->userToggled(0);
             c->syncWidget();
         }
@@ -556,7 +555,7 @@ void Screen::shutdown()
 
 // ---- Runtime ---------------------------------------------------------------------------------
 
-Runtime::Runtime(Services& services) : services_(services) {}
+Runtime::Runtime(Services& services) : services_(services) { }
 
 Runtime::~Runtime()
 {

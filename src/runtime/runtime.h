@@ -44,7 +44,7 @@ class ScreenWindow;
 enum class WindowState { Normal, Minimized };
 
 // Thrown by Runtime::end() to unwind the running handler; the dispatcher swallows it.
-struct ApplicationEnded {};
+struct ApplicationEnded { };
 
 // A control of a screen: its design, its run-time properties and its widget. Properties are
 // kept here (the widget only shows them), so a hidden or offscreen screen reads the same.

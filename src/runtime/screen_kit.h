@@ -123,8 +123,7 @@ bool checkThenCompute(Screen& screen, const Question& question, std::string_view
 // ---- Registration -----------------------------------------------------------------------------
 
 // Registers the screen class S, built as S(Runtime&), under its design's name.
-template <class S>
-void addScreen(Runtime& runtime, const ScreenDesign& design)
+template <class S> void addScreen(Runtime& runtime, const ScreenDesign& design)
 {
     runtime.add(design.name, [](Runtime& rt) { return std::make_unique<S>(rt); });
 }

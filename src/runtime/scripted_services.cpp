@@ -2,13 +2,12 @@
 
 #include <QDir>
 #include <QImage>
-#include <QPainter>
 #include <QJsonArray>
 #include <QJsonValue>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <algorithm>
-
 
 namespace tabulon {
 
@@ -20,8 +19,11 @@ constexpr std::int64_t kDayMs = 24LL * 60 * 60 * 1000;
 
 class ScriptedServices::Handle final : public TimerHandle {
 public:
-    Handle(ScriptedServices& owner, int id) : owner_(owner), id_(id) {}
-    ~Handle() override { std::erase_if(owner_.timers_, [this](const VirtualTimer& t) { return t.id == id_; }); }
+    Handle(ScriptedServices& owner, int id) : owner_(owner), id_(id) { }
+    ~Handle() override
+    {
+        std::erase_if(owner_.timers_, [this](const VirtualTimer& t) { return t.id == id_; });
+    }
 
 private:
     ScriptedServices& owner_;
@@ -43,10 +45,7 @@ void ScriptedServices::setClock(int hours, int minutes, int seconds)
     midnightOffset_ = ((timeOfDay - now_) % kDayMs + kDayMs) % kDayMs;
 }
 
-double ScriptedServices::secondsSinceMidnight()
-{
-    return double((now_ + midnightOffset_) % kDayMs) / 1000.0;
-}
+double ScriptedServices::secondsSinceMidnight() { return double((now_ + midnightOffset_) % kDayMs) / 1000.0; }
 
 void ScriptedServices::advance(std::int64_t milliseconds)
 {
@@ -107,7 +106,8 @@ bool ScriptedServices::printPage(const PrintedPage& page)
     }
     QDir().mkpath(printerDir_);
     ++pages_;
-    const QString file = QDir(printerDir_).absoluteFilePath(QStringLiteral("page-%1.png").arg(pages_, 3, 10, QLatin1Char('0')));
+    const QString file
+        = QDir(printerDir_).absoluteFilePath(QStringLiteral("page-%1.png").arg(pages_, 3, 10, QLatin1Char('0')));
     QImage image(page.size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);

@@ -73,9 +73,9 @@ public:
     virtual void applicationEnded() = 0;
 
     // Notable events of the runtime; the scripted services report them, the desktop ignores them.
-    virtual void screenLoaded(const QString& /*screen*/) {}
-    virtual void screenActivated(const QString& /*screen*/) {}
-    virtual void handlerFailed(const QString& /*screen*/, const QString& /*handler*/, const QString& /*kind*/) {}
+    virtual void screenLoaded(const QString& /*screen*/) { }
+    virtual void screenActivated(const QString& /*screen*/) { }
+    virtual void handlerFailed(const QString& /*screen*/, const QString& /*handler*/, const QString& /*kind*/) { }
 };
 
 }  // namespace tabulon

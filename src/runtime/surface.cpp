@@ -7,9 +7,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/values.h"
 #include "runtime/fonts.h"
 #include "runtime/twips.h"
-#include "core/values.h"
 
 namespace tabulon {
 
@@ -35,8 +35,7 @@ std::string PrintItem::text() const
 
 PrintSurface::PrintSurface(FontSpec font, Rgb foreColor)
     : fonts_{font}, qfonts_{fontFor(font)}, metrics_(qfonts_[0]), fore_(foreColor)
-{
-}
+{ }
 
 int PrintSurface::fontIndex(const FontSpec& fontSpec)
 {
@@ -269,12 +268,14 @@ QString PrintSurface::dump() const
                 style += QStringLiteral(" underline");
             out += QStringLiteral("text %1 %2 %3 \"%4\" %5%6 \"%7\"\n")
                        .arg(number(op.x1), number(op.y1), colourText(op.color),
-                            QString::fromUtf8(f.face.data(), qsizetype(f.face.size())), number(f.points), style, op.text);
+                            QString::fromUtf8(f.face.data(), qsizetype(f.face.size())), number(f.points), style,
+                            op.text);
             break;
         }
         case DrawOp::Kind::Line:
             out += QStringLiteral("line %1 %2 %3 %4 %5%6\n")
-                       .arg(number(op.x1), number(op.y1), number(op.x2), number(op.y2), colourText(op.color), strokeText(op));
+                       .arg(number(op.x1), number(op.y1), number(op.x2), number(op.y2), colourText(op.color),
+                            strokeText(op));
             break;
         case DrawOp::Kind::Box:
             out += QStringLiteral("box %1 %2 %3 %4 %5\n")
@@ -282,8 +283,8 @@ QString PrintSurface::dump() const
             break;
         case DrawOp::Kind::Arc:
             out += QStringLiteral("arc %1 %2 %3 %4 %5 %6%7\n")
-                       .arg(number(op.x1), number(op.y1), number(op.x2), number(op.a), number(op.b), colourText(op.color),
-                            strokeText(op));
+                       .arg(number(op.x1), number(op.y1), number(op.x2), number(op.a), number(op.b),
+                            colourText(op.color), strokeText(op));
             break;
         }
     }

@@ -33,11 +33,11 @@ namespace tabulon {
 // blank and a trailing blank.
 class PrintItem {
 public:
-    PrintItem(const char* text) : value_(std::string(text)) {}
-    PrintItem(std::string text) : value_(std::move(text)) {}
-    PrintItem(std::string_view text) : value_(std::string(text)) {}
-    PrintItem(double number) : value_(number) {}
-    PrintItem(int number) : value_(double(number)) {}
+    PrintItem(const char* text) : value_(std::string(text)) { }
+    PrintItem(std::string text) : value_(std::move(text)) { }
+    PrintItem(std::string_view text) : value_(std::string(text)) { }
+    PrintItem(double number) : value_(number) { }
+    PrintItem(int number) : value_(double(number)) { }
 
     // " 5 ", "-5 ", " 2,5 ".
     std::string text() const;

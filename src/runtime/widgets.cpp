@@ -49,7 +49,7 @@ void setColours(QWidget* w, Rgb fore, Rgb back, QPalette::ColorRole backRole)
 // A label: opaque or transparent, thin border, alignment, word wrap, click anywhere in it.
 class LabelWidget final : public QWidget {
 public:
-    LabelWidget(Control& control, QWidget* parent) : QWidget(parent), control_(control) {}
+    LabelWidget(Control& control, QWidget* parent) : QWidget(parent), control_(control) { }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -165,7 +165,7 @@ private:
 
 class FrameWidget final : public QWidget {
 public:
-    FrameWidget(Control& control, QWidget* parent) : QWidget(parent), control_(control) {}
+    FrameWidget(Control& control, QWidget* parent) : QWidget(parent), control_(control) { }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
@@ -212,10 +212,12 @@ protected:
     {
         const ControlDesign& d = control_.design();
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing, d.shapeKind != ShapeKind::Rectangle && d.shapeKind != ShapeKind::Square);
+        p.setRenderHint(QPainter::Antialiasing,
+                        d.shapeKind != ShapeKind::Rectangle && d.shapeKind != ShapeKind::Square);
         const int bw = d.borderless ? 0 : std::max(1, d.borderWidth);
         QRectF r = QRectF(rect()).adjusted(bw / 2.0, bw / 2.0, -bw / 2.0, -bw / 2.0);
-        if (d.shapeKind == ShapeKind::Square || d.shapeKind == ShapeKind::Circle || d.shapeKind == ShapeKind::RoundedSquare) {
+        if (d.shapeKind == ShapeKind::Square || d.shapeKind == ShapeKind::Circle
+            || d.shapeKind == ShapeKind::RoundedSquare) {
             const double side = std::min(r.width(), r.height());
             r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
         }
@@ -419,7 +421,7 @@ public:
     }
 
 protected:
-    void nextCheckState() override {}
+    void nextCheckState() override { }
     // The whole control takes the click, not only the box and its caption.
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 
@@ -436,7 +438,7 @@ public:
     }
 
 protected:
-    void nextCheckState() override {}
+    void nextCheckState() override { }
     // The whole control takes the click, not only the box and its caption.
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 
@@ -453,8 +455,8 @@ ScreenWindow::ScreenWindow(Screen& screen) : QWidget(nullptr), screen_(screen)
     switch (d.window) {
     case WindowKind::Plain: flags |= Qt::FramelessWindowHint; break;
     case WindowKind::Titled:
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
+            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
         break;
     case WindowKind::Notice: flags = Qt::Tool | Qt::FramelessWindowHint; break;
     }
@@ -478,7 +480,8 @@ void ScreenWindow::setPicture(const QString& path)
         picture_ = {};
         return;
     }
-    picture_ = std::async(std::launch::async, [path] { return QImage(path).convertToFormat(QImage::Format_RGB32); }).share();
+    picture_
+        = std::async(std::launch::async, [path] { return QImage(path).convertToFormat(QImage::Format_RGB32); }).share();
 }
 
 void ScreenWindow::releaseBuffers()
@@ -521,10 +524,7 @@ void ScreenWindow::mouseReleaseEvent(QMouseEvent* event)
         screen_.runtime().userClick(screen_, nullptr);
 }
 
-void ScreenWindow::keyPressEvent(QKeyEvent* event)
-{
-    screen_.runtime().userKey(screen_, event->key());
-}
+void ScreenWindow::keyPressEvent(QKeyEvent* event) { screen_.runtime().userKey(screen_, event->key()); }
 
 void ScreenWindow::closeEvent(QCloseEvent* event)
 {

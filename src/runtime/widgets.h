@@ -16,7 +16,6 @@ namespace tabulon {
 class Control;
 class Screen;
 
-
 inline QColor qcolor(Rgb rgb) { return QColor::fromRgb(QRgb(0xFF000000u | rgb)); }
 
 // A screen's top-level window: background, background picture and drawn output under its

@@ -26,13 +26,13 @@ constexpr FontSpec kScreenFont = kCourierBold975;
 constexpr FontSpec kChoiceFont = kSans;
 constexpr FontSpec kButtonLabelFont{"Courier New", 12, Bold};
 
-constexpr std::string_view kHelpText =
-    "Se da la cotangente cuando la tangente \"se sale del papel\". Si quiere un reloj cuadrado, utilice los "
-    "valores mitad de las cotangentes (los de la derecha). En ese caso solamente tiene que multiplicar todos los "
-    "datos por el coeficiente que necesite según el tamaño que desee.Si quiere un reloj de 40 x 40 cmts "
-    "multiplique los valores por 40 y tendrá en cmts los puntos a los que van a parar los trazos horarios.";
-constexpr std::string_view kShapeText =
-    "Si el reloj no va a ser cuadrado, considere los valores como funciones trigonométricas, que es lo que son.";
+constexpr std::string_view kHelpText
+    = "Se da la cotangente cuando la tangente \"se sale del papel\". Si quiere un reloj cuadrado, utilice los "
+      "valores mitad de las cotangentes (los de la derecha). En ese caso solamente tiene que multiplicar todos los "
+      "datos por el coeficiente que necesite según el tamaño que desee.Si quiere un reloj de 40 x 40 cmts "
+      "multiplique los valores por 40 y tendrá en cmts los puntos a los que van a parar los trazos horarios.";
+constexpr std::string_view kShapeText
+    = "Si el reloj no va a ser cuadrado, considere los valores como funciones trigonométricas, que es lo que son.";
 
 constexpr ControlDesign note(std::string_view name, std::string_view caption, int l, int t, int h, FontSpec font)
 {
@@ -69,12 +69,12 @@ constexpr std::array<ControlDesign, 13> valueControls(std::string_view intro, st
     };
 }
 
-constexpr auto kHorizontalControls = valueControls(
-    "En la página de Gráfico H (relojes horizontales) , se explica cómo debe interpretar estos datos.",
-    "Gráfico H", "Form33");
-constexpr auto kVerticalControls = valueControls(
-    "En la página de Gráfico V (relojes verticales) , se explica cómo debe interpretar estos datos.",
-    "Gráfico V", "Form36");
+constexpr auto kHorizontalControls
+    = valueControls("En la página de Gráfico H (relojes horizontales) , se explica cómo debe interpretar estos datos.",
+                    "Gráfico H", "Form33");
+constexpr auto kVerticalControls
+    = valueControls("En la página de Gráfico V (relojes verticales) , se explica cómo debe interpretar estos datos.",
+                    "Gráfico V", "Form36");
 
 constexpr ScreenDesign valueScreen(std::string_view name, std::string_view title,
                                    std::span<const ControlDesign> controls)
@@ -180,9 +180,8 @@ void registerHourLineValues(Runtime& runtime)
     runtime.add(kHorizontal.name, [](Runtime& rt) {
         return std::make_unique<HourLineValuesScreen>(rt, kHorizontal, DialPlane::Horizontal);
     });
-    runtime.add(kVertical.name, [](Runtime& rt) {
-        return std::make_unique<HourLineValuesScreen>(rt, kVertical, DialPlane::Vertical);
-    });
+    runtime.add(kVertical.name,
+                [](Runtime& rt) { return std::make_unique<HourLineValuesScreen>(rt, kVertical, DialPlane::Vertical); });
 }
 
 }  // namespace tabulon

@@ -5,9 +5,6 @@ namespace tabulon {
 
 void registerHourLineValues(Runtime& runtime);  // Form32, Form35
 
-void registerSundialScreens(Runtime& runtime)
-{
-    registerHourLineValues(runtime);
-}
+void registerSundialScreens(Runtime& runtime) { registerHourLineValues(runtime); }
 
 }  // namespace tabulon

@@ -9,19 +9,18 @@
 // "Repetir" hides and shows the screen, so it asks again; "Indice" leaves it under the index.
 
 #include "runtime/screen_kit.h"
-#include "runtime/screen_kit.h"
 #include "toolbox/primes.h"
 
 namespace tabulon {
 
 namespace {
 
-constexpr ControlDesign heading(std::string_view name, std::string_view caption, int l, int t, int w, int h,
-                                Rgb colour)
+constexpr ControlDesign heading(std::string_view name, std::string_view caption, int l, int t, int w, int h, Rgb colour)
 {
     return label(name, caption, l, t, w, h).centred().fore(colour).back(kNavy).font(kSansBold);
 }
 
+// clang-format off
 constexpr ControlDesign kControls[] = {
     heading("Label2",
             "Elija límites de menos de seis cifras y separados por un máximo de 700 números     "
@@ -36,6 +35,7 @@ constexpr ControlDesign kControls[] = {
     button("Command4", "Indice", 3975, 3435, 1215, 375).font(kSansBold).go(show("Form5")),
     button("Command1", "Salir", 5895, 3435, 1215, 375).font(kSansBold).go(end()),
 };
+// clang-format on
 
 constexpr ScreenDesign kDesign = numerinaScreen("Form10", "Generador de números primos", kControls).withFore(kWhite);
 

@@ -5,9 +5,6 @@ namespace tabulon {
 
 void registerPrimeRange(Runtime& runtime);  // Form10
 
-void registerToolboxScreens(Runtime& runtime)
-{
-    registerPrimeRange(runtime);
-}
+void registerToolboxScreens(Runtime& runtime) { registerPrimeRange(runtime); }
 
 }  // namespace tabulon
