@@ -12,12 +12,11 @@
 
 using tabulon::Control;
 using tabulon::DrawOp;
+using tabulon::qs;
 using tabulon::Screen;
 using tabulon::testing::TestApp;
 
 namespace {
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // Shows a screen as a handler would, so its activation runs before the test goes on.
 void open(TestApp& app, std::string_view name)

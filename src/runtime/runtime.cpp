@@ -17,8 +17,6 @@ namespace tabulon {
 
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
 Rgb defaultBack(Kind kind)
 {
     switch (kind) {

@@ -32,6 +32,7 @@
 #include "runtime/design.h"
 #include "runtime/services.h"
 #include "runtime/surface.h"
+#include "runtime/text.h"
 
 class QWidget;
 
