@@ -19,7 +19,6 @@ namespace chr = std::chrono;
 
 namespace {
 
-constexpr Rgb kCyan = 0x00FFFF;
 constexpr Rgb kYellow = 0xFFFF00;
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
@@ -84,6 +83,8 @@ std::array<std::vector<int>, 6> printedYears(const Screen& screen)
     std::array<std::vector<int>, 6> columns;
     for (const DrawOp& op : screen.surface().ops()) {
         const int column = int(op.x1 / 600);
+        if (column < 0 || column >= 6)
+            return {};
         auto& years = columns[std::size_t(column)];
         if (op.x1 != 600.0 * column || op.y1 != 200.0 * double(years.size() + 1) || op.text.size() != 6
             || !op.text.startsWith(' ') || !op.text.endsWith(' '))
@@ -111,7 +112,7 @@ QString columnColours(const Screen& screen)
 {
     std::array<std::set<Rgb>, 6> colours;
     for (const DrawOp& op : screen.surface().ops())
-        colours[std::size_t(op.x1 / 600)].insert(op.color);
+        colours.at(std::size_t(op.x1 / 600)).insert(op.color);
     QStringList out;
     for (const auto& c : colours) {
         QStringList names;

@@ -1,7 +1,6 @@
 // Searches by weekday; weekday_searches.h states what each one answers.
 #include "calendar/weekday_searches.h"
 
-#include <cmath>
 #include <cstddef>
 
 #include "calendar/calendar.h"
@@ -14,6 +13,7 @@ namespace {
 constexpr double kTuesday = 2;  // weekdayIndex numbering, 0 = Sunday
 constexpr double kFriday = 5;
 constexpr double kThirteenth = 13;
+constexpr double kDaysPerLeapYear = 366;  // the bound of the ordinals; 366 itself is in no month
 
 // January and February as months 13 and 14 of the year before, as the congruence wants them.
 struct ShiftedDate {
@@ -86,14 +86,14 @@ std::optional<Coincidences> weekdayCoincidences(double day, double month)
     if (month == 0 || !(n >= 1))
         return std::nullopt;
     // N less every whole week that keeps it at least 1: 1..7 for a whole N.
-    const double start = n - kDaysPerWeek * std::floor((n - 1) / kDaysPerWeek);
+    const double start = n - kDaysPerWeek * floorDiv(n - 1, kDaysPerWeek);
 
     Coincidences result{n, {}};
     for (int group = 0; group < kCoincidenceGroups; ++group) {
         int row = 0;
         for (int month = group * kMonthsPerGroup + 1; month <= (group + 1) * kMonthsPerGroup; ++month) {
             const auto i = std::size_t(month);
-            for (double k = start; k <= 366; k += kDaysPerWeek) {
+            for (double k = start; k <= kDaysPerLeapYear; k += kDaysPerWeek) {
                 if (!(commonDaysBefore[i] < k && k <= commonDaysThrough[i]))
                     continue;
                 double leapDay = k - leapDaysBefore[i];  // c, or c - 1 from March on
