@@ -137,6 +137,8 @@ private Q_SLOTS:
     void prompts();
     void zeroCheckLeavesTheScreen_data();
     void zeroCheckLeavesTheScreen();
+    void failuresShowRetypeScreen_data();
+    void failuresShowRetypeScreen();
     void buttons_data();
     void buttons();
 
@@ -151,7 +153,6 @@ private Q_SLOTS:
     void thirteenths_data();
     void thirteenths();
     void thirteenthsEmptiedAtEveryRun();
-    void thirteenthsOfHugeYearShowRetypeScreen();
     void everyYearNamesItsThirteenths();
 
     void coincidenceLines_data();
@@ -261,6 +262,53 @@ void TestWeekdaySearchScreens::zeroCheckLeavesTheScreen()
     QCOMPARE(prompts.size(), std::size_t(1));
     QCOMPARE(prompts[0].value("default").toString(), defaultOf(tool));
     QCOMPARE(app.active(), tool);
+}
+
+void TestWeekdaySearchScreens::failuresShowRetypeScreen_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("answer");
+
+    QTest::newRow("Form26 leading number beyond doubles") << "Form26"
+                                                          << "1e999,07,7";
+    QTest::newRow("Form27 leading number beyond doubles") << "Form27"
+                                                          << "1e999";
+    QTest::newRow("Form27 congruence beyond 32 bits") << "Form27"
+                                                      << "1e99";
+    QTest::newRow("Form27 100000 nines") << "Form27" << QString(100000, '9');
+    QTest::newRow("Form28 leading number beyond doubles") << "Form28"
+                                                          << "1e999,04";
+}
+
+// After a good run, an answer that cannot be read or computed shows Form19: Form26 keeps its
+// list, Form27 its labels, Form28 its ordinal (its list was cleared before the question).
+// "Volver" asks again.
+void TestWeekdaySearchScreens::failuresShowRetypeScreen()
+{
+    QFETCH(QString, tool);
+    QFETCH(QString, answer);
+
+    TestApp app;
+    openTool(app, tool, defaultOf(tool));
+    Screen& screen = app.screen(tool.toStdString());
+    const QStringList before = printed(screen);
+
+    repeat(app, tool, answer);
+    QCOMPARE(app.active(), QString("Form19"));
+    QCOMPARE(printed(screen), tool == "Form28" ? QStringList() : before);
+    if (tool == "Form27") {
+        QCOMPARE(caption(app, "Form27", "Label9"), QString("1998"));
+        QCOMPARE(caption(app, "Form27", "Label8"), QString("Noviembre"));
+    }
+    if (tool == "Form28")
+        QCOMPARE(caption(app, "Form28", "Label1"), QString("111"));
+
+    app.clearEvents();
+    app.answer(defaultOf(tool));
+    app.click("Form19", "Command1");
+    QCOMPARE(app.eventsOf("prompt").size(), std::size_t(1));
+    QCOMPARE(app.active(), tool);
+    QVERIFY(app.eventsOf("failure").empty());
 }
 
 void TestWeekdaySearchScreens::buttons_data()
@@ -480,24 +528,6 @@ void TestWeekdaySearchScreens::thirteenthsEmptiedAtEveryRun()
     repeat(app, "Form27", "1997");
     for (const char* name : {"Label3", "Label4", "Label7", "Label8"})
         QCOMPARE(caption(app, "Form27", name), QString());
-}
-
-// A year whose congruence leaves the 32-bit range shows Form19 and changes no label; "Volver"
-// asks again.
-void TestWeekdaySearchScreens::thirteenthsOfHugeYearShowRetypeScreen()
-{
-    TestApp app;
-    openTool(app, "Form27", "1998");
-    repeat(app, "Form27", "1e99");
-    QCOMPARE(app.active(), QString("Form19"));
-    QCOMPARE(caption(app, "Form27", "Label9"), QString("1998"));
-    QCOMPARE(caption(app, "Form27", "Label8"), QString("Noviembre"));
-
-    app.clearEvents();
-    app.answer("2050");
-    app.click("Form19", "Command1");
-    QCOMPARE(app.eventsOf("prompt").size(), std::size_t(1));
-    QCOMPARE(caption(app, "Form27", "Label9"), QString("2050"));
 }
 
 // Every year from 1583 to 2400 names exactly its months with a Tuesday or a Friday the 13th.

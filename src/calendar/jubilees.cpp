@@ -7,7 +7,8 @@
 // The text colour is the screen's and is never reset: the last two columns set white and then
 // yellow before they print, so the first run prints the first four columns in the design's
 // cyan and every later run in yellow. A weekday digit outside 1..7 prints nothing; 29,02 lists
-// common years by 1 March. Nothing here can fail: the fields are two characters at most.
+// common years by 1 March. The fields are two characters at most and cannot fail; an answer
+// whose leading number is beyond reading (1e999) shows Form19, the list left as it was.
 #include <memory>
 
 #include "calendar/calendar.h"
@@ -59,7 +60,8 @@ constexpr std::optional<Rgb> kColumnColour[] = {{}, {}, {}, {}, kWhite, kYellow}
 
 class JubileesScreen final : public CalendarTool {
 public:
-    explicit JubileesScreen(Runtime& runtime) : CalendarTool(runtime, kDesign, kQuestion) { }
+    explicit JubileesScreen(Runtime& runtime)
+        : CalendarTool(runtime, kDesign, kQuestion, Failures::ShowRetypeScreen) { }
 
 private:
     void compute(std::string_view answer) override

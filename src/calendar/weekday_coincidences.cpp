@@ -9,7 +9,8 @@
 // that ended on its typed date (31,12), else cyan. The list is cleared before the question, so
 // a cancel leaves it empty. A month 0 (05,00, or 21,4 read as "21" and ",4") and a day that
 // gives an ordinal below 1 have no day to start from: they show Form19, whose "Volver" asks
-// again, and leave the ordinal as it was.
+// again, and leave the ordinal as it was; so does an answer whose leading number is beyond
+// reading (1e999).
 #include <memory>
 
 #include "calendar/calendar.h"
@@ -59,7 +60,9 @@ constexpr double kLineStep = 200;
 
 class WeekdayCoincidencesScreen final : public CalendarTool {
 public:
-    explicit WeekdayCoincidencesScreen(Runtime& runtime) : CalendarTool(runtime, kDesign, kQuestion) { }
+    explicit WeekdayCoincidencesScreen(Runtime& runtime)
+        : CalendarTool(runtime, kDesign, kQuestion, Failures::ShowRetypeScreen)
+    { }
 
 private:
     void prepare() override { cls(); }
