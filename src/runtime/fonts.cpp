@@ -1,4 +1,5 @@
 #include "runtime/fonts.h"
+#include "runtime/text.h"
 
 #include <QFontDatabase>
 #include <QString>
@@ -59,8 +60,6 @@ const FaceSettings* settingsOf(std::string_view face)
             return &s;
     return nullptr;
 }
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 }  // namespace
 

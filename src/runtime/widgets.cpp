@@ -21,8 +21,6 @@ namespace tabulon {
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
 // Every click of every control, from its widget's event on, goes here: one path for the mouse,
 // the keys that click, the tests and the driver. `choose` applies what the click picked (a
 // list row) after the screen's activation.
