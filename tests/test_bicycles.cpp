@@ -9,13 +9,12 @@
 
 using tabulon::Control;
 using tabulon::GearSum;
+using tabulon::qs;
 using tabulon::testing::TestApp;
 
 Q_DECLARE_METATYPE(tabulon::GearSum)
 
 namespace {
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 void openBicycles(TestApp& app)
 {

@@ -2,6 +2,7 @@
 // the coordinates, and Form15 driven from Numerina's index: the figure a click in the list draws,
 // the reminder Form46 for the heading, the printing state with its page, and both ways back to
 // the normal look ("Volver", and "Repetir" on Form46).
+#include <QFile>
 #include <QImage>
 #include <QtTest>
 
@@ -18,12 +19,11 @@ using tabulon::Control;
 using tabulon::DrawOp;
 using tabulon::PolygonRow;
 using tabulon::polygonRows;
+using tabulon::qs;
 using tabulon::Screen;
 using tabulon::testing::TestApp;
 
 namespace {
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // "x|y" of each row, as printed.
 QStringList printedVertices(int sides)
@@ -118,6 +118,8 @@ private Q_SLOTS:
     void headingShowsReminder();
     void printing_data();
     void printing();
+    void aPageThatGoesNowhereLeavesTheScreen_data();
+    void aPageThatGoesNowhereLeavesTheScreen();
     void ways_data();
     void ways();
 };
@@ -464,6 +466,42 @@ void TestPolygons::printing()
     verifyPrintingLook(app, false);
     app.click("Form15", "Command4");
     verifyNormalLook(app);
+}
+
+void TestPolygons::aPageThatGoesNowhereLeavesTheScreen_data()
+{
+    QTest::addColumn<bool>("figureShown");
+    QTest::newRow("figure shown") << true;
+    QTest::newRow("figure erased by Volver") << false;
+}
+
+// A page that can be neither printed nor kept: the screen stays in its normal look, with the
+// figure it showed (or none).
+void TestPolygons::aPageThatGoesNowhereLeavesTheScreen()
+{
+    QFETCH(bool, figureShown);
+    QTemporaryDir scratch;
+    QFile blocker(scratch.filePath("occupied"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QTemporaryDir pages;
+    TestApp app;
+    app.services.setPrinterDirectory(pages.path());
+    openPolygons(app);
+    app.select("Form15", "n", -1, "7");
+    if (!figureShown) {
+        app.click("Form15", "Command3");  // a page printed
+        app.click("Form15", "Command4");  // "Volver" erases the figure
+    }
+    const QString before = app.screen("Form15").surface().dump();
+    QCOMPARE(before.isEmpty(), !figureShown);
+    app.services.setPrinterDirectory(scratch.filePath("occupied/pages"));  // under a file: nothing can go there
+
+    app.click("Form15", "Command3");
+    QCOMPARE(app.eventsOf("print").size(), std::size_t(figureShown ? 1 : 2));
+    verifyNormalLook(app);
+    QCOMPARE(app.screen("Form15").surface().dump(), before);
+    QCOMPARE(app.active(), QString("Form15"));
 }
 
 void TestPolygons::ways_data()

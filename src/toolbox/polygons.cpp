@@ -99,9 +99,12 @@ private:
         }
     }
 
-    // The page: the figure in black on white, without the controls a page does not need.
+    // The page: the figure in black on white, without the controls a page does not need. A
+    // page that could be neither printed nor kept leaves the screen as it was, the figure
+    // redrawn if there was one (it is always the figure of the number chosen).
     void printPage()
     {
+        const bool figureShown = !surface().ops().empty();
         setBackColor(kWhite);
         setForeColor(kBlack);
         const int sides = chosenSides();
@@ -111,7 +114,12 @@ private:
         if (sides != 0) {
             control("n").setVisible(false);
             draw(sides, kBlack);
-            printScreenImage();
+            if (!printScreenImage()) {
+                normalLook();
+                if (figureShown)
+                    draw(sides, kYellow);
+                return;
+            }
         } else {
             remind();
         }
