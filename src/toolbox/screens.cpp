@@ -7,6 +7,8 @@ void registerPrimeRange(Runtime& runtime);  // Form10
 void registerLottery(Runtime& runtime);  // Form14
 void registerFootballPool(Runtime& runtime);  // Form44
 void registerSticks(Runtime& runtime);  // Form53
+void registerPolygons(Runtime& runtime);  // Form15
+void registerBicycles(Runtime& runtime);  // Form17
 
 void registerToolboxScreens(Runtime& runtime)
 {
@@ -14,6 +16,8 @@ void registerToolboxScreens(Runtime& runtime)
     registerLottery(runtime);
     registerFootballPool(runtime);
     registerSticks(runtime);
+    registerPolygons(runtime);
+    registerBicycles(runtime);
 }
 
 }  // namespace tabulon
