@@ -26,6 +26,9 @@ Factorisation factorise(double n)
     // The classic method's first test of evenness rounds n to a 32-bit integer; whole numbers
     // in [-2^31, 9999] pass, anything below fails there, before a line is printed.
     const std::int64_t number = toInt32(n);
+    // 0 halves for ever; the callers refuse it first.
+    if (number == 0)
+        throw RuntimeFailure(FailureKind::InvalidArgument);
     Factorisation f;
 
     // The odd part keeps its sign: -12 = 2^2 * -3.

@@ -43,8 +43,9 @@ struct Factorisation {
     bool isOddPrime = false;  // the note "Es número primo"
 };
 
-// The lines of a whole number n other than 0, not above 9999 (preconditions). Below -2^31 the
-// first halving test already overflows: a RuntimeFailure (Overflow), as in the classic method.
+// The lines of a whole number n other than 0, not above 9999 (preconditions; 0 is an
+// InvalidArgument failure). Below -2^31 the first halving test already overflows: a
+// RuntimeFailure (Overflow), as in the classic method.
 Factorisation factorise(double n);
 
 enum class FactorsOutcome {
