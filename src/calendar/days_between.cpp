@@ -68,8 +68,7 @@ constexpr AnswerField kSecondYear = characters(18, 21);
 class DaysBetweenScreen final : public CalendarTool {
 public:
     // Nothing after the zero check can fail; a leading number too large to be read shows Form19.
-    explicit DaysBetweenScreen(Runtime& runtime)
-        : CalendarTool(runtime, kDesign, kQuestion, Failures::ShowRetypeScreen)
+    explicit DaysBetweenScreen(Runtime& runtime) : CalendarTool(runtime, kDesign, kQuestion, Failures::ShowRetypeScreen)
     { }
 
 private:
