@@ -11,6 +11,7 @@
 
 #include "app_fixture.h"
 #include "runtime/application.h"
+#include "runtime/fonts.h"
 
 using tabulon::Screen;
 using tabulon::testing::TestApp;
@@ -139,6 +140,7 @@ private Q_SLOTS:
     void easter_data();
     void easter();
     void easterLine();
+    void easterButtonsKeepTheirFace();
 };
 
 void TestDayTools::prompts_data()
@@ -671,6 +673,22 @@ void TestDayTools::easterLine()
     const auto& surface = app.screen("Form25").surface();
     const auto& last = surface.ops().back();
     QVERIFY(last.x1 + surface.textWidth(last.text) < 6180);
+}
+
+// The buttons of Easter Sunday's window draw in their own face: nothing of the window's
+// stretched wide face, in which the answer prints, reaches them.
+void TestDayTools::easterButtonsKeepTheirFace()
+{
+    TestApp app;
+    openTool(app, "Form25", "1997");
+    const QFont own = tabulon::fontFor(tabulon::kSansBold);
+    for (const char* name : {"Command1", "Command2", "Command3"}) {
+        const QFont drawn = app.control("Form25", name).widget()->font();
+        QCOMPARE(drawn.family(), own.family());
+        QCOMPARE(drawn.pixelSize(), own.pixelSize());
+        QCOMPARE(drawn.bold(), own.bold());
+        QCOMPARE(drawn.stretch(), own.stretch());
+    }
 }
 
 QTEST_MAIN(TestDayTools)
