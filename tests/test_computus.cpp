@@ -8,6 +8,7 @@
 
 #include "calendar/computus.h"
 #include "core/values.h"
+#include "runtime/text.h"
 
 using namespace tabulon;
 namespace chr = std::chrono;
@@ -15,8 +16,6 @@ namespace chr = std::chrono;
 Q_DECLARE_METATYPE(std::optional<tabulon::FailureKind>)
 
 namespace {
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 struct MonthDay {
     int month;  // 3 or 4

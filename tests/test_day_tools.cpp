@@ -12,14 +12,14 @@
 #include "app_fixture.h"
 #include "runtime/application.h"
 #include "runtime/fonts.h"
+#include "runtime/text.h"
 
+using tabulon::qs;
 using tabulon::Screen;
 using tabulon::testing::TestApp;
 namespace chr = std::chrono;
 
 namespace {
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // The entries of the calendar index that open the four tools.
 QString entryOf(const QString& tool)
