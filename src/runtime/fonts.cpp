@@ -80,28 +80,34 @@ QFont fontFor(const FontSpec& fontSpec)
     font.setItalic(fontSpec.italic());
     font.setUnderline(fontSpec.underline());
     font.setStyleStrategy(QFont::PreferAntialias);
-    // Every setting is made, defaults included: a widget's font takes what its own leaves unset
-    // from its window's, so a button on a screen printing in the stretched wide face would be
-    // stretched too.
-    int stretch = QFont::AnyStretch;
-    QFont::Capitalization capitalization = QFont::MixedCase;
-    QFont::HintingPreference hinting = QFont::PreferDefaultHinting;
     if (const FaceSettings* s = settingsOf(fontSpec.face)) {
         if (s->weight)
             font.setWeight(QFont::Weight(*s->weight));
         if (s->noItalic)
             font.setItalic(false);
         if (s->capitals)
-            capitalization = QFont::AllUppercase;
+            font.setCapitalization(QFont::AllUppercase);
         if (s->fullHinting)
-            hinting = QFont::PreferFullHinting;
-        stretch = s->stretch;
+            font.setHintingPreference(QFont::PreferFullHinting);
+        int stretch = s->stretch;
         if (s->narrowAtSmallRegular && fontSpec.points == 8.25 && !fontSpec.bold())
             stretch = 97;
+        if (stretch != 100)
+            font.setStretch(stretch);
     }
-    font.setStretch(stretch);
-    font.setCapitalization(capitalization);
-    font.setHintingPreference(hinting);
+    return font;
+}
+
+QFont fontFor(const FontSpec& fontSpec, const FontSpec& parent)
+{
+    QFont font = fontFor(fontSpec);
+    if (fontSpec.face == parent.face)
+        return font;
+    if (const FaceSettings* p = settingsOf(parent.face); p && (p->stretch != 100 || p->capitals)) {
+        // Set to what they are, so that they count as the font's own and are not inherited.
+        font.setStretch(font.stretch());
+        font.setCapitalization(font.capitalization());
+    }
     return font;
 }
 
