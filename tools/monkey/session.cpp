@@ -222,7 +222,7 @@ std::optional<Fault> Session::feed(const std::string& line, Expect expect)
             allowance += double(ms) / 3600.0;
         }
         if (lastMs_ > allowance)
-            return fault("slow", line + " took " + std::to_string(int(lastMs_)) + " ms", "slow " + word);
+            return fault("slow", line + " took " + std::to_string(int(lastMs_)) + " ms", word);
     }
     return std::nullopt;
 }
