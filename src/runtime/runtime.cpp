@@ -84,9 +84,23 @@ void Control::fitToCaption() const
     // The label takes the size of its text in whole pixels, and room for its border.
     fitPending_ = false;
     const QFontMetricsF fm(fontFor(fontSpec()));
+    // A centred label keeps its middle where it was, a right-aligned one its right edge: the
+    // stand-in faces are narrower or wider than the design's.
     const double border = design_->bordered ? 2 : 0;
-    width_ = (std::ceil(fm.horizontalAdvance(QString::fromStdString(caption_))) + border) * kTwipsPerPixel;
+    const double width = (std::ceil(fm.horizontalAdvance(QString::fromStdString(caption_))) + border) * kTwipsPerPixel;
+    if (design_->alignment == Align::Centre)
+        left_ += (width_ - width) / 2;
+    else if (design_->alignment == Align::Right)
+        left_ += width_ - width;
+    width_ = width;
     height_ = (std::ceil(fm.height()) + border) * kTwipsPerPixel;
+}
+
+double Control::left() const
+{
+    if (fitPending_)
+        fitToCaption();
+    return left_;
 }
 
 double Control::width() const
