@@ -32,7 +32,10 @@ private Q_SLOTS:
         for (const ControlDesign& c : design.controls) {
             if (c.kind != Kind::Label || c.caption.empty() || c.autoSize)
                 continue;
-            const QFontMetrics fm(fontFor(c.fontSpec ? *c.fontSpec : design.font));
+            // A control's own face takes what it leaves unset from its screen's, as its widget
+            // does: a bold label on a screen of the small regular face is as narrow as that face.
+            const QFont screenFont = fontFor(design.font);
+            const QFontMetrics fm(c.fontSpec ? fontFor(*c.fontSpec).resolve(screenFont) : screenFont);
             const int border = c.bordered ? 2 : 0;
             const int width = c.width / 15 - border, height = c.height / 15 - border;
             const QString caption = QString::fromUtf8(c.caption.data(), qsizetype(c.caption.size()));

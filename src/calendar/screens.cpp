@@ -5,11 +5,17 @@ namespace tabulon {
 
 void registerWeekdayTool(Runtime& runtime);  // Form20
 void registerMonthSheet(Runtime& runtime);  // Form21
+void registerJubilees(Runtime& runtime);  // Form26
+void registerThirteenths(Runtime& runtime);  // Form27
+void registerWeekdayCoincidences(Runtime& runtime);  // Form28
 
 void registerCalendarScreens(Runtime& runtime)
 {
     registerWeekdayTool(runtime);
     registerMonthSheet(runtime);
+    registerJubilees(runtime);
+    registerThirteenths(runtime);
+    registerWeekdayCoincidences(runtime);
 }
 
 }  // namespace tabulon
