@@ -770,6 +770,8 @@ void syncControlWidget(Control& control)
             if (line->text().toStdString() != control.text()) {
                 line->syncing = true;
                 line->setText(qs(control.text()));
+                // A value written by the program shows from its start; a longer one scrolls.
+                line->setCursorPosition(0);
                 line->syncing = false;
             }
         } else if (auto* multi = dynamic_cast<MultiLineWidget*>(w)) {
@@ -799,7 +801,7 @@ void syncControlWidget(Control& control)
         static_cast<QCheckBox*>(w)->setChecked(control.value() != 0);
         break;
     case Kind::OptionButton:
-        setColours(w, control.foreColor(), control.backColor(), QPalette::Window);
+        setColours(w, control.foreColor(), control.backColor(), w->backgroundRole());
         w->setAutoFillBackground(true);
         static_cast<QRadioButton*>(w)->setText(caption);
         static_cast<QRadioButton*>(w)->setChecked(control.value() != 0);

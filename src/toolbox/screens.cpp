@@ -9,6 +9,8 @@ void registerFootballPool(Runtime& runtime);  // Form44
 void registerSticks(Runtime& runtime);  // Form53
 void registerPolygons(Runtime& runtime);  // Form15
 void registerBicycles(Runtime& runtime);  // Form17
+void registerFactorisation(Runtime& runtime);  // Form12
+void registerCoordinates(Runtime& runtime);  // Form49
 
 void registerToolboxScreens(Runtime& runtime)
 {
@@ -18,6 +20,8 @@ void registerToolboxScreens(Runtime& runtime)
     registerSticks(runtime);
     registerPolygons(runtime);
     registerBicycles(runtime);
+    registerFactorisation(runtime);
+    registerCoordinates(runtime);
 }
 
 }  // namespace tabulon
