@@ -126,6 +126,7 @@ private:
     // milliseconds, and most such labels start hidden.
     mutable double width_, height_;
     mutable bool fitPending_ = false;
+    mutable bool fitted_ = false;
     bool visible_;
     std::string caption_;
     std::string text_;
