@@ -35,7 +35,7 @@ private Q_SLOTS:
             // A control's own face takes what it leaves unset from its screen's, as its widget
             // does: a bold label on a screen of the small regular face is as narrow as that face.
             const QFont screenFont = fontFor(design.font);
-            const QFontMetrics fm(c.fontSpec ? fontFor(*c.fontSpec).resolve(screenFont) : screenFont);
+            const QFontMetrics fm(c.fontSpec ? fontFor(*c.fontSpec, design.font).resolve(screenFont) : screenFont);
             const int border = c.bordered ? 2 : 0;
             const int width = c.width / 15 - border, height = c.height / 15 - border;
             const QString caption = QString::fromUtf8(c.caption.data(), qsizetype(c.caption.size()));

@@ -98,4 +98,17 @@ QFont fontFor(const FontSpec& fontSpec)
     return font;
 }
 
+QFont fontFor(const FontSpec& fontSpec, const FontSpec& parent)
+{
+    QFont font = fontFor(fontSpec);
+    if (fontSpec.face == parent.face)
+        return font;
+    if (const FaceSettings* p = settingsOf(parent.face); p && (p->stretch != 100 || p->capitals)) {
+        // Set to what they are, so that they count as the font's own and are not inherited.
+        font.setStretch(font.stretch());
+        font.setCapitalization(font.capitalization());
+    }
+    return font;
+}
+
 }  // namespace tabulon

@@ -733,10 +733,13 @@ QWidget* createControlWidget(Control& control, QWidget* parent)
     case Kind::Line: w = new LineWidget(control, parent); break;
     case Kind::Timer: return nullptr;
     }
+    const std::string_view frame = control.design().container;
+    const FontSpec& parentFont
+        = frame.empty() ? control.screen().design().font : control.screen().control(frame).fontSpec();
     if (auto* multi = dynamic_cast<MultiLineWidget*>(w))
-        multi->setFont(fontFor(control.fontSpec()));
+        multi->setFont(fontFor(control.fontSpec(), parentFont));
     else
-        w->setFont(fontFor(control.fontSpec()));
+        w->setFont(fontFor(control.fontSpec(), parentFont));
     return w;
 }
 
