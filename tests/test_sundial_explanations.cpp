@@ -9,6 +9,7 @@
 
 #include "app_fixture.h"
 #include "runtime/application.h"
+#include "runtime/fonts.h"
 #include "runtime/screen_kit.h"
 #include "runtime/twips.h"
 #include "runtime/widgets.h"
@@ -168,6 +169,8 @@ private Q_SLOTS:
     void diagramsMatchTheirGoldenFiles();
     void coveredLabelsAreNotSeen_data();
     void coveredLabelsAreNotSeen();
+    void orderTextEndsAboveTheTextOverIt_data() { coveredLabelsAreNotSeen_data(); }
+    void orderTextEndsAboveTheTextOverIt();
     void wideLinesAreWholePixelsAtBothScales_data();
     void wideLinesAreWholePixelsAtBothScales();
     void dashedLinesKeepTheirDashesAtBothScales_data();
@@ -390,6 +393,24 @@ void TestSundialExplanations::coveredLabelsAreNotSeen()
     QVERIFY(s.window()->image() != before);
     seen.setVisible(true);
     QCOMPARE(s.window()->image(), before);
+}
+
+// The bordered order text is wrapped in its box and ends above the half-cotangent text laid over
+// its lower part, which would hide its last lines.
+void TestSundialExplanations::orderTextEndsAboveTheTextOverIt()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, shown);
+
+    TestApp app;
+    const Control& order = app.control(screen.toStdString(), "Label5");
+    const Control& over = app.control(screen.toStdString(), shown.toStdString());
+    const QFontMetrics fm(tabulon::fontFor(order.fontSpec()));
+    const int inner = tabulon::toPixels(order.width()) - 2;  // within its border
+    const QRect text = fm.boundingRect(QRect(0, 0, inner, 10000), Qt::TextWordWrap | Qt::AlignHCenter,
+                                       QString::fromStdString(order.caption()));
+    QVERIFY2(tabulon::toPixels(order.top()) + 1 + text.height() <= tabulon::toPixels(over.top()),
+             qPrintable(QStringLiteral("the text needs %1 pixels").arg(text.height())));
 }
 
 void TestSundialExplanations::wideLinesAreWholePixelsAtBothScales_data()

@@ -58,8 +58,9 @@ protected:
             p.fillRect(r, qcolor(control_.backColor()));
         QRect inner = r;
         if (control_.design().bordered) {
+            // The outermost ring of pixels, through the pixels' middles: whole at any scale.
             p.setPen(QPen(Qt::black, 1));
-            p.drawRect(r.adjusted(0, 0, -1, -1));
+            p.drawRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
             inner = r.adjusted(1, 1, -1, -1);
         }
         p.setPen(qcolor(control_.foreColor()));
