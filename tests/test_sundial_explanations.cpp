@@ -259,10 +259,17 @@ void TestSundialExplanations::roadsFromTheCover_data()
         << menu + QStringList{"Form30 Command4", "Form38 Command1", "Form30 Command2",
                               "Form39 Command1", "Form30 Command1", "Form40 Command1"}
         << QStringList{"Form30", "Form1"};
+    // "Salir" at any depth: nothing stays.
+    QTest::newRow("Salir on the scheme") << menu + QStringList{"Form30 Command2", "Form39 Command2"} << QStringList{};
+    QTest::newRow("Salir on the observations")
+        << menu + QStringList{"Form30 Command1", "Form40 Command2"} << QStringList{};
+    QTest::newRow("Salir on the vertical index") << menu
+            + QStringList{"Form30 Command3", "Form31 Command2", "Form35 Command1", "Form36 Command1", "Form37 Command2"}
+                                                 << QStringList{};
 }
 
-// The user's own clicks from the start screen reach every explanatory screen, and "Portada"
-// brings the cover back over what the road left open.
+// The user's own clicks from the start screen reach every explanatory screen, "Portada" brings
+// the cover back over what the road left open, and "Salir" ends everything.
 void TestSundialExplanations::roadsFromTheCover()
 {
     QFETCH(QStringList, clicks);
@@ -276,6 +283,10 @@ void TestSundialExplanations::roadsFromTheCover()
         app.click(parts[0].toStdString(), parts[1].toStdString());
     }
     QCOMPARE(app.visible(), visible);
+    if (visible.isEmpty()) {
+        QVERIFY(app.runtime.ended());
+        return;
+    }
     QCOMPARE(app.active(), visible.first());
 }
 
