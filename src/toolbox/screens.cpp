@@ -4,7 +4,14 @@
 namespace tabulon {
 
 void registerPrimeRange(Runtime& runtime);  // Form10
+void registerTimeDifference(Runtime& runtime);  // Form16
+void registerTemperatures(Runtime& runtime);  // Form18
 
-void registerToolboxScreens(Runtime& runtime) { registerPrimeRange(runtime); }
+void registerToolboxScreens(Runtime& runtime)
+{
+    registerPrimeRange(runtime);
+    registerTimeDifference(runtime);
+    registerTemperatures(runtime);
+}
 
 }  // namespace tabulon
