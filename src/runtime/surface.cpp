@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -141,6 +142,17 @@ void PrintSurface::arc(double x, double y, double r, double a, double b)
     y_ = y;
 }
 
+void applyLineStyle(QPen& pen, LineStyle style)
+{
+    // Qt counts dashes in pen widths.
+    const double width = std::max(1.0, pen.widthF());
+    switch (style) {
+    case LineStyle::Solid: break;
+    case LineStyle::Dash: pen.setDashPattern({6.0 / width, 3.0 / width}); break;
+    case LineStyle::Dot: pen.setDashPattern({1.0 / width, 2.0 / width}); break;
+    }
+}
+
 namespace {
 
 QPen penFor(const DrawOp& op)
@@ -149,11 +161,7 @@ QPen penFor(const DrawOp& op)
     // Flat ends: a line ends where its coordinates say, at any width and scale.
     pen.setCapStyle(op.width > 1 ? Qt::FlatCap : Qt::SquareCap);
     pen.setJoinStyle(Qt::MiterJoin);
-    switch (op.style) {
-    case LineStyle::Solid: break;
-    case LineStyle::Dash: pen.setDashPattern({6.0 / op.width, 3.0 / op.width}); break;
-    case LineStyle::Dot: pen.setDashPattern({1.0 / op.width, 2.0 / op.width}); break;
-    }
+    applyLineStyle(pen, op.style);
     return pen;
 }
 

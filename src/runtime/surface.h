@@ -26,6 +26,7 @@
 #include "runtime/design.h"
 
 class QPainter;
+class QPen;
 
 namespace tabulon {
 
@@ -46,8 +47,9 @@ private:
     std::variant<std::string, double> value_;
 };
 
-// How lines and arcs are drawn: solid, dashed or dotted.
-enum class LineStyle : std::uint8_t { Solid, Dash, Dot };
+// Gives the pen the dashes of a line style: dashes of 6 pixels with gaps of 3, or dots of 1
+// with gaps of 2, whatever the pen's width.
+void applyLineStyle(QPen& pen, LineStyle style);
 
 struct DrawOp {
     enum class Kind : std::uint8_t { Text, Line, Box, Arc };

@@ -264,6 +264,7 @@ protected:
         const QColor colour = d.drawModeBlack ? QColor(Qt::black) : qcolor(control_.borderColor());
         QPen pen(colour, std::max(1, d.borderWidth));
         pen.setCapStyle(Qt::FlatCap);
+        applyLineStyle(pen, d.lineStyle);
         p.setPen(pen);
         const QPoint origin = pos();
         const QPoint a(toPixels(control_.left()), toPixels(control_.top()));
