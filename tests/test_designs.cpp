@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QTest>
 
+#include <cmath>
+
 #include "app_fixture.h"
 #include "runtime/application.h"
 #include "runtime/fonts.h"
@@ -32,14 +34,17 @@ private Q_SLOTS:
         for (const ControlDesign& c : design.controls) {
             if (c.kind != Kind::Label || c.caption.empty() || c.autoSize)
                 continue;
-            const QFontMetrics fm(fontFor(c.fontSpec ? *c.fontSpec : design.font));
+            const QFont font = fontFor(c.fontSpec ? *c.fontSpec : design.font);
+            const QFontMetrics fm(font);
             const int border = c.bordered ? 2 : 0;
             const int width = c.width / 15 - border, height = c.height / 15 - border;
             const QString caption = QString::fromUtf8(c.caption.data(), qsizetype(c.caption.size()));
             const QRect needed
                 = fm.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap | Qt::AlignHCenter, caption);
+            // Lines of the wrapped caption, counted at the exact spacing the label draws them
+            // with (the whole-pixel spacing gains a line in six of 12.64 pixels).
+            const int lines = int(std::lround(needed.height() / QFontMetricsF(font).lineSpacing()));
             // Lines the box holds: a single line may lose a little of its descent and still read.
-            const int lines = (needed.height() + fm.lineSpacing() / 2) / fm.lineSpacing();
             const int room = std::max(1, (height + 1) / fm.lineSpacing());
             // On one line what counts is the ink: a glyph's side bearings may pass the edge.
             const int inkWidth = lines == 1 ? fm.tightBoundingRect(caption).width() : needed.width();

@@ -460,8 +460,11 @@ void TestNavigation::numerinaErrorHidesItsProgram()
     TestApp app;
     openAll(app, {"Form11"});
     for (const QString& s : numerina)
-        if (app.runtime.knows(s.toStdString()))
+        if (app.runtime.knows(s.toStdString())) {
+            if (app.screen(s.toStdString()).hasActivate())
+                app.answer("2");  // a tool that asks takes it and stays on top
             open(app, s.toStdString());
+        }
     open(app, name);
     QCOMPARE(app.visible(), (QStringList{screen, "Form11", "Form1"}));
 
