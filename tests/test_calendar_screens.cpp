@@ -10,13 +10,12 @@
 #include "runtime/application.h"
 
 using tabulon::CalendarTool;
+using tabulon::qs;
 using tabulon::Screen;
 using tabulon::testing::TestApp;
 namespace chr = std::chrono;
 
 namespace {
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // The entries of the calendar index that open the two tools.
 QString entryOf(const QString& tool) { return tool == "Form20" ? "Label24" : "Label16"; }

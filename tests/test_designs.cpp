@@ -34,7 +34,10 @@ private Q_SLOTS:
         for (const ControlDesign& c : design.controls) {
             if (c.kind != Kind::Label || c.caption.empty() || c.autoSize)
                 continue;
-            const QFont font = fontFor(c.fontSpec ? *c.fontSpec : design.font);
+            // A control's own face takes what it leaves unset from its screen's, as its widget
+            // does: a bold label on a screen of the small regular face is as narrow as that face.
+            const QFont screenFont = fontFor(design.font);
+            const QFont font = c.fontSpec ? fontFor(*c.fontSpec, design.font).resolve(screenFont) : screenFont;
             const QFontMetrics fm(font);
             const int border = c.bordered ? 2 : 0;
             const int width = c.width / 15 - border, height = c.height / 15 - border;

@@ -1,6 +1,7 @@
 // The hour-line value screens Form32 (horizontal) and Form35 (vertical) in the whole application:
 // their lists and texts, "Solución" printing at its places in the screen's font, the clearing
 // on activation, the printing sequence with its page, and the ways out.
+#include <QFile>
 #include <QImage>
 #include <QtTest>
 
@@ -12,12 +13,11 @@
 
 using tabulon::Control;
 using tabulon::DrawOp;
+using tabulon::qs;
 using tabulon::Screen;
 using tabulon::testing::TestApp;
 
 namespace {
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // Shows a screen as a handler would, so its activation runs before the test goes on.
 void open(TestApp& app, std::string_view name)
@@ -111,6 +111,7 @@ private Q_SLOTS:
     void printing_data();
     void printing();
     void backgroundClickPrintsAsItStands();
+    void aPageThatGoesNowhereLeavesTheScreen();
     void ways_data();
     void ways();
 };
@@ -435,6 +436,23 @@ void TestHourLineValues::printing()
     QVERIFY(!back.visible());
     QCOMPARE(app.screen(name).surface().ops().size(), printed);
     QCOMPARE(app.eventsOf("print").size(), std::size_t(1));
+}
+
+// A page that can be neither printed nor kept: the screen does not switch to its printed look.
+void TestHourLineValues::aPageThatGoesNowhereLeavesTheScreen()
+{
+    QTemporaryDir scratch;
+    QFile blocker(scratch.filePath("occupied"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    TestApp app;
+    app.services.setPrinterDirectory(scratch.filePath("occupied/pages"));  // under a file: nothing can go there
+    openValues(app, "Form32");
+    app.click("Form32", "Label4");
+    app.click("Form32", "Label5");
+    QCOMPARE(app.eventsOf("print").size(), std::size_t(1));
+    QVERIFY(controlsShown(app, "Form32", true));
+    QVERIFY(!app.control("Form32", "Label6").visible());
 }
 
 // A click on the white background prints the screen with everything on it.

@@ -461,8 +461,12 @@ void TestNavigation::numerinaErrorHidesItsProgram()
     openAll(app, {"Form11"});
     for (const QString& s : numerina)
         if (app.runtime.knows(s.toStdString())) {
-            if (app.screen(s.toStdString()).hasActivate())
-                app.answer("2");  // a tool that asks takes it and stays on top
+            // The tools that ask are answered, so that they print rather than showing Form19 or
+            // Form45.
+            if (s == "Form12")
+                app.answer("1932");
+            else if (s == "Form9")
+                app.answer("2");
             open(app, s.toStdString());
         }
     open(app, name);

@@ -1,5 +1,6 @@
 // The start screen: the bouncing titles with their shared steps, "Seguir" and "Salir".
 #include <QTest>
+#include <QWindow>
 
 #include "app_fixture.h"
 #include "runtime/application.h"
@@ -121,6 +122,24 @@ private Q_SLOTS:
         // The plain background shows where the picture was.
         const QImage img = app.screen("Form1").window()->image();
         QCOMPARE(img.pixel(5, 5) & 0xFFFFFF, QRgb(0x000080));
+    }
+
+    // The screens belong to the start screen, so that the desktop lists the application once;
+    // the alarm clock, with its own title and icon, stands on its own.
+    void screensBelongToTheStartScreen()
+    {
+        TestApp app;
+        app.start();
+        app.click("Form1", "Label18");
+        app.click("Form1", "Label4");  // Numerina's cover
+        app.click("Form4", "Command3");  // "Alarma"
+        const QWindow* start = app.screen("Form1").window()->windowHandle();
+        QCOMPARE(app.screen("Form4").window()->windowHandle()->transientParent(), start);
+        QVERIFY(app.screen("Form1").window()->windowHandle()->transientParent() == nullptr);
+        for (const Screen* s : app.runtime.visibleScreens())
+            if (s->design().window == WindowKind::Titled)
+                QVERIFY(s->window()->windowHandle()->transientParent() == nullptr);
+        QVERIFY(app.screen("Form4").window()->windowTitle().isEmpty());
     }
 
     void salirEndsTheApplication_data()

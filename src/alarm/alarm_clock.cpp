@@ -83,8 +83,6 @@ constexpr ScreenDesign kClock{
 constexpr std::string_view kPrompt = "Escriba la hora de la alarma";
 constexpr std::string_view kPromptTitle = "Alarma de TB";
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
 class ClockScreen final : public Screen {
 public:
     explicit ClockScreen(Runtime& runtime) : Screen(runtime, kClock)

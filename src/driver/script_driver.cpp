@@ -143,8 +143,6 @@ std::string colour(Rgb rgb)
     return text;
 }
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
 // ---- Events ----------------------------------------------------------------------------------
 
 // The field order of the events as the protocol writes them; a field not listed follows in

@@ -19,13 +19,20 @@ void prepareApplication()
 
 void setUpApplication(QApplication& app)
 {
+    // No display name: the window system would append it to every window's title.
     QApplication::setApplicationName(QStringLiteral("Tabulon"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tabulon"));
     QApplication::setDesktopFileName(QStringLiteral("tabulon"));
     // One look everywhere, whatever the desktop's theme.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // Hidden screens and a closed clock never end the application: only "Salir" does.
     app.setQuitOnLastWindowClosed(false);
+    // A prompt or message box comes back to the top whenever the application is raised.
+    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &app, [](Qt::ApplicationState state) {
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && state == Qt::ApplicationActive) {
+            modal->raise();
+            modal->activateWindow();
+        }
+    });
     installFontSubstitutions();
 }
 

@@ -1,5 +1,6 @@
 #include "runtime/desktop_services.h"
 
+#include "runtime/fonts.h"
 #include "runtime/twips.h"
 
 #include <QApplication>
@@ -7,7 +8,10 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -40,13 +44,24 @@ private:
 };
 
 // The modal prompt: title, wrapped prompt, one-line answer with the default all selected.
+// Prompts and message boxes: owned by the screen that asks (so they stay above it and leave
+// the task bar alone), modal to the whole application, of a fixed size with only a close
+// button, in the screens' own face.
+void makeDialogOfTheScreens(QDialog& dialog)
+{
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setFont(fontFor(kDefaultFont));
+    if (dialog.layout())
+        dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
 class PromptDialog final : public QDialog {
 public:
-    explicit PromptDialog(const PromptRequest& request)
+    PromptDialog(const PromptRequest& request, QWidget* owner) : QDialog(owner)
     {
         setWindowTitle(request.title);
-        setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-        setModal(true);
         auto* layout = new QVBoxLayout(this);
         auto* prompt = new QLabel(request.prompt, this);
         prompt->setWordWrap(true);
@@ -61,6 +76,7 @@ public:
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         layout->addWidget(buttons);
+        makeDialogOfTheScreens(*this);
         adjustSize();
         if (request.xTwips && request.yTwips) {
             move(toPixels(*request.xTwips), toPixels(*request.yTwips));
@@ -86,20 +102,34 @@ QString documentsFolder()
     return dir;
 }
 
+// "Tabulon - what - when.pdf", or "... (2).pdf" and on when that name is taken: a saved page
+// never replaces another.
+QString freePageName(const QString& folder, const QString& what)
+{
+    const QString stem = QStringLiteral("Tabulon - %1 - %2")
+                             .arg(what, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")));
+    const QDir dir(folder);
+    QString name = dir.absoluteFilePath(stem + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = dir.absoluteFilePath(QStringLiteral("%1 (%2).pdf").arg(stem).arg(n));
+    return name;
+}
+
 }  // namespace
 
 DesktopServices::DesktopServices() : random_(QRandomGenerator::system()->generate64()) { }
 
 QString DesktopServices::inputPrompt(const PromptRequest& request)
 {
-    PromptDialog dialog(request);
+    PromptDialog dialog(request, owner());
     return dialog.exec() == QDialog::Accepted ? dialog.answer() : QString();
 }
 
 void DesktopServices::messageBox(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tabulon"), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tabulon"), text, QMessageBox::Ok, owner());
     box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
+    makeDialogOfTheScreens(box);
     box.exec();
 }
 
@@ -116,31 +146,36 @@ bool DesktopServices::printPage(const PrintedPage& page)
 {
     // One page at the screen's physical size (1440 twips to the inch, so 96 pixels to the
     // inch), the client area's top-left corner at the top-left of the printable area. Without
-    // a printer the page goes to a PDF in the documents folder, named for what and when.
+    // a printer the page goes to a PDF in the documents folder, named for what and when. A
+    // page that can go nowhere is reported to the user.
     const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
     QPrinter printer(QPrinter::HighResolution);
+    QString file;
     if (!printerInfo.isNull()) {
         printer.setPrinterName(printerInfo.printerName());
     } else {
-        const QString file
-            = QDir(documentsFolder())
-                  .absoluteFilePath(
-                      QStringLiteral("Tabulon - %1 - %2.pdf")
-                          .arg(page.title.isEmpty() ? page.screen : page.title,
-                               QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"))));
+        file = freePageName(documentsFolder(), page.title.isEmpty() ? page.screen : page.title);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
     }
     printer.setDocName(QStringLiteral("Tabulon"));
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        qWarning("tabulon: the page could not be printed");
-        return false;
+    bool done = painter.begin(&printer);
+    if (done) {
+        const double scale = printer.resolution() / 96.0;
+        painter.scale(scale, scale);
+        page.paint(painter);
+        done = painter.end() && (file.isEmpty() || QFileInfo(file).size() > 0);
     }
-    const double scale = printer.resolution() / 96.0;
-    painter.scale(scale, scale);
-    page.paint(painter);
-    return painter.end();
+    if (!done) {
+        if (!file.isEmpty())
+            QFile::remove(file);
+        messageBox(file.isEmpty() ? QStringLiteral("No se ha podido imprimir la página en la impresora «%1».")
+                                        .arg(printerInfo.printerName())
+                                  : QStringLiteral("No hay impresora, y la página no se ha podido guardar en «%1».")
+                                        .arg(QDir::toNativeSeparators(file)));
+    }
+    return done;
 }
 
 void DesktopServices::applicationEnded()

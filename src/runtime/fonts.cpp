@@ -1,4 +1,5 @@
 #include "runtime/fonts.h"
+#include "runtime/text.h"
 
 #include <QFontDatabase>
 #include <QString>
@@ -62,8 +63,6 @@ const FaceSettings* settingsOf(std::string_view face)
     return nullptr;
 }
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
 }  // namespace
 
 std::span<const FaceMapping> faceMappings() { return kMappings; }
@@ -97,6 +96,19 @@ QFont fontFor(const FontSpec& fontSpec)
             stretch = 97;
         if (stretch != 100)
             font.setStretch(stretch);
+    }
+    return font;
+}
+
+QFont fontFor(const FontSpec& fontSpec, const FontSpec& parent)
+{
+    QFont font = fontFor(fontSpec);
+    if (fontSpec.face == parent.face)
+        return font;
+    if (const FaceSettings* p = settingsOf(parent.face); p && (p->stretch != 100 || p->capitals)) {
+        // Set to what they are, so that they count as the font's own and are not inherited.
+        font.setStretch(font.stretch());
+        font.setCapitalization(font.capitalization());
     }
     return font;
 }

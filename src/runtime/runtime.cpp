@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QWindow>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -16,8 +17,6 @@
 namespace tabulon {
 
 namespace {
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 Rgb defaultBack(Kind kind)
 {
@@ -292,6 +291,13 @@ void Screen::show()
     if (!visible_) {
         visible_ = true;
         syncWidgets();
+        if (Screen* owner = runtime_.startScreen();
+            owner && owner != this && owner->window() && design_.window != WindowKind::Titled) {
+            // Belongs to the start screen: stays above it and out of the task list.
+            window_->winId();
+            owner->window()->winId();
+            window_->windowHandle()->setTransientParent(owner->window()->windowHandle());
+        }
         if (windowState_ == WindowState::Minimized)
             window_->showMinimized();
         else
@@ -615,6 +621,7 @@ Screen* Runtime::findCreated(std::string_view name) const
 
 void Runtime::start(std::string_view startScreen)
 {
+    startScreen_ = startScreen;
     ++depth_;
     guarded(startScreen, QStringLiteral("Form_Load"), [&] { screen(startScreen).show(); });
     --depth_;

@@ -32,6 +32,7 @@
 #include "runtime/design.h"
 #include "runtime/services.h"
 #include "runtime/surface.h"
+#include "runtime/text.h"
 
 class QWidget;
 
@@ -281,8 +282,10 @@ public:
     // The screen if it was created, else nullptr; never creates it.
     Screen* findCreated(std::string_view name) const;
 
-    // Starts the application: the start screen loads and shows.
+    // Starts the application: the start screen loads and shows. Every other screen but the
+    // titled one belongs to it, so the application is one entry of the desktop's task list.
     void start(std::string_view startScreen);
+    Screen* startScreen() const { return findCreated(startScreen_); }
     // Ends the application: every screen disappears, timers stop, no further handler runs.
     // Throws ApplicationEnded to unwind the running handler.
     [[noreturn]] void end();
@@ -331,6 +334,7 @@ private:
     Services& services_;
     std::map<std::string, Entry, std::less<>> entries_;
     std::span<const std::string_view> screenNames_;
+    std::string startScreen_;
     std::vector<Screen*> stack_;  // visible screens, top last
     Screen* active_ = nullptr;
     std::deque<Screen*> pending_;

@@ -8,12 +8,6 @@
 
 namespace tabulon {
 
-namespace {
-
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-}  // namespace
-
 bool checkThenCompute(Screen& screen, const Question& question, std::string_view answer,
                       const std::function<void(std::string_view answer)>& compute)
 {

@@ -120,7 +120,7 @@ public:
     {
         onLoad([this] { fillLists(); });
         onActivate([this] { cls(); });
-        onClick([this] { printPage(); });
+        onClick([this] { printScreenImage(); });
         on("Label4", [this] { solve(); });
         on("Label5", [this] { printValues(); });
         on("Label6", [this] { restore(); });
@@ -152,7 +152,10 @@ private:
     void printValues()
     {
         showControls(false);
-        printPage();
+        if (!printScreenImage()) {
+            showControls(true);  // a page that went nowhere leaves the screen as it was
+            return;
+        }
         control("Label6").setVisible(true);
     }
 
@@ -167,8 +170,6 @@ private:
         for (const auto& [name, index] : kHiddenForPrinting)
             control(name, index).setVisible(shown);
     }
-
-    void printPage() { printScreenImage(); }
 
     DialPlane plane_;
 };
