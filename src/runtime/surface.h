@@ -27,6 +27,7 @@
 #include "runtime/design.h"
 
 class QPainter;
+class QPen;
 
 namespace tabulon {
 
