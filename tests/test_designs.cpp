@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QTest>
 
+#include <cmath>
+
 #include "app_fixture.h"
 #include "runtime/application.h"
 #include "runtime/fonts.h"
@@ -35,17 +37,24 @@ private Q_SLOTS:
             // A control's own face takes what it leaves unset from its screen's, as its widget
             // does: a bold label on a screen of the small regular face is as narrow as that face.
             const QFont screenFont = fontFor(design.font);
-            const QFontMetrics fm(c.fontSpec ? fontFor(*c.fontSpec, design.font).resolve(screenFont) : screenFont);
+            const QFont font = c.fontSpec ? fontFor(*c.fontSpec, design.font).resolve(screenFont) : screenFont;
+            const QFontMetrics fm(font);
             const int border = c.bordered ? 2 : 0;
             const int width = c.width / 15 - border, height = c.height / 15 - border;
             const QString caption = QString::fromUtf8(c.caption.data(), qsizetype(c.caption.size()));
             const QRect needed
                 = fm.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap | Qt::AlignHCenter, caption);
+            // Lines of the wrapped caption, counted at the exact spacing the label draws them
+            // with (the whole-pixel spacing gains a line in six of 12.64 pixels).
+            const int lines = int(std::lround(needed.height() / QFontMetricsF(font).lineSpacing()));
             // Lines the box holds: a single line may lose a little of its descent and still read.
-            const int lines = (needed.height() + fm.lineSpacing() / 2) / fm.lineSpacing();
             const int room = std::max(1, (height + 1) / fm.lineSpacing());
-            // On one line what counts is the ink: a glyph's side bearings may pass the edge.
-            const int inkWidth = lines == 1 ? fm.tightBoundingRect(caption).width() : needed.width();
+            // On one line what counts is the ink: a glyph's side bearings may pass the edge, and
+            // blanks at the end take no room.
+            QString inked = caption;
+            while (inked.endsWith(' '))
+                inked.chop(1);
+            const int inkWidth = lines == 1 ? fm.tightBoundingRect(inked).width() : needed.width();
             if (inkWidth > width || lines > room)
                 misfits << QStringLiteral("%1 needs %2x%3 px in %4x%5")
                                .arg(QString::fromUtf8(c.name.data(), qsizetype(c.name.size())))

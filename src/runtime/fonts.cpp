@@ -35,7 +35,7 @@ constexpr std::array<FaceMapping, 9> kMappings{{
     {"Algerian", "fonts-urw-base35", "C059"},
 }};
 
-const std::array<FaceSettings, 7> kSettings{{
+const std::array<FaceSettings, 8> kSettings{{
     {.designFace = "MS Sans Serif", .narrowAtSmallRegular = true},
     {.designFace = "Courier New", .fullHinting = true},
     {.designFace = "Brush Script MT", .stretch = 88, .weight = QFont::Bold, .noItalic = true},
@@ -43,6 +43,8 @@ const std::array<FaceSettings, 7> kSettings{{
     {.designFace = "Matura MT Script Capitals", .noItalic = true},
     {.designFace = "Footlight MT Light", .stretch = 95},
     {.designFace = "Algerian", .stretch = 88, .weight = QFont::Bold, .capitals = true},
+    // Its bold Φ is a pixel wider than the original's, and the designs give it boxes of 9 pixels.
+    {.designFace = "Symbol", .stretch = 95},
 }};
 
 const FaceMapping* mappingOf(std::string_view face)
