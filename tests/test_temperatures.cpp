@@ -230,8 +230,8 @@ void TestTemperatures::typed()
     QCOMPARE(text(app, "Text2"), QString("98,6"));
 }
 
-// A value whose conversion leaves the number range is an overflow: the step ends, the other box
-// keeps its text and the screen stays usable.
+// A value whose conversion leaves the number range converts to nothing: the other box keeps its
+// text, no failure is left untrapped and the screen stays usable.
 void TestTemperatures::typedTooLarge()
 {
     TestApp app;
@@ -240,10 +240,15 @@ void TestTemperatures::typedTooLarge()
     app.type("Form18", "Text3", "1e308");
     app.click("Form18", "Text3");
     QCOMPARE(text(app, "Text4"), QString("before"));
-    QCOMPARE(int(app.eventsOf("failure").size()), 1);
     app.type("Form18", "Text3", "1e999");  // beyond the range already as read
     app.click("Form18", "Text3");
     QCOMPARE(text(app, "Text4"), QString("before"));
+    app.type("Form18", "Text3", "-1e308");
+    app.click("Form18", "Text3");
+    app.type("Form18", "Text4", "2e323");  // the other way
+    app.click("Form18", "Text4");
+    QCOMPARE(text(app, "Text3"), QString("-1e308"));
+    QCOMPARE(int(app.eventsOf("failure").size()), 0);
     app.type("Form18", "Text3", "100");
     app.click("Form18", "Text3");
     QCOMPARE(text(app, "Text4"), QString("212"));

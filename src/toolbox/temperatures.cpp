@@ -89,11 +89,20 @@ public:
         });
         on("c", [this] { showPick(pickCelsius(control("c").text())); });
         on("f", [this] { showPick(pickFahrenheit(control("f").text())); });
-        on("Text3", [this] { control("Text4").setText(fahrenheitText(control("Text3").text())); });
-        on("Text4", [this] { control("Text3").setText(celsiusText(control("Text4").text())); });
+        on("Text3", [this] { convert("Text3", "Text4", fahrenheitText); });
+        on("Text4", [this] { convert("Text4", "Text3", celsiusText); });
     }
 
 private:
+    // The screen never reports an error: a typed value beyond the number range, as read or as
+    // converted, converts to nothing, and the other box keeps its text.
+    void convert(std::string_view typed, std::string_view other, std::string (*conversion)(std::string_view))
+    {
+        try {
+            control(other).setText(conversion(control(typed).text()));
+        } catch (const RuntimeFailure&) { }
+    }
+
     static void fill(Control& list, int first, int last)
     {
         for (int degrees = first; degrees <= last; ++degrees)
