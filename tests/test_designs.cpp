@@ -96,7 +96,10 @@ QStringList misfitsOf(Screen& screen, qreal scale)
         const std::optional<CaptionLayout> layout = layoutOf(*c);
         if (caption.trimmed().isEmpty() || !layout)
             continue;
-        const QRectF ink = inkOf(fontFor(c->fontSpec()), layout->drawn, layout->flags, caption, scale);
+        // The font its widget draws with: a control's own face takes what it leaves unset from
+        // its screen's (a bold label on a screen of the small regular face is as narrow as that).
+        const QFont font = c->widget() ? c->widget()->font() : fontFor(c->fontSpec());
+        const QRectF ink = inkOf(font, layout->drawn, layout->flags, caption, scale);
         // A descender may lose one device pixel at scale 2.
         if (!QRectF(layout->room).adjusted(0, 0, 0, 0.5).contains(ink))
             misfits << QStringLiteral("%1 \"%2\" inks %3,%4 %5x%6 px, room %7,%8 %9x%10")

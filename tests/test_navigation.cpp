@@ -460,8 +460,12 @@ void TestNavigation::numerinaErrorHidesItsProgram()
     TestApp app;
     openAll(app, {"Form11"});
     for (const QString& s : numerina)
-        if (app.runtime.knows(s.toStdString()))
+        if (app.runtime.knows(s.toStdString())) {
+            // The factorisation tool is answered, so that it prints rather than showing Form19.
+            if (s == "Form12")
+                app.answer("1932");
             open(app, s.toStdString());
+        }
     open(app, name);
     QCOMPARE(app.visible(), (QStringList{screen, "Form11", "Form1"}));
 

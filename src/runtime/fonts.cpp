@@ -138,4 +138,18 @@ QFont fontFor(const FontSpec& fontSpec)
     return font;
 }
 
+QFont fontFor(const FontSpec& fontSpec, const FontSpec& parent)
+{
+    QFont font = fontFor(fontSpec);
+    if (fontSpec.face == parent.face)
+        return font;
+    // Set to what they are, so that they count as the font's own and are not inherited.
+    const QFont::ResolveProperties set = QFont::ResolveProperties(fontFor(parent).resolveMask());
+    if (set & QFont::StretchResolved)
+        font.setStretch(font.stretch());
+    if (set & QFont::CapitalizationResolved)
+        font.setCapitalization(font.capitalization());
+    return font;
+}
+
 }  // namespace tabulon

@@ -84,9 +84,10 @@ void Control::fitToCaption() const
 {
     // The label takes the size of its text in whole pixels, with room on either side for the
     // ink a slanted or swashed glyph puts beyond its advance, and for its border with two pixels
-    // of space inside it.
+    // of space inside it. It measures with the font its widget draws in, which takes what the
+    // control's face leaves unset from its screen's.
     fitPending_ = false;
-    const QFontMetricsF fm(fontFor(fontSpec()));
+    const QFontMetricsF fm(widget_ ? widget_->font() : fontFor(fontSpec()));
     const QString caption = QString::fromStdString(caption_);
     const double advance = fm.horizontalAdvance(caption);
     const QRectF ink = fm.tightBoundingRect(caption);

@@ -573,10 +573,13 @@ QWidget* createControlWidget(Control& control, QWidget* parent)
     case Kind::Line: w = new LineWidget(control, parent); break;
     case Kind::Timer: return nullptr;
     }
+    const std::string_view frame = control.design().container;
+    const FontSpec& parentFont
+        = frame.empty() ? control.screen().design().font : control.screen().control(frame).fontSpec();
     if (auto* multi = dynamic_cast<MultiLineWidget*>(w))
-        multi->setFont(fontFor(control.fontSpec()));
+        multi->setFont(fontFor(control.fontSpec(), parentFont));
     else
-        w->setFont(fontFor(control.fontSpec()));
+        w->setFont(fontFor(control.fontSpec(), parentFont));
     return w;
 }
 
@@ -610,6 +613,8 @@ void syncControlWidget(Control& control)
             if (line->text().toStdString() != control.text()) {
                 line->syncing = true;
                 line->setText(qs(control.text()));
+                // A value written by the program shows from its start; a longer one scrolls.
+                line->setCursorPosition(0);
                 line->syncing = false;
             }
         } else if (auto* multi = dynamic_cast<MultiLineWidget*>(w)) {
@@ -634,13 +639,14 @@ void syncControlWidget(Control& control)
         break;
     }
     case Kind::CheckBox:
-        setColours(w, control.foreColor(), control.backColor(), QPalette::Window);
+        // Buttons fill their background from the Button role, not from Window.
+        setColours(w, control.foreColor(), control.backColor(), w->backgroundRole());
         w->setAutoFillBackground(true);
         static_cast<QCheckBox*>(w)->setText(caption);
         static_cast<QCheckBox*>(w)->setChecked(control.value() != 0);
         break;
     case Kind::OptionButton:
-        setColours(w, control.foreColor(), control.backColor(), QPalette::Window);
+        setColours(w, control.foreColor(), control.backColor(), w->backgroundRole());
         w->setAutoFillBackground(true);
         static_cast<QRadioButton*>(w)->setText(caption);
         static_cast<QRadioButton*>(w)->setChecked(control.value() != 0);
