@@ -59,9 +59,10 @@ QRectF inkOf(const QFont& font, const QRect& rect, int flags, const QString& tex
 }
 
 // Where a control's caption must stay, and how it is drawn: a label draws from the top of the
-// space inside its border, aligned as the design says, word-wrapped unless it sizes itself to
-// its text; a button centres it inside its outline and bevel. In a box the user sees (a border,
-// or a background of its own), the text keeps a pixel from the box's left and right edges.
+// space a pixel inside its border, aligned as the design says, word-wrapped unless it sizes
+// itself to its text; a button centres it inside its outline and bevel. In a box the user sees
+// (a border, or a background of its own), the text keeps a pixel from the box's left and right
+// edges.
 struct CaptionLayout {
     QRect drawn;  // the rectangle the text is drawn into
     int flags = 0;
@@ -76,15 +77,16 @@ std::optional<CaptionLayout> layoutOf(const Control& c)
         return CaptionLayout{box, Qt::AlignCenter | Qt::TextWordWrap, box.adjusted(2, 2, -3, -3)};
     if (d.kind != Kind::Label)
         return std::nullopt;
-    const QRect inner = d.bordered ? box.adjusted(1, 1, -1, -1) : box;
+    // Inside a border, the text keeps a pixel from it.
+    const QRect inner = d.bordered ? box.adjusted(2, 1, -2, -1) : box;
     int flags = Qt::AlignTop | (d.autoSize ? 0 : Qt::TextWordWrap);
     switch (d.alignment) {
     case Align::Left: flags |= Qt::AlignLeft; break;
     case Align::Right: flags |= Qt::AlignRight; break;
     case Align::Centre: flags |= Qt::AlignHCenter; break;
     }
-    const bool boxed = d.bordered || (d.opaque && c.backColor() != c.screen().backColor());
-    return CaptionLayout{inner, flags, boxed ? inner.adjusted(1, 0, -1, 0) : inner};
+    const bool boxed = d.opaque && c.backColor() != c.screen().backColor();
+    return CaptionLayout{inner, flags, boxed && !d.bordered ? inner.adjusted(1, 0, -1, 0) : inner};
 }
 
 // The captions of a screen's labels and buttons, as they stand, that do not fit.
@@ -96,8 +98,8 @@ QStringList misfitsOf(Screen& screen, qreal scale)
         const std::optional<CaptionLayout> layout = layoutOf(*c);
         if (caption.trimmed().isEmpty() || !layout)
             continue;
-        // The font its widget draws with: a control's own face takes what it leaves unset from
-        // its screen's (a bold label on a screen of the small regular face is as narrow as that).
+        // The font its widget draws with, which takes what the control's face leaves unset from
+        // its screen's.
         const QFont font = c->widget() ? c->widget()->font() : fontFor(c->fontSpec());
         const QRectF ink = inkOf(font, layout->drawn, layout->flags, caption, scale);
         // A descender may lose one device pixel at scale 2.
@@ -175,6 +177,16 @@ private Q_SLOTS:
         QTest::newRow("thirteenths: September and December on Fridays") << calendarTool("2024", "Label22") << "Form27"
                                                                         << "Label7"
                                                                         << "Diciembre";
+        QTest::newRow("days between: the first day and the last of four-digit years")
+            << calendarTool("15,10,1582,31,12,9999", "Label17") << "Form22"
+            << "Label15"
+            << "3074323";
+        QTest::newRow("day of the year: the last of September") << calendarTool("30,09", "Label18") << "Form23"
+                                                                << "Label8"
+                                                                << "Septiembre";
+        QTest::newRow("date of a day of the year: in September") << calendarTool("273", "Label19") << "Form24"
+                                                                 << "Label5"
+                                                                 << "Septiembre";
         QTest::newRow("coincidences: the last day of the year") << calendarTool("31,12", "Label23") << "Form28"
                                                                 << "Label1"
                                                                 << "365";
@@ -193,6 +205,16 @@ private Q_SLOTS:
             << clock + QStringList{"answer 23:59:59", "click AlarmForm.Label3", "wait 1000"} << "Form52"
             << "Label3"
             << "23:59:59";
+
+        const QStringList numerinaIndex{"start", "click Form1.Label18", "click Form1.Label4", "click Form4.Command2"};
+        QTest::newRow("factorisation: the largest number")
+            << numerinaIndex + QStringList{"answer 9999", "click Form5.Label3"} << "Form12"
+            << "Label2"
+            << "9999";
+        QTest::newRow("sticks: whose turn")
+            << numerinaIndex + QStringList{"click Form5.Label11", "click Form53.Label32"} << "Form53"
+            << "Label34"
+            << "Juega el azul";
 
         const QStringList values{"start", "click Form1.Label18", "click Form1.Label3", "click Form30.Command3"};
         QTest::newRow("horizontal values: Volver after printing") << values

@@ -62,12 +62,13 @@ const std::array<FaceSettings, 6> kSettings{{
     {.designFace = "Algerian", .stretch = 88, .weight = QFont::Bold, .capitals = true},
 }};
 
-// At 8.25 points regular the designs' boxes are tight for Liberation Sans: a date in words
-// (" 17 de Septiembre de  2021") needs a face a tenth narrower to fit the box made for it. At 24
-// points the designs' one-line boxes are 33 pixels tall, which cut off a descender of Liberation
-// Sans at 32 pixels.
+// At 8.25 points the designs' boxes are tight for Liberation Sans: a date in words
+// (" 17 de Septiembre de  2021") needs the regular weight a tenth narrower to fit the box made
+// for it, and the captions in bold a little narrower too. At 24 points the designs' one-line
+// boxes are 33 pixels tall, which cut off a descender of Liberation Sans at 32 pixels.
 constexpr SizeSettings kSizeSettings[] = {
     {.designFace = "MS Sans Serif", .points = 8.25, .bold = false, .stretch = 86},
+    {.designFace = "MS Sans Serif", .points = 8.25, .bold = true, .stretch = 97},
     {.designFace = "MS Sans Serif", .points = 24, .size = 0.9},
 };
 
@@ -141,7 +142,7 @@ QFont fontFor(const FontSpec& fontSpec)
 QFont fontFor(const FontSpec& fontSpec, const FontSpec& parent)
 {
     QFont font = fontFor(fontSpec);
-    if (fontSpec.face == parent.face)
+    if (fontSpec.face == parent.face && fontSpec.points == parent.points)
         return font;
     // Set to what they are, so that they count as the font's own and are not inherited.
     const QFont::ResolveProperties set = QFont::ResolveProperties(fontFor(parent).resolveMask());

@@ -62,6 +62,8 @@ protected:
             p.drawRect(r.adjusted(0, 0, -1, -1));
             inner = r.adjusted(1, 1, -1, -1);
         }
+        if (control_.design().bordered)
+            inner.adjust(1, 0, -1, 0);  // the text keeps a pixel from the border
         p.setPen(qcolor(control_.foreColor()));
         p.setFont(font());
         int flags = Qt::AlignTop | Qt::TextWordWrap;
