@@ -662,6 +662,8 @@ void Runtime::dispatch(Screen& screen, const QString& handler, const std::functi
     ++depth_;
     guarded(screen.name(), handler, body);
     --depth_;
+    if (depth_ == 0 && std::exchange(restack_, false) && !stack_.empty() && !ended_)
+        raise(*stack_.back());
     drain();
 }
 
@@ -726,9 +728,11 @@ void Runtime::raise(Screen& screen)
         w->raise();
         if (QWidget* dialog = QApplication::activeModalWidget()) {
             // A prompt or message box stays above what comes up while it is open (the alarm's
-            // warning), and keeps the keyboard.
+            // warning) and keeps the keyboard. The window system may lift the screen that asked
+            // with it: the windows take the order of the screens when the handler has ended.
             dialog->raise();
             dialog->activateWindow();
+            restack_ = true;
         } else {
             w->activateWindow();
         }

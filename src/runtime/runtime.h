@@ -348,6 +348,7 @@ private:
     std::vector<Control*> ticking_;  // timers whose tick is running (nested ones included)
     int depth_ = 0;
     bool draining_ = false;
+    bool restack_ = false;  // a screen came up under a dialog: raise the top one when it closes
     bool ended_ = false;
 };
 
