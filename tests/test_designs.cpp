@@ -101,7 +101,9 @@ QStringList misfitsOf(Screen& screen, qreal scale)
         // The font its widget draws with, which takes what the control's face leaves unset from
         // its screen's.
         const QFont font = c->widget() ? c->widget()->font() : fontFor(c->fontSpec());
-        const QRectF ink = inkOf(font, layout->drawn, layout->flags, caption, scale);
+        // A wrapped label breaks where the design's runs of blanks put the breaks.
+        const QString drawn = (layout->flags & Qt::TextWordWrap) ? captionWithBreaks(caption) : caption;
+        const QRectF ink = inkOf(font, layout->drawn, layout->flags, drawn, scale);
         // A descender may lose one device pixel at scale 2.
         if (!QRectF(layout->room).adjusted(0, 0, 0, 0.5).contains(ink))
             misfits << QStringLiteral("%1 \"%2\" inks %3,%4 %5x%6 px, room %7,%8 %9x%10")

@@ -461,9 +461,12 @@ void TestNavigation::numerinaErrorHidesItsProgram()
     openAll(app, {"Form11"});
     for (const QString& s : numerina)
         if (app.runtime.knows(s.toStdString())) {
-            // The factorisation tool is answered, so that it prints rather than showing Form19.
+            // The tools that ask are answered, so that they print rather than showing Form19 or
+            // Form45.
             if (s == "Form12")
                 app.answer("1932");
+            else if (s == "Form9")
+                app.answer("2");
             open(app, s.toStdString());
         }
     open(app, name);

@@ -49,7 +49,7 @@ constexpr std::array<FaceMapping, 9> kMappings{{
     {"Algerian", "fonts-urw-base35", "C059"},
 }};
 
-const std::array<FaceSettings, 6> kSettings{{
+const std::array<FaceSettings, 7> kSettings{{
     {.designFace = "Courier New", .fullHinting = true},
     // Dancing Script's descenders and figures reach far below its baseline: at full size its
     // lines overflow the designs' boxes at their feet.
@@ -60,6 +60,8 @@ const std::array<FaceSettings, 6> kSettings{{
     {.designFace = "Matura MT Script Capitals", .noItalic = true},
     {.designFace = "Footlight MT Light", .stretch = 95},
     {.designFace = "Algerian", .stretch = 88, .weight = QFont::Bold, .capitals = true},
+    // Its bold Φ is a pixel wider than the original's, and the designs give it boxes of 9 pixels.
+    {.designFace = "Symbol", .stretch = 95},
 }};
 
 // At 8.25 points the designs' boxes are tight for Liberation Sans: a date in words

@@ -93,8 +93,27 @@ void Control::fitToCaption() const
     const QRectF ink = fm.tightBoundingRect(caption);
     const double overhang = std::max({0.0, -ink.left(), ink.right() - advance});
     const double side = design_->bordered ? 1 + std::max(2.0, overhang) : overhang;
-    width_ = std::ceil(advance + 2 * side) * kTwipsPerPixel;
+    // The design's box of an auto-sized label is its caption's size in the design's face. Our
+    // stand-in face is a little narrower or wider, so the first fit keeps a centred label's
+    // middle, and a right-aligned one's right edge, where the design put them. A box far from
+    // the caption's size was not made by the face (a caption set later), and keeps its left
+    // edge, as every later fit does.
+    const double width = std::ceil(advance + 2 * side) * kTwipsPerPixel;
+    const bool designBox = !fitted_ && std::abs(width - design_->width) <= 0.25 * design_->width;
+    if (designBox && design_->alignment == Align::Centre)
+        left_ += (width_ - width) / 2;
+    else if (designBox && design_->alignment == Align::Right)
+        left_ += width_ - width;
+    fitted_ = true;
+    width_ = width;
     height_ = (std::ceil(fm.height()) + (design_->bordered ? 2 : 0)) * kTwipsPerPixel;
+}
+
+double Control::left() const
+{
+    if (fitPending_)
+        fitToCaption();
+    return left_;
 }
 
 double Control::width() const

@@ -65,7 +65,7 @@ public:
     QWidget* widget() const { return widget_; }
 
     // Geometry, twips. For a Line: x1, y1, x2, y2 in left, top, width, height.
-    double left() const { return left_; }
+    double left() const;
     double top() const { return top_; }
     double width() const;
     double height() const;
@@ -124,11 +124,13 @@ private:
     Screen& screen_;
     const ControlDesign* design_;
     QWidget* widget_ = nullptr;
-    double left_, top_;
+    mutable double left_;  // moves with the fit of a centred or right-aligned auto-sized label
+    double top_;
     // An auto-sized label is measured when its size is first needed: loading a face costs
     // milliseconds, and most such labels start hidden.
     mutable double width_, height_;
     mutable bool fitPending_ = false;
+    mutable bool fitted_ = false;
     bool visible_;
     std::string caption_;
     std::string text_;

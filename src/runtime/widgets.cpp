@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 
 #include "runtime/fonts.h"
@@ -44,6 +45,26 @@ void setColours(QWidget* w, Rgb fore, Rgb back, QPalette::ColorRole backRole)
     w->setPalette(p);
 }
 
+// A border `width` pixels wide just inside `r`, drawn as filled strips: it covers whole device
+// pixels and is as thick on every side, at any scale.
+void strokeInside(QPainter& p, const QRect& r, const QColor& colour, int width = 1)
+{
+    p.fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
+    p.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
+    p.fillRect(QRect(r.left(), r.top(), width, r.height()), colour);
+    p.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), colour);
+}
+
+// The upper and left edges of `r` in one colour and the lower and right in another, one pixel
+// each: a bevel.
+void bevel(QPainter& p, const QRect& r, const QColor& upperLeft, const QColor& lowerRight)
+{
+    p.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), upperLeft);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), upperLeft);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), lowerRight);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), lowerRight);
+}
+
 // A label: opaque or transparent, thin border, alignment, word wrap, click anywhere in it.
 class LabelWidget final : public QWidget {
 public:
@@ -58,12 +79,9 @@ protected:
             p.fillRect(r, qcolor(control_.backColor()));
         QRect inner = r;
         if (control_.design().bordered) {
-            p.setPen(QPen(Qt::black, 1));
-            p.drawRect(r.adjusted(0, 0, -1, -1));
-            inner = r.adjusted(1, 1, -1, -1);
+            strokeInside(p, r, Qt::black);
+            inner = r.adjusted(2, 1, -2, -1);  // the text keeps a pixel from the border
         }
-        if (control_.design().bordered)
-            inner.adjust(1, 0, -1, 0);  // the text keeps a pixel from the border
         p.setPen(qcolor(control_.foreColor()));
         p.setFont(font());
         int flags = Qt::AlignTop | Qt::TextWordWrap;
@@ -79,8 +97,12 @@ protected:
             // A box of one line would wrap a long caption onto a line nobody sees: draw it on
             // its one line instead, condensed as far as needed (a long date, a long answer).
             // A second line that loses a pixel of its descent still reads, so a box of two
-            // lines less one pixel (375 twips for 8.25 points) wraps.
-            const double width = fm.horizontalAdvance(caption);
+            // lines less one pixel (375 twips for 8.25 points) wraps. Blanks at the end of a
+            // caption take no room, as at the end of any wrapped line.
+            qsizetype used = caption.size();
+            while (used > 0 && caption[used - 1] == QLatin1Char(' '))
+                --used;
+            const double width = fm.horizontalAdvance(caption.first(used));
             if (width > inner.width()) {
                 const double squeeze = std::max(0.7, inner.width() / width);
                 p.translate(inner.x(), inner.y());
@@ -89,7 +111,7 @@ protected:
                 return;
             }
         }
-        p.drawText(inner, flags, caption);
+        p.drawText(inner, flags, (flags & Qt::TextWordWrap) ? captionWithBreaks(caption) : caption);
     }
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
     void mouseReleaseEvent(QMouseEvent* event) override
@@ -119,25 +141,19 @@ protected:
         const bool down = isDown();
         const QColor faceColor = control_.design().graphical ? qcolor(control_.backColor()) : qcolor(kGrey);
         p.fillRect(r, faceColor);
-        // Black outline, then a two-pixel bevel: light above and left, shadow below and right.
-        p.setPen(Qt::black);
-        p.drawRect(r.adjusted(0, 0, -1, -1));
-        const QRect in = r.adjusted(1, 1, -2, -2);
+        // Black outline, then a two-pixel bevel: light above and left, shadow below and right;
+        // pressed, a shadow above and left only.
+        strokeInside(p, r, Qt::black);
+        const QRect in = r.adjusted(1, 1, -1, -1);
         const QColor light = Qt::white;
         const QColor shadow = QColor(0x80, 0x80, 0x80);
         if (down) {
-            p.setPen(shadow);
-            p.drawLine(in.topLeft(), in.topRight());
-            p.drawLine(in.topLeft(), in.bottomLeft());
+            p.fillRect(QRect(in.left(), in.top(), in.width(), 1), shadow);
+            p.fillRect(QRect(in.left(), in.top(), 1, in.height()), shadow);
         } else {
-            p.setPen(light);
-            p.drawLine(in.topLeft(), in.topRight());
-            p.drawLine(in.topLeft(), in.bottomLeft());
-            p.setPen(shadow);
-            p.drawLine(in.bottomLeft(), in.bottomRight());
-            p.drawLine(in.topRight(), in.bottomRight());
-            p.drawLine(in.bottomLeft() + QPoint(1, -1), in.bottomRight() + QPoint(-1, -1));
-            p.drawLine(in.topRight() + QPoint(-1, 1), in.bottomRight() + QPoint(-1, -1));
+            bevel(p, in, light, shadow);
+            p.fillRect(QRect(in.left() + 1, in.bottom() - 1, in.width() - 2, 1), shadow);
+            p.fillRect(QRect(in.right() - 1, in.top() + 1, 1, in.height() - 2), shadow);
         }
         p.setFont(font());
         p.setPen(Qt::black);
@@ -180,11 +196,10 @@ protected:
         p.fillRect(rect(), qcolor(control_.backColor()));
         const QFontMetrics fm(font());
         if (control_.design().bordered) {
+            // An etched line: shadow, then light one pixel in.
             const int y = fm.height() / 2;
-            p.setPen(QColor(0x80, 0x80, 0x80));
-            p.drawRect(rect().adjusted(0, y, -2, -2));
-            p.setPen(Qt::white);
-            p.drawRect(rect().adjusted(1, y + 1, -1, -1));
+            strokeInside(p, rect().adjusted(1, y + 1, 0, 0), Qt::white);
+            strokeInside(p, rect().adjusted(0, y, -1, -1), QColor(0x80, 0x80, 0x80));
         }
         if (!control_.caption().empty()) {
             const QString caption = qs(control_.caption());
@@ -259,16 +274,14 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        // Drawn as the drawing surface draws its lines, from the exact coordinates.
         const ControlDesign& d = control_.design();
         QPainter p(this);
-        const QColor colour = d.drawModeBlack ? QColor(Qt::black) : qcolor(control_.borderColor());
-        QPen pen(colour, std::max(1, d.borderWidth));
-        pen.setCapStyle(Qt::FlatCap);
-        p.setPen(pen);
-        const QPoint origin = pos();
-        const QPoint a(toPixels(control_.left()), toPixels(control_.top()));
-        const QPoint b(toPixels(control_.width()), toPixels(control_.height()));
-        p.drawLine(a - origin, b - origin);
+        const Rgb colour = d.drawModeBlack ? kBlack : control_.borderColor();
+        const QPointF origin = pos();
+        const QPointF a(control_.left() / kTwipsPerPixel, control_.top() / kTwipsPerPixel);
+        const QPointF b(control_.width() / kTwipsPerPixel, control_.height() / kTwipsPerPixel);
+        strokeLine(p, a - origin, b - origin, colour, std::max(1, d.borderWidth), d.lineStyle);
     }
 
 private:
@@ -336,21 +349,117 @@ private:
     Control& control_;
 };
 
+// One of the two arrows of a one-row list: a press steps the list by one row.
+class StepArrow final : public QWidget {
+public:
+    StepArrow(QWidget* parent, int direction, std::function<void(int)> step)
+        : QWidget(parent), direction_(direction), step_(std::move(step))
+    {
+        setCursor(Qt::ArrowCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRect r = rect();
+        p.fillRect(r, QColor(0xC0, 0xC0, 0xC0));
+        if (pressed_)
+            strokeInside(p, r, QColor(0x80, 0x80, 0x80));
+        else
+            bevel(p, r, Qt::white, QColor(0x80, 0x80, 0x80));
+        // A solid triangle, up or down, in the middle.
+        const int half = std::max(2, (std::min(r.width(), r.height()) - 2) / 2);
+        const QPoint c = r.center() + (pressed_ ? QPoint(1, 1) : QPoint());
+        for (int i = 0; i < half; ++i) {
+            const int y = direction_ < 0 ? c.y() - half / 2 + i : c.y() + half / 2 - i;
+            p.fillRect(QRect(c.x() - i, y, 2 * i + 1, 1), Qt::black);
+        }
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() != Qt::LeftButton)
+            return;
+        pressed_ = true;
+        update();
+        step_(direction_);
+    }
+    void mouseReleaseEvent(QMouseEvent*) override
+    {
+        pressed_ = false;
+        update();
+    }
+
+private:
+    int direction_;
+    std::function<void(int)> step_;
+    bool pressed_ = false;
+};
+
 // A list box. Its selection is the user's pick alone: a click on a row (the row under both the
 // press and the release), or a move of the arrow keys, Page Up and Down, Home and End, or the
 // first letters of an item. Each pick clicks once, also a click on the row already picked.
 // Focus coming to the list picks nothing, and Enter in the list clicks nothing.
+//
+// A list one row high shows two arrows side by side, each as tall as the row, instead of a
+// scroll bar whose arrows would be a few pixels tall; they and the mouse wheel step the pick
+// to the next or previous row.
 class ListWidget final : public QListWidget {
 public:
     ListWidget(Control& control, QWidget* parent) : QListWidget(parent), control_(control)
     {
         setSelectionMode(QAbstractItemView::SingleSelection);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        const QFontMetrics fm(fontFor(control.fontSpec()));
+        oneRow_ = control.design().height / kTwipsPerPixel < 2 * fm.height();
+        if (oneRow_) {
+            setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            for (int direction : {-1, 1})
+                arrows_.push_back(new StepArrow(this, direction, [this](int d) { step(d); }));
+        } else {
+            setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        }
     }
     bool syncing = false;
 
+    // In a one-row list each row fills the list, so that no sliver of the next one shows.
+    void fitRows()
+    {
+        if (!oneRow_)
+            return;
+        const QSize row(std::max(1, viewport()->width()), std::max(1, viewport()->height()));
+        for (int i = 0; i < count(); ++i)
+            item(i)->setSizeHint(row);
+    }
+
 protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QListWidget::resizeEvent(event);
+        if (!oneRow_)
+            return;
+        // Arrows as tall as the list inside its frame, side by side at its right end, together
+        // as wide as a scroll bar, so that the items keep their room.
+        const QRect inside = contentsRect();
+        const int width = std::max(8, inside.height() / 2);
+        setViewportMargins(0, 0, 2 * width, 0);
+        arrows_[0]->setGeometry(inside.right() + 1 - 2 * width, inside.top(), width, inside.height());
+        arrows_[1]->setGeometry(inside.right() + 1 - width, inside.top(), width, inside.height());
+        fitRows();
+    }
+    void wheelEvent(QWheelEvent* event) override
+    {
+        if (!oneRow_) {
+            QListWidget::wheelEvent(event);
+            return;
+        }
+        wheel_ += event->angleDelta().y();
+        while (std::abs(wheel_) >= 120) {
+            step(wheel_ > 0 ? -1 : 1);
+            wheel_ -= wheel_ > 0 ? 120 : -120;
+        }
+        event->accept();
+    }
     void mousePressEvent(QMouseEvent* event) override
     {
         pressedRow_ = event->button() == Qt::LeftButton ? rowAt(event) : -1;
@@ -398,6 +507,14 @@ private:
         const QModelIndex index = indexAt(event->position().toPoint());
         return index.isValid() ? index.row() : -1;
     }
+    void step(int direction)
+    {
+        const int current = control_.listIndex();
+        const int row
+            = current < 0 ? (direction > 0 ? 0 : count() - 1) : std::clamp(current + direction, 0, count() - 1);
+        if (row >= 0 && row != current)
+            pick(row);
+    }
     void pick(int row)
     {
         Control& c = control_;
@@ -405,10 +522,15 @@ private:
             c.userSelected(row);
             c.syncWidget();
         });
+        if (row == c.listIndex() && item(row))
+            scrollToItem(item(row));
     }
 
     Control& control_;
+    bool oneRow_ = false;
+    std::vector<StepArrow*> arrows_;
     int pressedRow_ = -1;
+    int wheel_ = 0;
 };
 
 // Check boxes and option buttons leave their values to the runtime: a click asks the runtime,
@@ -424,6 +546,36 @@ protected:
     void nextCheckState() override { }
     // The whole control takes the click, not only the box and its caption.
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    // The classic sunken white box on the control's own colour, its caption beside it.
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRect r = rect();
+        p.fillRect(r, qcolor(control_.backColor()));
+        const int side = std::min(13, r.height());
+        const QRect box(0, (r.height() - side) / 2, side, side);
+        p.fillRect(box, Qt::white);
+        bevel(p, box, QColor(0x80, 0x80, 0x80), Qt::white);
+        bevel(p, box.adjusted(1, 1, -1, -1), Qt::black, QColor(0xC0, 0xC0, 0xC0));
+        if (control_.value() != 0) {
+            // The tick: three strokes of a seven-pixel check mark, two pixels thick.
+            const QPoint o = box.topLeft() + QPoint(3, 3);
+            for (int i = 0; i < 7; ++i) {
+                const int y = i < 3 ? 2 + i : 4 - (i - 2);
+                p.fillRect(QRect(o.x() + i, o.y() + y, 1, 3), Qt::black);
+            }
+        }
+        if (!text().isEmpty()) {
+            p.setPen(qcolor(control_.foreColor()));
+            p.setFont(font());
+            p.drawText(r.adjusted(side + 4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
+        }
+        if (hasFocus() && (focusPolicy() & Qt::TabFocus)) {
+            QPen dots(qcolor(control_.foreColor()), 1, Qt::DotLine);
+            p.setPen(dots);
+            p.drawRect(text().isEmpty() ? box.adjusted(-1, -1, 0, 0) : r.adjusted(side + 2, 0, -1, -1));
+        }
+    }
 
 private:
     Control& control_;
@@ -447,6 +599,14 @@ private:
 };
 
 }  // namespace
+
+QString captionWithBreaks(const QString& caption)
+{
+    static const QRegularExpression kRunOfBlanks(QStringLiteral(" {3,}"));
+    if (!caption.contains(QLatin1String("   ")))
+        return caption;
+    return QString(caption).replace(kRunOfBlanks, QStringLiteral("\n"));
+}
 
 ScreenWindow::ScreenWindow(Screen& screen) : QWidget(nullptr), screen_(screen)
 {
@@ -596,10 +756,11 @@ void syncControlWidget(Control& control)
     if (!control.visible())
         return;
     if (d.kind == Kind::Line) {
-        // The widget covers the line's bounding box, one pixel more each way.
+        // The widget covers the line's bounding box with room for its width, its ends and the
+        // rounding of its coordinates.
         const int x1 = toPixels(control.left()), y1 = toPixels(control.top());
         const int x2 = toPixels(control.width()), y2 = toPixels(control.height());
-        const int pad = std::max(1, d.borderWidth);
+        const int pad = std::max(1, d.borderWidth) + 1;
         w->setGeometry(QRect(QPoint(std::min(x1, x2) - pad, std::min(y1, y2) - pad),
                              QPoint(std::max(x1, x2) + pad, std::max(y1, y2) + pad)));
     } else {
@@ -635,15 +796,13 @@ void syncControlWidget(Control& control)
             list->clear();
             for (const auto& item : control.items())
                 list->addItem(qs(item));
+            list->fitRows();
         }
         list->setCurrentRow(control.listIndex());
         list->syncing = false;
         break;
     }
     case Kind::CheckBox:
-        // Buttons fill their background from the Button role, not from Window.
-        setColours(w, control.foreColor(), control.backColor(), w->backgroundRole());
-        w->setAutoFillBackground(true);
         static_cast<QCheckBox*>(w)->setText(caption);
         static_cast<QCheckBox*>(w)->setChecked(control.value() != 0);
         break;

@@ -46,6 +46,10 @@ private:
     std::shared_future<QImage> picture_;
 };
 
+// A label's caption as a word-wrapped label shows it: a run of three blanks or more ends a line,
+// as it did in the design's wider face, which pushed the phrase after it onto the next line.
+QString captionWithBreaks(const QString& caption);
+
 // Creates the widget of a control inside `parent` (the screen's window or a frame).
 QWidget* createControlWidget(Control& control, QWidget* parent);
 
