@@ -62,7 +62,7 @@ QRectF inkOf(const QFont& font, const QRect& rect, int flags, const QString& tex
 // space a pixel inside its border, aligned as the design says, word-wrapped unless it sizes
 // itself to its text; a button centres it inside its outline and bevel. In a box the user sees
 // (a border, or a background of its own), the text keeps a pixel from the box's left and right
-// edges.
+// edges, but for the one a left- or right-aligned text starts from.
 struct CaptionLayout {
     QRect drawn;  // the rectangle the text is drawn into
     int flags = 0;
@@ -85,8 +85,10 @@ std::optional<CaptionLayout> layoutOf(const Control& c)
     case Align::Right: flags |= Qt::AlignRight; break;
     case Align::Centre: flags |= Qt::AlignHCenter; break;
     }
-    const bool boxed = d.opaque && c.backColor() != c.screen().backColor();
-    return CaptionLayout{inner, flags, boxed && !d.bordered ? inner.adjusted(1, 0, -1, 0) : inner};
+    // In a box without a border, a pixel from the edges the text does not start from.
+    const bool boxed = d.opaque && c.backColor() != c.screen().backColor() && !d.bordered;
+    const int left = boxed && d.alignment != Align::Left ? 1 : 0, right = boxed && d.alignment != Align::Right ? 1 : 0;
+    return CaptionLayout{inner, flags, inner.adjusted(left, 0, -right, 0)};
 }
 
 // The captions of a screen's labels and buttons, as they stand, that do not fit.
@@ -101,8 +103,11 @@ QStringList misfitsOf(Screen& screen, qreal scale)
         // The font its widget draws with, which takes what the control's face leaves unset from
         // its screen's.
         const QFont font = c->widget() ? c->widget()->font() : fontFor(c->fontSpec());
-        // A wrapped label breaks where the design's runs of blanks put the breaks.
-        const QString drawn = (layout->flags & Qt::TextWordWrap) ? captionWithBreaks(caption) : caption;
+        // A label of two lines or more breaks where the design's runs of blanks put the breaks.
+        const bool lines = layout->drawn.height() + 1 >= 2 * QFontMetricsF(font).lineSpacing();
+        const QString drawn = (layout->flags & Qt::TextWordWrap) && c->kind() == Kind::Label && lines
+            ? captionWithBreaks(caption)
+            : caption;
         const QRectF ink = inkOf(font, layout->drawn, layout->flags, drawn, scale);
         // A descender may lose one device pixel at scale 2.
         if (!QRectF(layout->room).adjusted(0, 0, 0, 0.5).contains(ink))

@@ -110,6 +110,9 @@ protected:
                 p.drawText(QRectF(0, 0, inner.width() / squeeze, inner.height()), flags & ~Qt::TextWordWrap, caption);
                 return;
             }
+            // On its one line a run of blanks is a gap, not a break ("1   2   3").
+            p.drawText(inner, flags, caption);
+            return;
         }
         p.drawText(inner, flags, (flags & Qt::TextWordWrap) ? captionWithBreaks(caption) : caption);
     }
@@ -602,7 +605,8 @@ private:
 
 QString captionWithBreaks(const QString& caption)
 {
-    static const QRegularExpression kRunOfBlanks(QStringLiteral(" {3,}"));
+    // Between words only: blanks that open or close a caption ("    15 Jun ") break nothing.
+    static const QRegularExpression kRunOfBlanks(QStringLiteral("(?<=\\S) {3,}(?=\\S)"));
     if (!caption.contains(QLatin1String("   ")))
         return caption;
     return QString(caption).replace(kRunOfBlanks, QStringLiteral("\n"));
