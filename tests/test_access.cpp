@@ -240,6 +240,39 @@ private Q_SLOTS:
         }
     }
 
+    // A control without a caption to say is named by its screen, or for its kind and index.
+    void captionlessControlsHaveSpokenNames_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("first stick") << "Form53"
+                                     << "Label22"
+                                     << "Palillo 1 de la fila 1";
+        QTest::newRow("third of the second row") << "Form53"
+                                                 << "Label3"
+                                                 << "Palillo 3 de la fila 2";
+        QTest::newRow("the lone stick") << "Form53"
+                                        << "Label16"
+                                        << "Palillo 1 de la fila 5";
+        QTest::newRow("red square") << "Form53"
+                                    << "Label32"
+                                    << "Termina el rojo";
+    }
+    void captionlessControlsHaveSpokenNames()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        TestApp app;
+        if (!app.runtime.knows(screen.toStdString()))
+            QSKIP("the screen is not part of this build");
+        Screen& s = open(app, screen);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(s.control(control.toStdString()).widget());
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+    }
+
     // A result label's new caption reaches screen readers as its new name.
     void aChangedCaptionIsTheNewAccessibleName()
     {

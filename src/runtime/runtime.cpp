@@ -265,6 +265,8 @@ QString Control::accessibleName() const
     const std::string own = design_->kind == Kind::TextBox ? std::string() : caption_;
     if (own.find_first_not_of(' ') != std::string::npos)
         return qs(own).simplified();
+    if (QString spoken = screen_.spokenNameOf(handlerKey(name(), index())); !spoken.isEmpty())
+        return spoken;
     QString kind;
     switch (design_->kind) {
     case Kind::CommandButton: kind = QStringLiteral("Botón"); break;

@@ -243,6 +243,16 @@ protected:
     void on(std::string_view name, std::function<void()> handler);
     // One handler for a whole control array, given the member's index.
     void onArray(std::string_view name, std::function<void(int)> handler);
+    // What a screen reader calls a control that has no caption to say ("Palillo 3 de la
+    // fila 2"); without it the control is named for its kind and index.
+    void spokenName(std::string_view name, QString spoken) { spokenNames_[std::string(name)] = std::move(spoken); }
+
+public:
+    QString spokenNameOf(std::string_view name) const
+    {
+        auto it = spokenNames_.find(name);
+        return it == spokenNames_.end() ? QString() : it->second;
+    }
 
 private:
     friend class Runtime;
@@ -270,6 +280,7 @@ private:
     std::function<void()> onLoad_, onActivate_, onResize_, onClick_;
     std::map<std::string, std::function<void()>, std::less<>> handlers_;
     std::map<std::string, std::function<void(int)>, std::less<>> arrayHandlers_;
+    std::map<std::string, QString, std::less<>> spokenNames_;
 };
 
 class Runtime : public QObject {
