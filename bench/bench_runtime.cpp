@@ -1,11 +1,12 @@
-// The runtime's hot paths: printing a screenful of numbers with the repaint that follows, and
-// opening a screen (created from its design, shown and painted).
+// The runtime's hot paths: printing a screenful of numbers with the repaint that follows,
+// opening a screen (created from its design, shown and painted), and a click that recolours.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 
 #include "runtime/runtime.h"
 #include "runtime/scripted_services.h"
+#include "runtime/user_input.h"
 #include "runtime/widgets.h"
 #include "suite/all_screens.h"
 
@@ -61,5 +62,25 @@ void BM_OpenScreen(benchmark::State& state, const char* name)
 BENCHMARK_CAPTURE(BM_OpenScreen, start_screen, "Form1")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenScreen, calendar_index, "Form13")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenScreen, observations, "Form29")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenScreen, sundial_scheme, "Form39")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenScreen, sundial_observations, "Form40")->Unit(benchmark::kMillisecond);
+
+// A click on the sundial scheme's check box: the drawing zones and time labels recoloured, and
+// the window repainted.
+void BM_SchemeCheckBoxAndRepaint(benchmark::State& state)
+{
+    ScriptedServices services;
+    Runtime runtime(services);
+    registerAllScreens(runtime);
+    runtime.start("Form1");
+    Screen& scheme = runtime.screen("Form39");
+    runtime.dispatch(scheme, QStringLiteral("bench"), [&] { scheme.show(); });
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        clickWidget(scheme.control("Check1"));
+        scheme.window()->repaint();
+    }
+}
+BENCHMARK(BM_SchemeCheckBoxAndRepaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

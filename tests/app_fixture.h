@@ -117,8 +117,12 @@ public:
     // TABULON_UPDATE_GOLDEN=1 in the environment writes the file instead.
     static bool matchesGolden(const Screen& screen, const QString& name, QString* difference = nullptr)
     {
+        return matchesGolden(screen.surface().dump(), name, difference);
+    }
+    // Any text made for review (a design's drawn elements, say), compared in the same way.
+    static bool matchesGolden(const QString& actual, const QString& name, QString* difference = nullptr)
+    {
         const QString path = QStringLiteral(TABULON_GOLDEN_DIR "/") + name + QStringLiteral(".txt");
-        const QString actual = screen.surface().dump();
         if (qEnvironmentVariableIsSet("TABULON_UPDATE_GOLDEN")) {
             QDir().mkpath(QStringLiteral(TABULON_GOLDEN_DIR));
             QFile out(path);

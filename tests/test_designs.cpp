@@ -44,8 +44,12 @@ private Q_SLOTS:
             // Lines the box holds: a single line may lose a little of its descent and still read.
             const int lines = (needed.height() + fm.lineSpacing() / 2) / fm.lineSpacing();
             const int room = std::max(1, (height + 1) / fm.lineSpacing());
-            // On one line what counts is the ink: a glyph's side bearings may pass the edge.
-            const int inkWidth = lines == 1 ? fm.tightBoundingRect(caption).width() : needed.width();
+            // On one line what counts is the ink: a glyph's side bearings may pass the edge, and
+            // blanks at the end take no room.
+            QString inked = caption;
+            while (inked.endsWith(' '))
+                inked.chop(1);
+            const int inkWidth = lines == 1 ? fm.tightBoundingRect(inked).width() : needed.width();
             if (inkWidth > width || lines > room)
                 misfits << QStringLiteral("%1 needs %2x%3 px in %4x%5")
                                .arg(QString::fromUtf8(c.name.data(), qsizetype(c.name.size())))

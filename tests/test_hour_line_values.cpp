@@ -501,8 +501,7 @@ void TestHourLineValues::ways_data()
 }
 
 // "Gráfico" shows its chart and "Portada " the cover over the screen, which stays loaded
-// beneath; a chart that is not part of the application yet leaves the screen as it is.
-// "Salir" ends.
+// beneath. "Salir" ends.
 void TestHourLineValues::ways()
 {
     QFETCH(QString, screen);
@@ -511,8 +510,6 @@ void TestHourLineValues::ways()
 
     TestApp app;
     openValues(app, screen);
-    if (!active.isEmpty() && !app.runtime.knows(active.toStdString()))
-        active = screen;
     app.click(screen.toStdString(), control.toStdString());
     if (active.isEmpty()) {
         QVERIFY(app.runtime.ended());

@@ -64,6 +64,9 @@ enum class Kind : std::uint8_t {
 
 enum class Align : std::uint8_t { Left = 0, Right = 1, Centre = 2 };
 
+// How lines (drawn, or Line controls) and arcs are stroked: solid, dashed or dotted.
+enum class LineStyle : std::uint8_t { Solid, Dash, Dot };
+
 enum class ShapeKind : std::uint8_t {
     Rectangle = 0,
     Square = 1,
@@ -115,6 +118,7 @@ struct ControlDesign {
     bool borderless = false;  // Shape BorderStyle 0
     std::optional<Rgb> fillColor{};  // Shape FillStyle 0
     bool drawModeBlack = false;  // Line DrawMode 1
+    LineStyle lineStyle = LineStyle::Solid;  // Line BorderStyle
     std::span<const std::string_view> items{};  // list box items, in order
     std::array<NavStep, kMaxNavSteps> steps{};  // navigation done on a click
 
@@ -150,6 +154,7 @@ struct ControlDesign {
     constexpr ControlDesign filled(Rgb rgb) const { auto c = *this; c.opaque = true; c.backColor = rgb; return c; }
     constexpr ControlDesign fill(Rgb rgb) const { auto c = *this; c.fillColor = rgb; return c; }
     constexpr ControlDesign black() const { auto c = *this; c.drawModeBlack = true; return c; }
+    constexpr ControlDesign stroke(LineStyle s) const { auto c = *this; c.lineStyle = s; return c; }
     constexpr ControlDesign go(NavStep a, NavStep b = {}, NavStep d = {}, NavStep e = {}) const
     {
         auto c = *this;

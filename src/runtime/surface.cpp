@@ -143,42 +143,48 @@ void PrintSurface::arc(double x, double y, double r, double a, double b)
 
 namespace {
 
-QPen penFor(const DrawOp& op)
+QPen penFor(Rgb color, int width, LineStyle style)
 {
-    QPen pen(qcolor(op.color), op.width);
-    // Flat ends: a line ends where its coordinates say, at any width and scale.
-    pen.setCapStyle(op.width > 1 ? Qt::FlatCap : Qt::SquareCap);
+    QPen pen(qcolor(color), width);
+    // Flat ends: a line ends where its coordinates say, at any width and scale, and so do the
+    // dashes and dots of a styled line (a pixel-wide solid line keeps its last pixel).
+    pen.setCapStyle(width > 1 || style != LineStyle::Solid ? Qt::FlatCap : Qt::SquareCap);
     pen.setJoinStyle(Qt::MiterJoin);
-    switch (op.style) {
+    switch (style) {
     case LineStyle::Solid: break;
-    case LineStyle::Dash: pen.setDashPattern({6.0 / op.width, 3.0 / op.width}); break;
-    case LineStyle::Dot: pen.setDashPattern({1.0 / op.width, 2.0 / op.width}); break;
+    case LineStyle::Dash: pen.setDashPattern({6.0 / width, 3.0 / width}); break;
+    case LineStyle::Dot: pen.setDashPattern({1.0 / width, 2.0 / width}); break;
     }
     return pen;
 }
 
-// A line along a pixel row or column of odd width is centred on the pixel's middle, so that
-// it covers whole pixels; other lines are smoothed.
-QLineF placed(const DrawOp& op, bool& smooth)
+}  // namespace
+
+void strokeLine(QPainter& painter, QPointF a, QPointF b, Rgb color, int width, LineStyle style)
 {
-    QPointF a = px(op.x1, op.y1), b = px(op.x2, op.y2);
-    const bool horizontal = std::abs(a.y() - b.y()) < 1e-9, vertical = std::abs(a.x() - b.x()) < 1e-9;
-    smooth = !horizontal && !vertical;
+    // A line that drifts by less than half a pixel over its length runs along its row or column.
+    const double dx = std::abs(a.x() - b.x()), dy = std::abs(a.y() - b.y());
+    const bool horizontal = dy < 0.5 && dy <= dx, vertical = !horizontal && dx < 0.5;
+    const bool smooth = !horizontal && !vertical;
     if (!smooth) {
-        const double half = (op.width % 2) ? 0.5 : 0.0;
+        // An odd width is centred on the middle of a pixel, an even one on a pixel edge.
+        const double half = (width % 2) ? 0.5 : 0.0;
         const auto snap = [half](double v) { return std::floor(v) + half; };
         if (horizontal) {
-            a.setY(snap(a.y()));
+            a.setY(snap((a.y() + b.y()) / 2));
             b.setY(a.y());
         } else {
-            a.setX(snap(a.x()));
+            a.setX(snap((a.x() + b.x()) / 2));
             b.setX(a.x());
         }
     }
-    return {a, b};
+    painter.setRenderHint(QPainter::Antialiasing, smooth);
+    painter.setPen(penFor(color, width, style));
+    if (a == b)
+        painter.drawPoint(a);
+    else
+        painter.drawLine(a, b);
 }
-
-}  // namespace
 
 void PrintSurface::paint(QPainter& painter) const
 {
@@ -201,17 +207,9 @@ void PrintSurface::paint(QPainter& painter) const
             painter.drawText(QPointF(topLeft.x(), topLeft.y() + ascent), op.text);
             break;
         }
-        case DrawOp::Kind::Line: {
-            bool smooth = false;
-            const QLineF line = placed(op, smooth);
-            painter.setRenderHint(QPainter::Antialiasing, smooth);
-            painter.setPen(penFor(op));
-            if (line.p1() == line.p2())
-                painter.drawPoint(line.p1());
-            else
-                painter.drawLine(line);
+        case DrawOp::Kind::Line:
+            strokeLine(painter, px(op.x1, op.y1), px(op.x2, op.y2), op.color, op.width, op.style);
             break;
-        }
         case DrawOp::Kind::Box: {
             // The rectangle, border included, in the box's colour.
             const QRectF r = QRectF(px(op.x1, op.y1), px(op.x2, op.y2)).normalized();
@@ -228,7 +226,7 @@ void PrintSurface::paint(QPainter& painter) const
             if (span < 0)
                 span += 360.0;
             painter.setRenderHint(QPainter::Antialiasing, true);
-            painter.setPen(penFor(op));
+            painter.setPen(penFor(op.color, op.width, op.style));
             painter.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), int(std::lround(start * 16)),
                             int(std::lround(span * 16)));
             break;

@@ -13,6 +13,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPointF>
 #include <QString>
 
 #include <array>
@@ -46,9 +47,6 @@ private:
     std::variant<std::string, double> value_;
 };
 
-// How lines and arcs are drawn: solid, dashed or dotted.
-enum class LineStyle : std::uint8_t { Solid, Dash, Dot };
-
 struct DrawOp {
     enum class Kind : std::uint8_t { Text, Line, Box, Arc };
     Kind kind;
@@ -60,6 +58,14 @@ struct DrawOp {
     int width = 1;  // lines and arcs: pixels
     LineStyle style = LineStyle::Solid;
 };
+
+// Strokes a straight line from `a` to `b`, given in logical pixels, as Tabulon draws every line,
+// on the drawing surface and as a Line control alike: `width` pixels wide, flat ends (a line ends
+// where its coordinates say) when wider than one pixel. A line along a pixel row or column (or
+// off it by less than half a pixel from end to end) is centred so that it covers whole pixels,
+// which keeps it crisp and in the same place at any scale; other lines are smoothed. Leaves the painter with that pen
+// and smoothing.
+void strokeLine(QPainter& painter, QPointF a, QPointF b, Rgb color, int width, LineStyle style);
 
 class PrintSurface {
 public:

@@ -203,8 +203,12 @@ protected:
             // A box of one line would wrap a long caption onto a line nobody sees: draw it on
             // its one line instead, condensed as far as needed (a long date, a long answer).
             // A second line that loses a pixel of its descent still reads, so a box of two
-            // lines less one pixel (375 twips for 8.25 points) wraps.
-            const double width = fm.horizontalAdvance(caption);
+            // lines less one pixel (375 twips for 8.25 points) wraps. Blanks at the end of a
+            // caption take no room, as at the end of any wrapped line.
+            qsizetype used = caption.size();
+            while (used > 0 && caption[used - 1] == QLatin1Char(' '))
+                --used;
+            const double width = fm.horizontalAdvance(caption.first(used));
             if (width > inner.width()) {
                 const double squeeze = std::max(0.7, inner.width() / width);
                 p.translate(inner.x(), inner.y());
@@ -359,16 +363,14 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        // Drawn as the drawing surface draws its lines, from the exact coordinates.
         const ControlDesign& d = control_.design();
         QPainter p(this);
-        const QColor colour = d.drawModeBlack ? QColor(Qt::black) : qcolor(control_.borderColor());
-        QPen pen(colour, std::max(1, d.borderWidth));
-        pen.setCapStyle(Qt::FlatCap);
-        p.setPen(pen);
-        const QPoint origin = pos();
-        const QPoint a(toPixels(control_.left()), toPixels(control_.top()));
-        const QPoint b(toPixels(control_.width()), toPixels(control_.height()));
-        p.drawLine(a - origin, b - origin);
+        const Rgb colour = d.drawModeBlack ? kBlack : control_.borderColor();
+        const QPointF origin = pos();
+        const QPointF a(control_.left() / kTwipsPerPixel, control_.top() / kTwipsPerPixel);
+        const QPointF b(control_.width() / kTwipsPerPixel, control_.height() / kTwipsPerPixel);
+        strokeLine(p, a - origin, b - origin, colour, std::max(1, d.borderWidth), d.lineStyle);
     }
 
 private:
@@ -885,10 +887,11 @@ void syncControlWidget(Control& control)
     if (!control.visible())
         return;
     if (d.kind == Kind::Line) {
-        // The widget covers the line's bounding box, one pixel more each way.
+        // The widget covers the line's bounding box with room for its width, its ends and the
+        // rounding of its coordinates.
         const int x1 = toPixels(control.left()), y1 = toPixels(control.top());
         const int x2 = toPixels(control.width()), y2 = toPixels(control.height());
-        const int pad = std::max(1, d.borderWidth);
+        const int pad = std::max(1, d.borderWidth) + 1;
         w->setGeometry(QRect(QPoint(std::min(x1, x2) - pad, std::min(y1, y2) - pad),
                              QPoint(std::max(x1, x2) + pad, std::max(y1, y2) + pad)));
     } else {
