@@ -12,6 +12,10 @@
 //    runs before the activation work of the screen shown, and a "Repetir" that hides and shows
 //    its own screen gets its activation again right after the click.
 //  - closing a prompt or message box changes nothing.
+//  - a timer tick that comes while a handler waits in a prompt or message box runs at once,
+//    inside the wait, followed by the activations it caused (a clock keeps time under a
+//    dialog); the dialog stays above the screens it shows. Only a timer whose own tick is the
+//    handler waiting is held until that has ended.
 //
 // A RuntimeFailure that no handler traps ends that handler, leaves the screens as they stand
 // and is reported to the services; end() unwinds the running handler at once.
@@ -356,6 +360,7 @@ private:
     // Runs a handler's body, trapping what it throws: failures are reported, the end unwinds.
     void guarded(std::string_view screenName, const QString& handler, const std::function<void()>& body);
     void destroyScreen(std::string_view name);
+    void runTick(Control& timer);
 
     Services& services_;
     std::map<std::string, Entry, std::less<>> entries_;
@@ -366,8 +371,10 @@ private:
     std::deque<Screen*> pending_;
     std::vector<Screen*> pendingResizes_;
     std::vector<Control*> pendingTicks_;
+    std::vector<Control*> ticking_;  // timers whose tick is running (nested ones included)
     int depth_ = 0;
     bool draining_ = false;
+    bool restack_ = false;  // a screen came up under a dialog: raise the top one when it closes
     bool ended_ = false;
 };
 

@@ -186,7 +186,7 @@ protected:
         QRect inner = r;
         if (control_.design().bordered) {
             strokeInside(p, r, Qt::black);
-            inner = r.adjusted(1, 1, -1, -1);
+            inner = r.adjusted(2, 1, -2, -1);  // the text keeps a pixel from the border
         }
         p.setPen(qcolor(control_.foreColor()));
         p.setFont(font());
