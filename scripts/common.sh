@@ -10,6 +10,9 @@ RUNTIME_PACKAGES=(fontconfig fonts-liberation2 fonts-urw-base35 fonts-dancingscr
 # What the tests and benchmarks need besides, and the checks of what is installed: the
 # validators of the desktop entry and the AppStream entry, and dpkg-shlibdeps for the package.
 TEST_PACKAGES=(libbenchmark-dev clang-format desktop-file-utils appstream dpkg-dev)
+# What the sanitizer build needs: clang, its runtimes (AddressSanitizer, UndefinedBehavior-
+# Sanitizer, libFuzzer) and llvm-symbolizer for readable reports.
+SANITIZE_PACKAGES=(clang libclang-rt-dev llvm)
 
 # Installs the given packages that are not installed yet.
 ensure_packages() {
@@ -42,4 +45,25 @@ configure_and_build() {
   shift 2
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
   cmake --build "$dir" -j "$(nproc)"
+}
+
+# The sanitizer build in build-sanitize/: clang with AddressSanitizer and UndefinedBehavior-
+# Sanitizer, the libFuzzer targets and the monkey's test. Warnings are the Release build's
+# business (g++ with -Werror). build_sanitized [TARGETS...] builds only the targets given.
+build_sanitized() {
+  ensure_packages "${SANITIZE_PACKAGES[@]}"
+  cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DTABULON_SANITIZE=ON -DTABULON_FUZZ=ON -DTABULON_BENCHMARKS=OFF -DBUILD_TESTING=ON >/dev/null
+  if [ $# -gt 0 ]; then
+    cmake --build build-sanitize -j "$(nproc)" --target "$@"
+  else
+    cmake --build build-sanitize -j "$(nproc)"
+  fi
+}
+
+# How the sanitizers report: stop at the first error, no leak report (Qt keeps caches until
+# exit).
+export_sanitizer_options() {
+  export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=0
+  export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 }

@@ -48,6 +48,7 @@ constexpr ControlDesign kProbeControls[] = {
     label("gg", "0", 4600, 100, 300, 300).at(0),
     label("gg", "1", 5000, 100, 300, 300).at(1),
     button("Open", "Abrir", 120, 3400, 1215, 375).go(show("Asker")),
+    button("Far", "Lejos", 1500, 3400, 1215, 375),
     button("Quit", "Salir", 4300, 3400, 1215, 375).cancel().go(end()),
     timer("Slow", 300),
     timer("Fast", 200),
@@ -95,6 +96,11 @@ public:
             say("Hecho");
         });
         on("Print", [this] { printScreenImage(); });
+        // Whole numbers far from the screen, and fractions far from 1.
+        on("Far", [this] {
+            line(-100000, 1e20, 123456789012345, -1e300);
+            line(0.5e-7, -2.5e20 + 0.5, 1e15 + 0.5, 0);
+        });
         on("Slow", [this] { tick("Slow"); });
         on("Fast", [this] { tick("Fast"); });
     }
@@ -237,6 +243,8 @@ private Q_SLOTS:
     void ticks();
 
     void startScreenTitlesMove();
+    void wholeNumbers_data();
+    void wholeNumbers();
     void startScreenMenu();
     void dumpOfScreenNeverCreated();
 
@@ -547,6 +555,43 @@ void TestScript::startScreenTitlesMove()
         QCOMPARE(a.value("left").toDouble(), b.value("left").toDouble() + 100);
         QCOMPARE(a.value("top").toDouble(), b.value("top").toDouble() + 1000);
     }
+}
+
+// Whole numbers are written with all their digits, however large: never in exponent form,
+// never with a fraction. Others keep their shortest form, which may have an exponent.
+void TestScript::wholeNumbers_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("written");
+    // The titles keep bouncing while the menu is not shown: 204,958 ms after the start one of
+    // them stands at -100000.
+    QTest::newRow("start screen after a long wait: -100000") << "start\nwait 204958\ndump Form1"
+                                                             << "Form1" << QStringList{R"("top":-100000,)"};
+    QTest::newRow("drawn far away: 1e20, 1e300 and 1e15 and a half")
+        << "start\nclick Probe.Far\ndump Probe"
+        << "Probe"
+        // The double nearest 1e300 is written exactly: 301 digits, which read back to it.
+        << QStringList{R"({"op":"line","x1":-100000,"y1":100000000000000000000,"x2":123456789012345,)"
+                       R"("y2":-1000000000000000052504760255204420248704468581108159154915854115)",
+                       R"("x2":1000000000000000.5,)"};
+    QTest::newRow("fractions keep their shortest form")
+        << "start\nclick Probe.Far\ndump Probe"
+        << "Probe" << QStringList{R"({"op":"line","x1":5e-08,"y1":-250000000000000000000,)"};
+}
+
+void TestScript::wholeNumbers()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, start);
+    QFETCH(QStringList, written);
+    const Outcome out = runScript(script, qPrintable(start));
+    QCOMPARE(out.status, 0);
+    const QString dump = out.lines.last();
+    QVERIFY2(!parse(dump).isEmpty(), qPrintable(dump));
+    for (const QString& text : written)
+        QVERIFY2(dump.contains(text), qPrintable(text));
+    QVERIFY2(!dump.contains(QLatin1String("e+")), "a number in exponent form");
 }
 
 // The worked example of the documentation: "Seguir" replaces the titles by the menu.

@@ -31,8 +31,9 @@ namespace {
 // ---- JSON output -----------------------------------------------------------------------------
 
 // Compact JSON written in the order of the calls, so objects keep the field order of the
-// protocol. Numbers take their shortest round-trip form (644, 100.5, 1e+20); whole numbers
-// never get a ".0". Strings are UTF-8 with the characters JSON requires escaped.
+// protocol. A whole number is written with all its digits (644, -100000, never 644.0 nor
+// -1e+05, however large); any other number takes its shortest round-trip form (100.5,
+// 1.5e-07). Strings are UTF-8 with the characters JSON requires escaped.
 class JsonWriter {
 public:
     JsonWriter& open(char bracket)
@@ -64,8 +65,12 @@ public:
     {
         if (!std::isfinite(d))
             return raw("null");  // JSON has no infinities
-        char buffer[32];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, d == 0 ? 0.0 : d);
+        // The largest double has 309 digits before the point.
+        char buffer[330];
+        const bool whole = d == std::trunc(d);
+        const auto result = whole
+            ? std::to_chars(buffer, buffer + sizeof buffer, d == 0 ? 0.0 : d, std::chars_format::fixed)
+            : std::to_chars(buffer, buffer + sizeof buffer, d);
         return raw({buffer, std::size_t(result.ptr - buffer)});
     }
     JsonWriter& value(std::string_view text)

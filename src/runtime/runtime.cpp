@@ -250,6 +250,46 @@ void Control::setFocus()
         widget_->setFocus(Qt::OtherFocusReason);
 }
 
+bool Control::actsOnClick() const
+{
+    switch (design_->kind) {
+    case Kind::CommandButton:
+    case Kind::TextBox:
+    case Kind::ListBox:
+    case Kind::CheckBox:
+    case Kind::OptionButton: return true;
+    case Kind::Label:
+    case Kind::Frame: return design_->navigates() || screen_.hasClickHandler(name(), index());
+    // Shapes and lines let a click through to what lies beneath; timers are never seen.
+    case Kind::Shape:
+    case Kind::Line:
+    case Kind::Timer: return false;
+    }
+    return false;
+}
+
+QString Control::accessibleName() const
+{
+    const std::string own = design_->kind == Kind::TextBox ? std::string() : caption_;
+    if (own.find_first_not_of(' ') != std::string::npos)
+        return qs(own).simplified();
+    if (QString spoken = screen_.spokenNameOf(handlerKey(name(), index())); !spoken.isEmpty())
+        return spoken;
+    QString kind;
+    switch (design_->kind) {
+    case Kind::CommandButton: kind = QStringLiteral("Botón"); break;
+    case Kind::TextBox: kind = QStringLiteral("Cuadro de texto"); break;
+    case Kind::ListBox: kind = QStringLiteral("Lista"); break;
+    case Kind::CheckBox: kind = QStringLiteral("Casilla"); break;
+    case Kind::OptionButton: kind = QStringLiteral("Opción"); break;
+    case Kind::Frame: kind = QStringLiteral("Marco"); break;
+    default: kind = QStringLiteral("Elemento"); break;
+    }
+    if (design_->index >= 0)
+        kind += QStringLiteral(" %1").arg(design_->index + 1);
+    return kind;
+}
+
 void Control::syncWidget()
 {
     if (screen_.widgetsSynced())
@@ -295,9 +335,68 @@ void Screen::build()
     };
     for (auto& c : controls_)
         widgetOf(*c);
+    orderTabs();
     for (auto& c : controls_)
         if (c->kind() == Kind::Timer && c->interval() > 0)
             c->setInterval(c->interval());
+}
+
+bool Screen::hasClickHandler(std::string_view name, int index) const
+{
+    if (index >= 0 && arrayHandlers_.contains(name))
+        return true;
+    return handlers_.contains(handlerKey(name, index));
+}
+
+std::vector<Control*> Screen::keyboardOrder() const
+{
+    std::vector<Control*> order;
+    for (const auto& c : controls_)
+        if (c->actsOnClick())
+            order.push_back(c.get());
+    // The place as the design gives it: an auto-sized label keeps its place in the order
+    // whatever its face measures.
+    const auto place = [this](const Control* c) {
+        QPointF p(c->design().left, c->design().top);
+        for (std::string_view frame = c->design().container; !frame.empty();) {
+            const ControlDesign& f = const_cast<Screen*>(this)->control(frame).design();
+            p += QPointF(f.left, f.top);
+            frame = f.container;
+        }
+        return p;
+    };
+    std::stable_sort(order.begin(), order.end(), [&](const Control* a, const Control* b) {
+        const QPointF pa = place(a), pb = place(b);
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return order;
+}
+
+void Screen::orderTabs()
+{
+    const std::vector<Control*> order = keyboardOrder();
+    for (const auto& c : controls_) {
+        QWidget* w = c->widget();
+        if (!w || c->kind() == Kind::Timer)
+            continue;
+        const bool acts = std::find(order.begin(), order.end(), c.get()) != order.end();
+        w->setAccessibleName(c->accessibleName());
+        if (!acts)
+            w->setFocusPolicy(Qt::NoFocus);
+        else if (c->kind() == Kind::Label || c->kind() == Kind::Frame)
+            w->setFocusPolicy(Qt::TabFocus);  // a mouse click leaves the focus where it was
+    }
+    // The window takes the keys for its own Click when no control has the focus.
+    if (onClick_)
+        window_->setFocusPolicy(Qt::StrongFocus);
+    QString title = qs(design_.title);
+    if (title.isEmpty())
+        title = caption_;
+    if (title.isEmpty())
+        title = QGuiApplication::applicationDisplayName();
+    window_->setAccessibleName(title);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1]->widget(), order[i]->widget());
 }
 
 bool Screen::active() const { return runtime_.activeScreen() == this; }
@@ -809,7 +908,14 @@ void Runtime::userClick(Screen& screen, Control* control, const std::function<vo
 
 void Runtime::userKey(Screen& screen, int qtKey)
 {
-    if (ended_ || busy() || qtKey != Qt::Key_Escape)
+    if (ended_ || busy())
+        return;
+    if (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter || qtKey == Qt::Key_Space) {
+        if (screen.hasScreenClick())
+            userClick(screen, nullptr);
+        return;
+    }
+    if (qtKey != Qt::Key_Escape)
         return;
     for (auto& c : screen.controls())
         if (c->design().cancelButton && c->kind() == Kind::CommandButton && c->shown())
