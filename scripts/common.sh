@@ -3,11 +3,13 @@
 
 # What building needs.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev)
-# What the application needs at run time: the platform plugins and the faces its screens use.
-RUNTIME_PACKAGES=(qt6-qpa-plugins fontconfig fonts-liberation2 fonts-urw-base35 fonts-dancingscript
+# What the application needs at run time beside its libraries: fontconfig and the faces its
+# screens use.
+RUNTIME_PACKAGES=(fontconfig fonts-liberation2 fonts-urw-base35 fonts-dancingscript
                   fonts-leckerli-one fonts-adf-accanthis)
-# What the tests and benchmarks need besides.
-TEST_PACKAGES=(libbenchmark-dev clang-format)
+# What the tests and benchmarks need besides, and the checks of what is installed: the
+# validators of the desktop entry and the AppStream entry, and dpkg-shlibdeps for the package.
+TEST_PACKAGES=(libbenchmark-dev clang-format desktop-file-utils appstream dpkg-dev)
 # What the sanitizer build needs: clang, its runtimes (AddressSanitizer, UndefinedBehavior-
 # Sanitizer, libFuzzer) and llvm-symbolizer for readable reports.
 SANITIZE_PACKAGES=(clang libclang-rt-dev llvm)

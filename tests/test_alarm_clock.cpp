@@ -76,7 +76,8 @@ private Q_SLOTS:
     void minimisedWarningShowsTheLastShownTime();
     void closeDestroysClockAndAlarm();
     void warningOverAnotherTool();
-    void tickHeldBackByADialog();
+    void goesOffUnderAnotherToolsPrompt();
+    void goesOffUnderItsOwnPrompt();
 };
 
 void TestAlarmClock::everyCoverOpensTheClock_data()
@@ -377,24 +378,52 @@ void TestAlarmClock::warningOverAnotherTool()
     QCOMPARE(app.active(), QString("Form13"));
 }
 
-// Ticks wait while a tool's prompt is open (a handler runs): the alarm goes off with the first
-// tick after it closes, and the warning shows the time of that tick.
-void TestAlarmClock::tickHeldBackByADialog()
+// The clock keeps time while another tool's prompt is open: the alarm goes off at its second,
+// the warning comes up under the prompt with that second, and the tool goes on with the answer
+// the user gave. Closing the warning brings the tool back to the top, which asks again.
+void TestAlarmClock::goesOffUnderAnotherToolsPrompt()
 {
     TestApp app;
     openClock(app, 17, 44, 30);
     typeAlarm(app, "17:45");
-    app.click("Form11", "Label4");
-    int beepsDuringDialog = -1;
-    app.runtime.dispatch(app.screen("Form13"), "Label20_Click", [&] {
-        app.wait(40'250);  // the user takes 40 seconds over the prompt
-        beepsDuringDialog = beeps(app);
-    });
-    QCOMPARE(beepsDuringDialog, 0);
+    app.click("Form11", "Label4");  // "Indice"
+    app.clearEvents();
+    app.services.queueAnswer("03,07,1932", 40'250);  // the user takes 40 seconds over the prompt
+    app.click("Form13", "Label24");  // "Otro calendario", the weekday of a date
+    QCOMPARE(app.trail().mid(0, 6),
+             (QStringList{"load Form20", "activate Form20", "prompt", "beep", "load Form52", "activate Form52"}));
     QCOMPARE(beeps(app), 1);
-    QCOMPARE(app.active(), QString("Form52"));
-    QCOMPARE(warningTime(app), QString("17:45:10"));
+    QCOMPARE(warningTime(app), QString("17:45:00"));
+    QCOMPARE(timeLabel(app), QString("17:45:10"));
     QCOMPARE(clockNow(app), QString("17:45:10"));
+    // The answer went to the weekday tool, which is under the warning.
+    QCOMPARE(qs(app.control("Form20", "Label1").caption()), QString("DOMINGO"));
+    QCOMPARE(app.visible().mid(0, 2), (QStringList{"Form52", "Form20"}));
+    QCOMPARE(app.active(), QString("Form52"));
+    app.answer("12,01,2007");
+    app.click("Form52", "Command1");
+    QCOMPARE(app.active(), QString("Form20"));
+    QCOMPARE(qs(app.control("Form20", "Label1").caption()), QString("Viernes"));
+}
+
+// The clock's own prompt does not stop it either: an alarm set before goes off while the user
+// types a new time, and the new time, later, arms the alarm again.
+void TestAlarmClock::goesOffUnderItsOwnPrompt()
+{
+    TestApp app;
+    openClock(app, 17, 44, 50);
+    typeAlarm(app, "17:45");
+    app.services.queueAnswer("17:50", 20'000);
+    app.click("AlarmForm", "Label3");
+    QCOMPARE(beeps(app), 1);
+    QCOMPARE(warningTime(app), QString("17:45:00"));
+    QCOMPARE(timeLabel(app), QString("17:45:10"));
+    app.click("Form52", "Command1");
+    app.wait(4 * 60'000 + 49'000);  // 17:49:59
+    QCOMPARE(beeps(app), 1);
+    app.wait(1'000);
+    QCOMPARE(beeps(app), 2);
+    QCOMPARE(warningTime(app), QString("17:50:00"));
 }
 
 QTEST_MAIN(TestAlarmClock)

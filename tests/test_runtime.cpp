@@ -429,24 +429,52 @@ private Q_SLOTS:
         QCOMPARE(h.trail.last(), QStringLiteral("end"));
     }
 
-    void ticksDuringAHandlerWaitAndComeOnce()
+    // A tick that comes while a handler waits in a dialog (here: calls from inside the handler,
+    // as the dialog's event loop makes them) runs at once, followed by the activations it
+    // caused; those queued before it wait for the handler. A tick of the timer whose own tick
+    // is waiting is held, once however often it comes, until that tick has ended.
+    void ticksUnderADialogRunAtOnceButNotInsideTheirOwn()
     {
         Harness h;
         int ticks = 0;
+        bool dialogInTick = false;
         static constexpr ControlDesign kTimerControls[] = {timer("Tick")};
         static constexpr ScreenDesign kT{.name = "T", .width = 1000, .height = 1000, .controls = kTimerControls};
+        Control* t = nullptr;
         h.runtime.add(kT.name, [&](Runtime& rt) {
             auto s = std::make_unique<TestScreen>(rt, kT);
-            s->on("Tick", [&] { ++ticks; });
+            s->on("Tick", [&] {
+                h.trail << QStringLiteral("Tick %1").arg(++ticks);
+                if (ticks == 1 && !dialogInTick)
+                    h.screen("C").show();
+                if (dialogInTick && ticks == 1) {
+                    h.runtime.timerTick(*t);
+                    h.runtime.timerTick(*t);
+                    h.trail << "dialog closed";
+                }
+            });
             return s;
         });
-        Control& t = h.runtime.screen("T").control("Tick");
+        t = &h.runtime.screen("T").control("Tick");
+        h.screen("A");
+        h.trail.clear();
         h.handler("A", [&] {
-            h.runtime.timerTick(t);
-            h.runtime.timerTick(t);
-            QCOMPARE(ticks, 0);
+            h.screen("B").show();
+            h.trail << "dialog opens";
+            h.runtime.timerTick(*t);
+            h.runtime.timerTick(*t);
+            h.trail << "dialog closed";
         });
-        QCOMPARE(ticks, 1);
+        QCOMPARE(h.trail,
+                 QStringList({"load B", "dialog opens", "Tick 1", "load C", "activate C", "Activate C", "Tick 2",
+                              "dialog closed", "activate B", "Activate B"}));
+        QCOMPARE(h.runtime.activeScreen(), &h.screen("C"));  // what the tick showed stays on top
+
+        h.trail.clear();
+        ticks = 0;
+        dialogInTick = true;
+        h.runtime.timerTick(*t);
+        QCOMPARE(h.trail, QStringList({"Tick 1", "dialog closed", "Tick 2"}));
     }
 
     void minimisingDuringAHandlerResizesAfterIt()

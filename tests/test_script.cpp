@@ -392,6 +392,14 @@ void TestScript::errors_data()
                                                 << "malformed number: time 24:00:00";
     QTest::newRow("clock without seconds") << "clock 12:30"
                                            << "malformed number: time 12:30";
+    QTest::newRow("answer after a fraction of a millisecond") << "answerafter 1.5 x"
+                                                              << "malformed number: 1.5";
+    QTest::newRow("answer after no time given") << "answerafter"
+                                                << "missing MS after answerafter";
+    QTest::newRow("scale beyond 4") << "scale 5"
+                                    << "malformed number: 5";
+    QTest::newRow("scale 0") << "scale 0"
+                             << "malformed number: 0";
     QTest::newRow("clickat with a word") << "clickat Probe 10 x"
                                          << "malformed number";
     QTest::newRow("unknown key") << "key Probe F13"
@@ -508,6 +516,11 @@ void TestScript::ticks_data()
     QTest::newRow("many small waits") << "wait 100\nwait 100\nwait 100\nwait 100\nwait 100\nwait 100\nwait 100"
                                       << upTo700;
     QTest::newRow("a tick due at the end of the wait runs") << "wait 200" << QStringList{"Fast@0.2"};
+    QTest::newRow("ticks under a prompt answered later, then the handler goes on")
+        << "answerafter 700 x\nclick Probe.Ask" << upTo700 + QStringList{"x"};
+    QTest::newRow("a prompt answered later, then a wait")
+        << "answerafter 250 x\nclick Probe.Ask\nwait 450"
+        << QStringList{"Fast@0.2", "x", "Slow@0.3", "Fast@0.4", "Slow@0.6", "Fast@0.6"};
     QTest::newRow("no time, no tick") << "wait 0\nwait 199" << QStringList{};
     // 23:59:59.8 + 0.2 s is midnight.
     QTest::newRow("clock wraps at midnight")
@@ -523,7 +536,7 @@ void TestScript::ticks()
     QCOMPARE(out.status, 0);
     QStringList seen;
     for (const QJsonValue& op : lastDump(out).value("printed").toArray())
-        if (const QString t = op.toObject().value("text").toString(); t.contains('@'))
+        if (const QString t = op.toObject().value("text").toString(); t.contains('@') || t == "x")
             seen << t;
     QCOMPARE(seen, ticks);
 }
@@ -677,26 +690,28 @@ void TestScript::dumpScreen()
              qPrintable(asker));
 }
 
-// One pixel per 15 twips; the image is the screen as it looks, and it still answers after
-// the end.
+// One pixel per 15 twips, times the scale; the image is the screen as it looks, and it still
+// answers after the end.
 void TestScript::shot()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString menu = dir.filePath("menu.png"), late = dir.filePath("late.png");
+    const QString menu = dir.filePath("menu.png"), late = dir.filePath("late.png"), big = dir.filePath("big.png");
     const Outcome out = runScript(QStringLiteral("start\nclick Form1.Label18\nshot Form1 %1\nclick Form1.Label5\n"
-                                                 "shot Form1 %2\nshot Asker %2")
-                                      .arg(menu, late),
+                                                 "shot Form1 %2\nshot Asker %2\nscale 2\nshot Form1 %3")
+                                      .arg(menu, late, big),
                                   "Form1");
     QCOMPARE(out.status, 0);
     QCOMPARE(out.lines[1], QStringLiteral(R"({"shot":"Form1","file":"%1","width":644,"height":465})").arg(menu));
     QCOMPARE(out.lines[2], QStringLiteral(R"({"event":"end"})"));
     QCOMPARE(out.lines[3], QStringLiteral(R"({"shot":"Form1","file":"%1","width":644,"height":465})").arg(late));
     QCOMPARE(out.lines[4], QStringLiteral(R"({"error":"never created","screen":"Asker","line":6})"));
+    QCOMPARE(out.lines[5], QStringLiteral(R"({"shot":"Form1","file":"%1","width":1288,"height":930})").arg(big));
     const QImage image(menu);
     QCOMPARE(image.size(), QSize(644, 465));
     // "Seguir" took the picture away: the corner shows the navy background.
     QCOMPARE(image.pixel(2, 2) & 0xFFFFFF, QRgb(kNavy));
+    QCOMPARE(QImage(big).size(), QSize(1288, 930));
 }
 
 // Pages go into the printer directory, or a fresh temporary one, as absolute paths.

@@ -9,8 +9,10 @@
 // time of day reaches it, the clock beeps and shows Form52, the full-screen red warning, whose
 // activation copies the clock's time label: the activation runs after the tick has set it.
 //
-// Ticks are held back while a handler runs, so while any tool's prompt or message box is open;
-// the one tick delivered after it closes finds the time at or past the alarm and goes off.
+// The clock keeps time while any tool's prompt or message box is open: its ticks run inside the
+// wait (see runtime.h), so the alarm goes off at its second under the prompt, which stays on
+// top with what the user is typing; the warning shows behind it and the tool goes on with the
+// answer when the prompt closes.
 #include "alarm/alarm.h"
 #include "runtime/screen_kit.h"
 

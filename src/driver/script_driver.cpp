@@ -408,6 +408,7 @@ private:
     // The commands.
     void start();
     void answer() { d_.services_.queueAnswer(qs(rest())); }
+    void answerAfter();
     void cancel();
     void click();
     void clickAt();
@@ -425,6 +426,7 @@ private:
     void dump();
     void state();
     void shot();
+    void scale();
 
     struct Entry {
         std::string_view name;
@@ -441,6 +443,7 @@ private:
 const ScriptDriver::Command::Entry ScriptDriver::Command::kCommands[] = {
     {"start", true, &Command::start},
     {"answer", true, &Command::answer},
+    {"answerafter", true, &Command::answerAfter},
     {"cancel", true, &Command::cancel},
     {"click", true, &Command::click},
     {"clickat", true, &Command::clickAt},
@@ -458,6 +461,7 @@ const ScriptDriver::Command::Entry ScriptDriver::Command::kCommands[] = {
     {"dump", false, &Command::dump},
     {"state", false, &Command::state},
     {"shot", false, &Command::shot},
+    {"scale", false, &Command::scale},
 };
 
 void ScriptDriver::Command::run()
@@ -674,6 +678,16 @@ void ScriptDriver::Command::key()
     pressKey(*s, qtKey);
 }
 
+// An answer that the user gives MS milliseconds after the prompt opened.
+void ScriptDriver::Command::answerAfter()
+{
+    const std::string_view text = requiredWord("MS");
+    const auto ms = wholeNumber(text, false);
+    if (!ms || *ms > kLongestWait)
+        fail(QStringLiteral("malformed number: ") + qs(text));
+    d_.services_.queueAnswer(qs(rest()), *ms);
+}
+
 void ScriptDriver::Command::clock()
 {
     const std::string_view text = requiredWord("HH:MM:SS");
@@ -775,12 +789,23 @@ void ScriptDriver::Command::shot()
         return;
     }
     const QString path = QFileInfo(qs(file)).absoluteFilePath();
-    const QImage image = s->window()->image();
+    const QImage image = s->window()->image(d_.shotScale_);
     if (!image.save(path, "PNG"))
         fail(QStringLiteral("cannot write ") + path);
     JsonWriter w;
     w.open('{').field("shot", name).field("file", path).field("width", image.width()).field("height", image.height());
     d_.write(w.close('}').text());
+}
+
+// The later shots at N device pixels per pixel, as on a desktop scaled by N.
+void ScriptDriver::Command::scale()
+{
+    const std::string_view text = requiredWord("N");
+    noMore();
+    const auto n = wholeNumber(text, false);
+    if (!n || *n < 1 || *n > 4)
+        fail(QStringLiteral("malformed number: ") + qs(text));
+    d_.shotScale_ = int(*n);
 }
 
 // ---- ScriptDriver ----------------------------------------------------------------------------

@@ -57,6 +57,7 @@ private:
     int line_ = 0;
     int status_ = 0;
     bool started_ = false;
+    int shotScale_ = 1;  // device pixels per pixel of the shots
 };
 
 }  // namespace tabulon

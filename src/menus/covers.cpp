@@ -7,6 +7,8 @@
 // lines about Tabulon when it is created and stays where it is until the end.
 #include "runtime/screen_kit.h"
 
+#include <iterator>
+
 #include "runtime/runtime.h"
 
 namespace tabulon {
@@ -133,11 +135,11 @@ constexpr ScreenDesign kNotice{
     .title = "Aviso",
 };
 
-// Five lines of about 140 pixels each: the window is 144 pixels wide.
+// Five lines of about 140 pixels each: the window is 144 pixels wide and 68 tall.
 constexpr std::string_view kNoticeLines[] = {
     "Tabulon reúne un", "calendario perpetuo,", "relojes de sol y", "juegos de números.", "¡Que lo disfrute!",
 };
-constexpr double kNoticeMargin = 90;  // twips from the left and top edges
+constexpr double kNoticeMargin = 90;  // twips from the left edge
 
 class NoticeScreen final : public Screen {
 public:
@@ -147,9 +149,11 @@ public:
     }
 
 private:
+    // The five lines stand in the middle of the window, clear of its border: a margin above
+    // them as large as the one below.
     void printNotice()
     {
-        setCurrentY(kNoticeMargin);
+        setCurrentY((design().height - double(std::size(kNoticeLines)) * lineHeight()) / 2);
         for (auto line : kNoticeLines) {
             setCurrentX(kNoticeMargin);
             print({line});

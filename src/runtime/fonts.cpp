@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace tabulon {
 
@@ -16,11 +17,24 @@ namespace {
 struct FaceSettings {
     std::string_view designFace;
     int stretch = 100;  // QFont stretch percentage
+    // Pixel size as a part of the design's: a stand-in whose ascent or descent is longer than
+    // the design face's is drawn smaller, so that a line stays inside the box the design sized
+    // for it; its stretch grows by as much, so that its texts keep their widths.
+    double size = 1.0;
     std::optional<int> weight{};  // forced weight (the face's own boldness)
     bool noItalic = false;  // script faces are already slanted: no synthetic italic
     bool capitals = false;
     bool fullHinting = false;
-    bool narrowAtSmallRegular = false;  // stretch 97 at 8.25 pt regular
+};
+
+// The sizes of a face that need settings of their own: "MS Sans Serif" was a set of bitmaps,
+// each drawn for its size, which one outline face cannot follow at every size.
+struct SizeSettings {
+    std::string_view designFace;
+    double points;
+    std::optional<bool> bold{};  // both weights when empty
+    int stretch = 100;
+    double size = 1.0;  // as FaceSettings::size, but the width goes with it
 };
 
 constexpr std::array<FaceMapping, 9> kMappings{{
@@ -35,17 +49,30 @@ constexpr std::array<FaceMapping, 9> kMappings{{
     {"Algerian", "fonts-urw-base35", "C059"},
 }};
 
-const std::array<FaceSettings, 8> kSettings{{
-    {.designFace = "MS Sans Serif", .narrowAtSmallRegular = true},
+const std::array<FaceSettings, 7> kSettings{{
     {.designFace = "Courier New", .fullHinting = true},
-    {.designFace = "Brush Script MT", .stretch = 88, .weight = QFont::Bold, .noItalic = true},
-    {.designFace = "Wide Latin", .stretch = 178, .weight = QFont::DemiBold},
+    // Dancing Script's descenders and figures reach far below its baseline: at full size its
+    // lines overflow the designs' boxes at their feet.
+    {.designFace = "Brush Script MT", .stretch = 88, .size = 0.88, .weight = QFont::Bold, .noItalic = true},
+    // Bookman's ascent leaves room for accents well above its capitals: at full size a line of
+    // it overflows the designs' boxes ("Salir" on the start screen).
+    {.designFace = "Wide Latin", .stretch = 178, .size = 0.9, .weight = QFont::DemiBold},
     {.designFace = "Matura MT Script Capitals", .noItalic = true},
     {.designFace = "Footlight MT Light", .stretch = 95},
     {.designFace = "Algerian", .stretch = 88, .weight = QFont::Bold, .capitals = true},
     // Its bold Φ is a pixel wider than the original's, and the designs give it boxes of 9 pixels.
     {.designFace = "Symbol", .stretch = 95},
 }};
+
+// At 8.25 points the designs' boxes are tight for Liberation Sans: a date in words
+// (" 17 de Septiembre de  2021") needs the regular weight a tenth narrower to fit the box made
+// for it, and the captions in bold a little narrower too. At 24 points the designs' one-line
+// boxes are 33 pixels tall, which cut off a descender of Liberation Sans at 32 pixels.
+constexpr SizeSettings kSizeSettings[] = {
+    {.designFace = "MS Sans Serif", .points = 8.25, .bold = false, .stretch = 86},
+    {.designFace = "MS Sans Serif", .points = 8.25, .bold = true, .stretch = 97},
+    {.designFace = "MS Sans Serif", .points = 24, .size = 0.9},
+};
 
 const FaceMapping* mappingOf(std::string_view face)
 {
@@ -59,6 +86,14 @@ const FaceSettings* settingsOf(std::string_view face)
 {
     for (const auto& s : kSettings)
         if (s.designFace == face)
+            return &s;
+    return nullptr;
+}
+
+const SizeSettings* sizeSettingsOf(const FontSpec& fontSpec)
+{
+    for (const auto& s : kSizeSettings)
+        if (s.designFace == fontSpec.face && s.points == fontSpec.points && (!s.bold || *s.bold == fontSpec.bold()))
             return &s;
     return nullptr;
 }
@@ -77,12 +112,18 @@ QFont fontFor(const FontSpec& fontSpec)
 {
     const FaceMapping* mapping = mappingOf(fontSpec.face);
     QFont font(mapping ? qs(mapping->family) : qs(fontSpec.face));
-    font.setPixelSize(int(std::lround(pixelsForPoints(fontSpec.points))));
+    const FaceSettings* s = settingsOf(fontSpec.face);
+    const SizeSettings* sized = sizeSettingsOf(fontSpec);
+    // A face drawn smaller keeps the widths it has at the size of the design (`full` pixels).
+    const double full = std::round((sized ? sized->size : 1.0) * pixelsForPoints(fontSpec.points));
+    const double pixels = std::round((s ? s->size : 1.0) * full);
+    font.setPixelSize(int(pixels));
     font.setBold(fontSpec.bold());
     font.setItalic(fontSpec.italic());
     font.setUnderline(fontSpec.underline());
     font.setStyleStrategy(QFont::PreferAntialias);
-    if (const FaceSettings* s = settingsOf(fontSpec.face)) {
+    double stretch = sized ? sized->stretch : 100;
+    if (s) {
         if (s->weight)
             font.setWeight(QFont::Weight(*s->weight));
         if (s->noItalic)
@@ -91,25 +132,26 @@ QFont fontFor(const FontSpec& fontSpec)
             font.setCapitalization(QFont::AllUppercase);
         if (s->fullHinting)
             font.setHintingPreference(QFont::PreferFullHinting);
-        int stretch = s->stretch;
-        if (s->narrowAtSmallRegular && fontSpec.points == 8.25 && !fontSpec.bold())
-            stretch = 97;
-        if (stretch != 100)
-            font.setStretch(stretch);
+        stretch *= s->stretch / 100.0;
     }
+    if (pixels > 0)
+        stretch *= full / pixels;
+    if (const int percent = int(std::lround(stretch)); percent != 100)
+        font.setStretch(percent);
     return font;
 }
 
 QFont fontFor(const FontSpec& fontSpec, const FontSpec& parent)
 {
     QFont font = fontFor(fontSpec);
-    if (fontSpec.face == parent.face)
+    if (fontSpec.face == parent.face && fontSpec.points == parent.points)
         return font;
-    if (const FaceSettings* p = settingsOf(parent.face); p && (p->stretch != 100 || p->capitals)) {
-        // Set to what they are, so that they count as the font's own and are not inherited.
+    // Set to what they are, so that they count as the font's own and are not inherited.
+    const QFont::ResolveProperties set = QFont::ResolveProperties(fontFor(parent).resolveMask());
+    if (set & QFont::StretchResolved)
         font.setStretch(font.stretch());
+    if (set & QFont::CapitalizationResolved)
         font.setCapitalization(font.capitalization());
-    }
     return font;
 }
 

@@ -29,10 +29,10 @@ void installFontSubstitutions();
 QFont fontFor(const FontSpec& fontSpec);
 
 // The face of a control whose parent (its screen, or the frame that holds it) draws in `parent`.
-// A widget's font takes what it leaves unset from its parent's, and the controls of a face rely
-// on that (a bold label on a screen of the small regular face is as narrow as that face); but a
-// control of another face than a parent in a display face keeps its own width and case, so that
-// the buttons of a window that prints in the stretched wide face are not stretched too.
+// A widget's font takes what it leaves unset from its parent's; a control of another face or
+// size than its parent keeps its own width and case, so that the buttons of a window that prints
+// in the stretched wide face are not stretched too, nor a large title narrowed as the small
+// regular face is.
 QFont fontFor(const FontSpec& fontSpec, const FontSpec& parent);
 
 // Pixel size of a point size at 96 dots per inch.

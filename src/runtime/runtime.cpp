@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "runtime/fonts.h"
 #include "runtime/widgets.h"
@@ -81,16 +82,23 @@ const FontSpec& Control::fontSpec() const { return design_->fontSpec ? *design_-
 
 void Control::fitToCaption() const
 {
-    // The label takes the size of its text in whole pixels, and room for its border.
+    // The label takes the size of its text in whole pixels, with room on either side for the
+    // ink a slanted or swashed glyph puts beyond its advance, and for its border with two pixels
+    // of space inside it. It measures with the font its widget draws in, which takes what the
+    // control's face leaves unset from its screen's.
     fitPending_ = false;
-    const QFontMetricsF fm(fontFor(fontSpec()));
+    const QFontMetricsF fm(widget_ ? widget_->font() : fontFor(fontSpec()));
+    const QString caption = QString::fromStdString(caption_);
+    const double advance = fm.horizontalAdvance(caption);
+    const QRectF ink = fm.tightBoundingRect(caption);
+    const double overhang = std::max({0.0, -ink.left(), ink.right() - advance});
+    const double side = design_->bordered ? 1 + std::max(2.0, overhang) : overhang;
     // The design's box of an auto-sized label is its caption's size in the design's face. Our
     // stand-in face is a little narrower or wider, so the first fit keeps a centred label's
     // middle, and a right-aligned one's right edge, where the design put them. A box far from
     // the caption's size was not made by the face (a caption set later), and keeps its left
     // edge, as every later fit does.
-    const double border = design_->bordered ? 2 : 0;
-    const double width = (std::ceil(fm.horizontalAdvance(QString::fromStdString(caption_))) + border) * kTwipsPerPixel;
+    const double width = std::ceil(advance + 2 * side) * kTwipsPerPixel;
     const bool designBox = !fitted_ && std::abs(width - design_->width) <= 0.25 * design_->width;
     if (designBox && design_->alignment == Align::Centre)
         left_ += (width_ - width) / 2;
@@ -98,7 +106,7 @@ void Control::fitToCaption() const
         left_ += width_ - width;
     fitted_ = true;
     width_ = width;
-    height_ = (std::ceil(fm.height()) + border) * kTwipsPerPixel;
+    height_ = (std::ceil(fm.height()) + (design_->bordered ? 2 : 0)) * kTwipsPerPixel;
 }
 
 double Control::left() const
@@ -242,6 +250,46 @@ void Control::setFocus()
         widget_->setFocus(Qt::OtherFocusReason);
 }
 
+bool Control::actsOnClick() const
+{
+    switch (design_->kind) {
+    case Kind::CommandButton:
+    case Kind::TextBox:
+    case Kind::ListBox:
+    case Kind::CheckBox:
+    case Kind::OptionButton: return true;
+    case Kind::Label:
+    case Kind::Frame: return design_->navigates() || screen_.hasClickHandler(name(), index());
+    // Shapes and lines let a click through to what lies beneath; timers are never seen.
+    case Kind::Shape:
+    case Kind::Line:
+    case Kind::Timer: return false;
+    }
+    return false;
+}
+
+QString Control::accessibleName() const
+{
+    const std::string own = design_->kind == Kind::TextBox ? std::string() : caption_;
+    if (own.find_first_not_of(' ') != std::string::npos)
+        return qs(own).simplified();
+    if (QString spoken = screen_.spokenNameOf(handlerKey(name(), index())); !spoken.isEmpty())
+        return spoken;
+    QString kind;
+    switch (design_->kind) {
+    case Kind::CommandButton: kind = QStringLiteral("Botón"); break;
+    case Kind::TextBox: kind = QStringLiteral("Cuadro de texto"); break;
+    case Kind::ListBox: kind = QStringLiteral("Lista"); break;
+    case Kind::CheckBox: kind = QStringLiteral("Casilla"); break;
+    case Kind::OptionButton: kind = QStringLiteral("Opción"); break;
+    case Kind::Frame: kind = QStringLiteral("Marco"); break;
+    default: kind = QStringLiteral("Elemento"); break;
+    }
+    if (design_->index >= 0)
+        kind += QStringLiteral(" %1").arg(design_->index + 1);
+    return kind;
+}
+
 void Control::syncWidget()
 {
     if (screen_.widgetsSynced())
@@ -287,9 +335,68 @@ void Screen::build()
     };
     for (auto& c : controls_)
         widgetOf(*c);
+    orderTabs();
     for (auto& c : controls_)
         if (c->kind() == Kind::Timer && c->interval() > 0)
             c->setInterval(c->interval());
+}
+
+bool Screen::hasClickHandler(std::string_view name, int index) const
+{
+    if (index >= 0 && arrayHandlers_.contains(name))
+        return true;
+    return handlers_.contains(handlerKey(name, index));
+}
+
+std::vector<Control*> Screen::keyboardOrder() const
+{
+    std::vector<Control*> order;
+    for (const auto& c : controls_)
+        if (c->actsOnClick())
+            order.push_back(c.get());
+    // The place as the design gives it: an auto-sized label keeps its place in the order
+    // whatever its face measures.
+    const auto place = [this](const Control* c) {
+        QPointF p(c->design().left, c->design().top);
+        for (std::string_view frame = c->design().container; !frame.empty();) {
+            const ControlDesign& f = const_cast<Screen*>(this)->control(frame).design();
+            p += QPointF(f.left, f.top);
+            frame = f.container;
+        }
+        return p;
+    };
+    std::stable_sort(order.begin(), order.end(), [&](const Control* a, const Control* b) {
+        const QPointF pa = place(a), pb = place(b);
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return order;
+}
+
+void Screen::orderTabs()
+{
+    const std::vector<Control*> order = keyboardOrder();
+    for (const auto& c : controls_) {
+        QWidget* w = c->widget();
+        if (!w || c->kind() == Kind::Timer)
+            continue;
+        const bool acts = std::find(order.begin(), order.end(), c.get()) != order.end();
+        w->setAccessibleName(c->accessibleName());
+        if (!acts)
+            w->setFocusPolicy(Qt::NoFocus);
+        else if (c->kind() == Kind::Label || c->kind() == Kind::Frame)
+            w->setFocusPolicy(Qt::TabFocus);  // a mouse click leaves the focus where it was
+    }
+    // The window takes the keys for its own Click when no control has the focus.
+    if (onClick_)
+        window_->setFocusPolicy(Qt::StrongFocus);
+    QString title = qs(design_.title);
+    if (title.isEmpty())
+        title = caption_;
+    if (title.isEmpty())
+        title = QGuiApplication::applicationDisplayName();
+    window_->setAccessibleName(title);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1]->widget(), order[i]->widget());
 }
 
 bool Screen::active() const { return runtime_.activeScreen() == this; }
@@ -673,6 +780,8 @@ void Runtime::dispatch(Screen& screen, const QString& handler, const std::functi
     ++depth_;
     guarded(screen.name(), handler, body);
     --depth_;
+    if (depth_ == 0 && std::exchange(restack_, false) && !stack_.empty() && !ended_)
+        raise(*stack_.back());
     drain();
 }
 
@@ -714,7 +823,7 @@ void Runtime::drain()
         } else if (!pendingTicks_.empty()) {
             Control* c = pendingTicks_.front();
             pendingTicks_.erase(pendingTicks_.begin());
-            dispatch(c->screen(), handlerName(*c), [c] { c->screen().runControlEvent(*c); });
+            runTick(*c);
         } else {
             break;
         }
@@ -735,7 +844,16 @@ void Runtime::raise(Screen& screen)
     stack_.push_back(&screen);
     if (ScreenWindow* w = screen.window(); w && screen.visible() && windowSystem()) {
         w->raise();
-        w->activateWindow();
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            // A prompt or message box stays above what comes up while it is open (the alarm's
+            // warning) and keeps the keyboard. The window system may lift the screen that asked
+            // with it: the windows take the order of the screens when the handler has ended.
+            dialog->raise();
+            dialog->activateWindow();
+            restack_ = true;
+        } else {
+            w->activateWindow();
+        }
     }
 }
 
@@ -747,7 +865,7 @@ void Runtime::screenHidden(Screen& screen)
     active_ = stack_.empty() ? nullptr : stack_.back();
     if (active_) {
         pending_.push_back(active_);
-        if (ScreenWindow* w = active_->window(); w && windowSystem())
+        if (ScreenWindow* w = active_->window(); w && windowSystem() && !QApplication::activeModalWidget())
             w->activateWindow();
     }
 }
@@ -790,7 +908,14 @@ void Runtime::userClick(Screen& screen, Control* control, const std::function<vo
 
 void Runtime::userKey(Screen& screen, int qtKey)
 {
-    if (ended_ || busy() || qtKey != Qt::Key_Escape)
+    if (ended_ || busy())
+        return;
+    if (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter || qtKey == Qt::Key_Space) {
+        if (screen.hasScreenClick())
+            userClick(screen, nullptr);
+        return;
+    }
+    if (qtKey != Qt::Key_Escape)
         return;
     for (auto& c : screen.controls())
         if (c->design().cancelButton && c->kind() == Kind::CommandButton && c->shown())
@@ -839,13 +964,39 @@ void Runtime::timerTick(Control& timer)
 {
     if (ended_)
         return;
-    if (busy()) {
-        // At most one tick is pending per timer.
+    if (!busy()) {
+        runTick(timer);
+        return;
+    }
+    // A tick comes while a handler runs only from the event loop of its prompt or message box.
+    // A clock keeps time under a dialog: the tick runs now, inside the wait, and then the
+    // activations it caused (the alarm's warning copies the time it went off); the activations
+    // queued before it wait for the handler, as ever. A timer whose own tick is the handler
+    // waiting ticks once more when that has ended.
+    if (std::find(ticking_.begin(), ticking_.end(), &timer) != ticking_.end()) {
         if (std::find(pendingTicks_.begin(), pendingTicks_.end(), &timer) == pendingTicks_.end())
             pendingTicks_.push_back(&timer);
         return;
     }
+    std::deque<Screen*> waiting = std::exchange(pending_, {});
+    runTick(timer);
+    while (!pending_.empty() && !ended_) {
+        Screen* s = pending_.front();
+        pending_.pop_front();
+        if (s->hasActivate()) {
+            services_.screenActivated(qs(s->name()));
+            dispatch(*s, QStringLiteral("Form_Activate"), [s] { s->runActivate(); });
+        }
+    }
+    if (!ended_)
+        pending_ = std::move(waiting);
+}
+
+void Runtime::runTick(Control& timer)
+{
+    ticking_.push_back(&timer);
     dispatch(timer.screen(), handlerName(timer), [&timer] { timer.screen().runControlEvent(timer); });
+    std::erase(ticking_, &timer);
 }
 
 }  // namespace tabulon

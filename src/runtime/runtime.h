@@ -12,6 +12,10 @@
 //    runs before the activation work of the screen shown, and a "Repetir" that hides and shows
 //    its own screen gets its activation again right after the click.
 //  - closing a prompt or message box changes nothing.
+//  - a timer tick that comes while a handler waits in a prompt or message box runs at once,
+//    inside the wait, followed by the activations it caused (a clock keeps time under a
+//    dialog); the dialog stays above the screens it shows. Only a timer whose own tick is the
+//    handler waiting is held until that has ended.
 //
 // A RuntimeFailure that no handler traps ends that handler, leaves the screens as they stand
 // and is reported to the services; end() unwinds the running handler at once.
@@ -102,6 +106,11 @@ public:
     void setInterval(int ms);
 
     void setFocus();
+    // Whether a click on it does something (its design navigates, or its screen handles its
+    // Click), so that the keyboard reaches it and a screen reader offers to press it.
+    bool actsOnClick() const;
+    // What a screen reader calls it: its caption, or a short name from its kind and index.
+    QString accessibleName() const;
 
     // The font the control draws with (its own or its screen's).
     const FontSpec& fontSpec() const;
@@ -205,6 +214,12 @@ public:
 
     // --- events, run by the runtime ---
     bool hasActivate() const { return static_cast<bool>(onActivate_); }
+    bool hasScreenClick() const { return static_cast<bool>(onClick_); }
+    // Whether a Click handler is registered for the control (or its control array).
+    bool hasClickHandler(std::string_view name, int index = -1) const;
+    // The controls that act on a click, in reading order: top to bottom, then
+    // left to right, by their place on the screen. Tab follows this order.
+    std::vector<Control*> keyboardOrder() const;
     void runLoad();
     void runActivate();
     void runResize();
@@ -232,6 +247,16 @@ protected:
     void on(std::string_view name, std::function<void()> handler);
     // One handler for a whole control array, given the member's index.
     void onArray(std::string_view name, std::function<void(int)> handler);
+    // What a screen reader calls a control that has no caption to say ("Palillo 3 de la
+    // fila 2"); without it the control is named for its kind and index.
+    void spokenName(std::string_view name, QString spoken) { spokenNames_[std::string(name)] = std::move(spoken); }
+
+public:
+    QString spokenNameOf(std::string_view name) const
+    {
+        auto it = spokenNames_.find(name);
+        return it == spokenNames_.end() ? QString() : it->second;
+    }
 
 private:
     friend class Runtime;
@@ -239,6 +264,7 @@ private:
     // frame that is not there, or a step towards a screen the application does not have.
     void checkNames() const;
     void build();  // creates the window and the controls from the design
+    void orderTabs();  // focus policies and the Tab chain of the acting controls
     void runSteps(const ControlDesign& design);
     void update();  // repaints after drawing
 
@@ -258,6 +284,7 @@ private:
     std::function<void()> onLoad_, onActivate_, onResize_, onClick_;
     std::map<std::string, std::function<void()>, std::less<>> handlers_;
     std::map<std::string, std::function<void(int)>, std::less<>> arrayHandlers_;
+    std::map<std::string, QString, std::less<>> spokenNames_;
 };
 
 class Runtime : public QObject {
@@ -307,7 +334,8 @@ public:
     void userPressed(Screen& screen);
     // A key that reached the screen itself, not taken by a control: Esc clicks the screen's
     // cancel button through its widget. Enter clicks only a button that has the focus, which
-    // the button does itself; in a text box or a list, Enter clicks nothing.
+    // the button does itself; in a text box or a list, Enter clicks nothing. Enter and Space
+    // on a screen with a Click of its own, when no control has the focus, click its area.
     void userKey(Screen& screen, int qtKey);
     void userMinimize(Screen& screen, bool minimized);
     void userClose(Screen& screen);  // the close button of a titled window
@@ -332,6 +360,7 @@ private:
     // Runs a handler's body, trapping what it throws: failures are reported, the end unwinds.
     void guarded(std::string_view screenName, const QString& handler, const std::function<void()>& body);
     void destroyScreen(std::string_view name);
+    void runTick(Control& timer);
 
     Services& services_;
     std::map<std::string, Entry, std::less<>> entries_;
@@ -342,8 +371,10 @@ private:
     std::deque<Screen*> pending_;
     std::vector<Screen*> pendingResizes_;
     std::vector<Control*> pendingTicks_;
+    std::vector<Control*> ticking_;  // timers whose tick is running (nested ones included)
     int depth_ = 0;
     bool draining_ = false;
+    bool restack_ = false;  // a screen came up under a dialog: raise the top one when it closes
     bool ended_ = false;
 };
 

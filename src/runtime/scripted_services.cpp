@@ -63,7 +63,8 @@ void ScriptedServices::advance(std::int64_t milliseconds)
         const auto tick = next->tick;
         tick();
     }
-    now_ = target;
+    // A tick may have opened a prompt that let time pass beyond the target.
+    now_ = std::max(now_, target);
 }
 
 std::unique_ptr<TimerHandle> ScriptedServices::startTimer(int intervalMs, std::function<void()> tick)
@@ -77,8 +78,10 @@ QString ScriptedServices::inputPrompt(const PromptRequest& request)
 {
     const bool queued = !answers_.empty();
     std::optional<QString> answer;
+    std::int64_t openMs = 0;
     if (queued) {
-        answer = answers_.front();
+        answer = answers_.front().text;
+        openMs = answers_.front().openMs;
         answers_.pop_front();
     }
     QJsonObject event{{"event", "prompt"},
@@ -90,6 +93,7 @@ QString ScriptedServices::inputPrompt(const PromptRequest& request)
                       {"answer", answer ? QJsonValue(*answer) : QJsonValue()},
                       {"queued", queued}};
     emitEvent(event);
+    advance(openMs);
     return answer.value_or(QString());
 }
 

@@ -1,6 +1,7 @@
 // Platform services for tests and tabulon-script: prompts take queued answers (a prompt with
-// none is cancelled), message boxes are accepted at once, the clock is virtual and moves only
-// when advance() says so, timers tick in virtual time, the generator can be put into a fixed
+// none is cancelled), each given at once or after some virtual time with the prompt open, in
+// which the clock moves and timers tick as under a real dialog; message boxes are accepted at once, the clock is
+// virtual and moves only when advance() says so, timers tick in virtual time, the generator can be put into a fixed
 // state, printed pages become PNG files and the beep is an event. Every service call and
 // runtime event is reported as one JSON object to the event sink.
 #pragma once
@@ -29,9 +30,10 @@ public:
 
     void setEventSink(EventSink sink) { sink_ = std::move(sink); }
 
-    // Script controls.
-    void queueAnswer(const QString& answer) { answers_.push_back(answer); }
-    void queueCancel() { answers_.push_back(std::nullopt); }
+    // Script controls. An answer given `openMs` milliseconds after its prompt opened: that much
+    // virtual time passes while the prompt is open, as advance() moves it.
+    void queueAnswer(const QString& answer, std::int64_t openMs = 0) { answers_.push_back({answer, openMs}); }
+    void queueCancel() { answers_.push_back({std::nullopt, 0}); }
     std::size_t queuedAnswers() const { return answers_.size(); }
     void setClock(int hours, int minutes, int seconds);  // fraction of the second 0
     // Moves virtual time on; the ticks that fall due run in time order.
@@ -64,8 +66,13 @@ private:
     class Handle;
     void emitEvent(const QJsonObject& event);
 
+    struct QueuedAnswer {
+        std::optional<QString> text;  // none: a cancel
+        std::int64_t openMs;
+    };
+
     EventSink sink_;
-    std::deque<std::optional<QString>> answers_;
+    std::deque<QueuedAnswer> answers_;
     std::int64_t now_ = 0;  // virtual milliseconds since the run began
     std::int64_t midnightOffset_ = 0;  // time of day at now_ == 0
     std::vector<VirtualTimer> timers_;

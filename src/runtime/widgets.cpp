@@ -1,6 +1,8 @@
 #include "runtime/widgets.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QIcon>
@@ -65,22 +67,126 @@ void bevel(QPainter& p, const QRect& r, const QColor& upperLeft, const QColor& l
     p.fillRect(QRect(r.right(), r.top(), 1, r.height()), lowerRight);
 }
 
-// A label: opaque or transparent, thin border, alignment, word wrap, click anywhere in it.
-class LabelWidget final : public QWidget {
+// A label or frame that acts on a click takes the focus from the keyboard only (Tab), clicks
+// on Space and Enter, and shows a dotted mark in its fore colour just inside its edge while
+// the focus came from the keyboard: a mouse user sees it exactly as designed.
+class KeyClickable : public QWidget {
 public:
-    LabelWidget(Control& control, QWidget* parent) : QWidget(parent), control_(control) { }
+    KeyClickable(Control& control, QWidget* parent) : QWidget(parent), control_(control) { }
+    Control& control() const { return control_; }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+            keyboardFocus_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason
+                || event->reason() == Qt::ShortcutFocusReason;
+        update();
+    }
+    void focusOutEvent(QFocusEvent*) override { update(); }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int key = event->key();
+        if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) {
+            event->ignore();  // Esc and the rest go on to the screen
+            return;
+        }
+        if (!event->isAutoRepeat()) {
+            keyboardFocus_ = true;
+            clickedByUser(control_);
+        }
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        keyboardFocus_ = false;
+        event->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            clickedByUser(control_);
+    }
+    void paintFocusMark(QPainter& p)
+    {
+        if (!keyboardFocus_ || !hasFocus())
+            return;
+        p.setPen(QPen(qcolor(control_.foreColor()), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+    Control& control_;
+
+private:
+    bool keyboardFocus_ = false;
+};
+
+// A screen reader's view of a label, frame, check box or option button that acts on a click:
+// its press (and a check's toggle) clicks it through the one click path, so that the runtime,
+// not the widget, turns a value over.
+class ClickableAccessible final : public QAccessibleWidget {
+public:
+    ClickableAccessible(QWidget* widget, Control& control, QAccessible::Role role)
+        : QAccessibleWidget(widget, role), control_(control)
+    { }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = true;
+        if (control_.kind() == Kind::CheckBox || control_.kind() == Kind::OptionButton) {
+            s.checkable = true;
+            s.checked = control_.value() != 0;
+        }
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names{pressAction()};
+        if (control_.kind() == Kind::CheckBox)
+            names << toggleAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() || action == toggleAction())
+            clickedByUser(control_);
+        else
+            QAccessibleWidget::doAction(action);
+    }
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        if (action == pressAction() || action == toggleAction())
+            return {QStringLiteral("Space")};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+private:
+    Control& control_;
+};
+
+// A label: opaque or transparent, thin border, alignment, word wrap, click anywhere in it.
+class LabelWidget final : public KeyClickable {
+public:
+    LabelWidget(Control& control, QWidget* parent) : KeyClickable(control, parent) { }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
+        p.save();
+        paintCaption(p);
+        p.restore();
+        paintFocusMark(p);
+    }
+    void paintCaption(QPainter& p)
+    {
         const QRect r = rect();
         if (control_.design().opaque)
             p.fillRect(r, qcolor(control_.backColor()));
         QRect inner = r;
         if (control_.design().bordered) {
             strokeInside(p, r, Qt::black);
-            inner = r.adjusted(1, 1, -1, -1);
+            inner = r.adjusted(2, 1, -2, -1);  // the text keeps a pixel from the border
         }
         p.setPen(qcolor(control_.foreColor()));
         p.setFont(font());
@@ -110,18 +216,12 @@ protected:
                 p.drawText(QRectF(0, 0, inner.width() / squeeze, inner.height()), flags & ~Qt::TextWordWrap, caption);
                 return;
             }
+            // On its one line a run of blanks is a gap, not a break ("1   2   3").
+            p.drawText(inner, flags, caption);
+            return;
         }
         p.drawText(inner, flags, (flags & Qt::TextWordWrap) ? captionWithBreaks(caption) : caption);
     }
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            clickedByUser(control_);
-    }
-
-private:
-    Control& control_;
 };
 
 // A command button: the classic raised grey face, or its BackColor when graphical.
@@ -179,17 +279,11 @@ private:
     Control& control_;
 };
 
-class FrameWidget final : public QWidget {
+class FrameWidget final : public KeyClickable {
 public:
-    FrameWidget(Control& control, QWidget* parent) : QWidget(parent), control_(control) { }
+    FrameWidget(Control& control, QWidget* parent) : KeyClickable(control, parent) { }
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            clickedByUser(control_);
-    }
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
@@ -208,10 +302,8 @@ protected:
             p.setPen(qcolor(control_.foreColor()));
             p.drawText(textRect, Qt::AlignCenter, caption);
         }
+        paintFocusMark(p);
     }
-
-private:
-    Control& control_;
 };
 
 // Shapes and lines take no mouse input: a click on them belongs to what lies beneath.
@@ -325,6 +417,7 @@ public:
         if (!d.bordered)
             setFrameStyle(QFrame::NoFrame);
         document()->setDocumentMargin(2);
+        setTabChangesFocus(true);  // Tab goes on to the next control, as in a one-line box
         connect(this, &QPlainTextEdit::textChanged, this, [this] {
             if (!syncing)
                 control_.userChangedText(toPlainText().toStdString());
@@ -477,10 +570,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         switch (event->key()) {
+        case Qt::Key_Space:
+            // Space picks the row the keys stand on (the first when none), as a click on it.
+            if (!event->isAutoRepeat() && count() > 0)
+                pick(std::max(0, currentRow()));
+            return;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-        case Qt::Key_Escape:
-        case Qt::Key_Space: event->ignore(); return;
+        case Qt::Key_Escape: event->ignore(); return;
         default: break;
         }
         syncing = true;
@@ -541,6 +638,7 @@ public:
     {
         connect(this, &QCheckBox::clicked, this, [this] { clickedByUser(control_); });
     }
+    Control& control() const { return control_; }
 
 protected:
     void nextCheckState() override { }
@@ -588,6 +686,7 @@ public:
         setAutoExclusive(false);
         connect(this, &QRadioButton::clicked, this, [this] { clickedByUser(control_); });
     }
+    Control& control() const { return control_; }
 
 protected:
     void nextCheckState() override { }
@@ -602,7 +701,8 @@ private:
 
 QString captionWithBreaks(const QString& caption)
 {
-    static const QRegularExpression kRunOfBlanks(QStringLiteral(" {3,}"));
+    // Between words only: blanks that open or close a caption ("    15 Jun ") break nothing.
+    static const QRegularExpression kRunOfBlanks(QStringLiteral("(?<=\\S) {3,}(?=\\S)"));
     if (!caption.contains(QLatin1String("   ")))
         return caption;
     return QString(caption).replace(kRunOfBlanks, QStringLiteral("\n"));
@@ -684,7 +784,16 @@ void ScreenWindow::mouseReleaseEvent(QMouseEvent* event)
         screen_.runtime().userClick(screen_, nullptr);
 }
 
-void ScreenWindow::keyPressEvent(QKeyEvent* event) { screen_.runtime().userKey(screen_, event->key()); }
+void ScreenWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Enter and Space reach the screen's own Click only when no control has the focus: a key
+    // that a control passes on is not a click on the screen.
+    const int key = event->key();
+    const bool clickKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (clickKey && (event->isAutoRepeat() || (focusWidget() && focusWidget() != this)))
+        return;
+    screen_.runtime().userKey(screen_, key);
+}
 
 void ScreenWindow::closeEvent(QCloseEvent* event)
 {
@@ -714,8 +823,34 @@ void ScreenWindow::changeEvent(QEvent* event)
     }
 }
 
+namespace {
+
+// Labels and frames that act on a click are buttons to a screen reader; other labels are
+// static text, announced when their caption changes.
+QAccessibleInterface* accessibleFor(const QString&, QObject* object)
+{
+    if (auto* check = dynamic_cast<CheckWidget*>(object))
+        return new ClickableAccessible(check, check->control(), QAccessible::CheckBox);
+    if (auto* option = dynamic_cast<OptionWidget*>(object))
+        return new ClickableAccessible(option, option->control(), QAccessible::RadioButton);
+    auto* widget = dynamic_cast<KeyClickable*>(object);
+    if (!widget)
+        return nullptr;
+    if (widget->control().actsOnClick())
+        return new ClickableAccessible(widget, widget->control(), QAccessible::Button);
+    return new QAccessibleWidget(
+        widget, widget->control().kind() == Kind::Label ? QAccessible::StaticText : QAccessible::Grouping);
+}
+
+}  // namespace
+
 QWidget* createControlWidget(Control& control, QWidget* parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleFor);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     const ControlDesign& d = control.design();
     QWidget* w = nullptr;
     switch (d.kind) {
@@ -814,6 +949,9 @@ void syncControlWidget(Control& control)
         break;
     default: break;
     }
+    // A changed caption (a result) is announced: a new accessible name tells screen readers.
+    if (const QString name = control.accessibleName(); name != w->accessibleName())
+        w->setAccessibleName(name);
     w->update();
 }
 

@@ -74,6 +74,11 @@ public:
     {
         for (const std::string_view stick : kStickNames)
             on(stick, [this, stick] { control(stick).setVisible(false); });
+        for (int row = 0, n = 0; row < kRows; ++row)
+            for (int i = 0; i < kRowLengths[std::size_t(row)]; ++i, ++n)
+                spokenName(kStickNames[n], QStringLiteral("Palillo %1 de la fila %2").arg(i + 1).arg(row + 1));
+        spokenName("Label32", QStringLiteral("Termina el rojo"));
+        spokenName("Label33", QStringLiteral("Termina el azul"));
         on("Label32", [this] { turnNotice("Juega el azul", kNavy); });
         on("Label33", [this] { turnNotice("Juega el rojo", kRed); });
         on("Label19", [this] { setUp(); });
