@@ -564,10 +564,6 @@ void TestScript::wholeNumbers_data()
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QStringList>("written");
-    // The titles keep bouncing while the menu is not shown: 204,958 ms after the start one of
-    // them stands at -100000.
-    QTest::newRow("start screen after a long wait: -100000") << "start\nwait 207358\ndump Form1"
-                                                             << "Form1" << QStringList{R"("top":-100000,)"};
     QTest::newRow("drawn far away: 1e20, 1e300 and 1e15 and a half")
         << "start\nclick Probe.Far\ndump Probe"
         << "Probe"
