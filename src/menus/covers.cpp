@@ -111,16 +111,8 @@ constexpr ControlDesign kSundialControls[] = {
 };
 // clang-format on
 
-constexpr ScreenDesign kSundials{
-    .name = "Form30",
-    .left = 1185,
-    .top = 1275,
-    .width = 7245,
-    .height = 5205,
-    .backColor = kNavy,
-    .title = "Relojes solares",
-    .controls = kSundialControls,
-};
+constexpr ScreenDesign kSundials
+    = sundialScreen("Form30", "Relojes solares", kSundialControls).at(1185, 1275, 7245, 5205);
 
 // ---- Form2, the notice window ----------------------------------------------------------------
 

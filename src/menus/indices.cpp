@@ -152,16 +152,7 @@ constexpr ControlDesign kSundialControls[] = {
 };
 // clang-format on
 
-constexpr ScreenDesign kSundials{
-    .name = "Form31",
-    .left = 1200,
-    .top = 1275,
-    .width = 7245,
-    .height = 5205,
-    .backColor = kNavy,
-    .title = "Relojes solares",
-    .controls = kSundialControls,
-};
+constexpr ScreenDesign kSundials = sundialScreen("Form31", "Relojes solares", kSundialControls);
 
 }  // namespace
 
