@@ -25,7 +25,8 @@ void choosePlatform(int argc, char** argv)
         return;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg(argv[i]);
-        if (arg == "-platform" || arg == "--platform" || arg.starts_with("-platform=") || arg.starts_with("--platform="))
+        if (arg == "-platform" || arg == "--platform" || arg.starts_with("-platform=")
+            || arg.starts_with("--platform="))
             return;
     }
     const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
