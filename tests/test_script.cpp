@@ -311,6 +311,11 @@ void TestScript::events_data()
         << "Probe";
     QTest::newRow("Escape clicks the cancel button")
         << "start\nkey Probe Escape\nkey Probe Enter" << QStringList{kLoadProbe, endEvent, kEnded} << "Probe";
+    QTest::newRow("key on a control: it takes the focus as a click gives it, without the click")
+        << "start\nkey Probe.Check1 Space\nkey Probe.Noise Enter\nkey Probe.Text1 Enter"
+        << QStringList{kLoadProbe, R"({"event":"message","text":"Check1 1"})", R"({"event":"beep"})",
+                       R"({"event":"message","text":"Hecho"})"}
+        << "Probe";
     QTest::newRow("key on an inactive screen activates it first")
         << "start\nanswer a\nclick Probe.Open\nclick Asker.Back\nanswer b\nkey Asker Enter"
         << QStringList{kLoadProbe, kLoadAsker, kActivateAsker, askerPrompt(R"("a")", true),

@@ -9,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    tabulon::choosePlatform(argc, argv);
     tabulon::prepareApplication();
     QApplication app(argc, argv);
     tabulon::setUpApplication(app);

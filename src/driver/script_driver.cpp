@@ -657,8 +657,8 @@ void ScriptDriver::Command::type()
 
 void ScriptDriver::Command::key()
 {
-    const std::string_view name = requiredWord("SCREEN");
-    Screen* s = screenArg(name);
+    // A SCREEN, or a control of it that takes the focus first, as a click would give it.
+    const Target t = target(requiredWord("SCREEN"));
     const std::string_view keyName = requiredWord("KEY");
     noMore();
     static constexpr std::pair<std::string_view, int> kKeys[] = {
@@ -673,9 +673,11 @@ void ScriptDriver::Command::key()
     if (known == std::end(kKeys))
         fail(QStringLiteral("unknown key: ") + qs(keyName));
     const int qtKey = known->second;
-    if (!reachable(s, nullptr))
-        return report("not clickable", name, false);
-    pressKey(*s, qtKey);
+    if (!reachable(t.screen, t.control))
+        return report("not clickable", t.text, false);
+    if (t.control)
+        focusAsClicked(*t.control);
+    pressKey(*t.screen, qtKey);
 }
 
 // An answer that the user gives MS milliseconds after the prompt opened.

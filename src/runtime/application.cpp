@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <string_view>
+
 #include "runtime/fonts.h"
 
 namespace tabulon {
@@ -15,6 +17,24 @@ void prepareApplication()
     // Geometry is in logical pixels; let fractional desktop scales through so text and
     // drawings stay sharp at 125 % or 150 %.
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
+void choosePlatform(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        if (arg == "-platform" || arg == "--platform" || arg.starts_with("-platform=")
+            || arg.starts_with("--platform="))
+            return;
+    }
+    const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+        || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+    // On Wayland a client cannot place its windows; XWayland lets the screens keep their places.
+    // Should the X server not answer after all, Wayland is the fallback.
+    if (wayland && qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 }
 
 void setUpApplication(QApplication& app)

@@ -11,6 +11,11 @@ namespace tabulon {
 
 // Call before constructing the QApplication.
 void prepareApplication();
+// The desktop program's window system, before the QApplication: on a Wayland session that
+// also offers an X server (XWayland), X11, where the screens can stand at their design places
+// and be raised by the application; Wayland itself when there is no X server. A platform the
+// user chose (QT_QPA_PLATFORM, or -platform on the command line) is left alone.
+void choosePlatform(int argc, char** argv);
 // Call once the QApplication exists.
 void setUpApplication(QApplication& app);
 // The windows' icon. Loading an image costs a first frame about a millisecond, so the desktop

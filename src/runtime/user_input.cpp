@@ -72,6 +72,13 @@ void clickWidget(Control& control)
     clickWidgetAt(w, QRectF(w->rect()).center());
 }
 
+void focusAsClicked(Control& control)
+{
+    control.screen().syncWidgets();
+    if (QWidget* w = control.widget())
+        focusByClick(w);
+}
+
 void clickScreenAt(Screen& screen, QPointF pixel)
 {
     screen.syncWidgets();
@@ -104,14 +111,15 @@ void clickListRow(Control& list, int row)
 void pressKey(Screen& screen, int qtKey, Qt::KeyboardModifiers modifiers)
 {
     screen.syncWidgets();
-    QWidget* target = screen.window()->focusWidget();
-    if (!target || !target->isVisible())
-        target = screen.window();
+    // The key goes where Qt sends a user's key: to the widget that has the window's focus,
+    // whatever it is, else to the window itself.
+    QWidget* window = screen.window();
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
     sendKey(target, QEvent::KeyPress, qtKey, modifiers);
     // The press may have moved the focus (Tab) or closed the screen: the release goes where
     // the focus is now.
-    QWidget* now = screen.window() ? screen.window()->focusWidget() : nullptr;
-    sendKey(now && now->isVisible() ? now : screen.window(), QEvent::KeyRelease, qtKey, modifiers);
+    if (QWidget* now = screen.window())
+        sendKey(now->focusWidget() ? now->focusWidget() : now, QEvent::KeyRelease, qtKey, modifiers);
 }
 
 void typeInto(Control& textBox, const QString& text)

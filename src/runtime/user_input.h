@@ -26,8 +26,11 @@ void clickScreenAt(Screen& screen, QPointF pixel);
 void clickScreen(Screen& screen);
 // A click on a row of a list box, scrolled into view first.
 void clickListRow(Control& list, int row);
-// A key pressed and released on the widget of the screen that has the focus (the window when
-// none has).
+// The control takes the focus as a click would give it (its widget, or the nearest parent that
+// takes focus on a click), without the click.
+void focusAsClicked(Control& control);
+// A key pressed and released on the widget of the screen that has the focus, whether or not
+// it is shown, as Qt delivers a user's key (the window when no widget has it).
 void pressKey(Screen& screen, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // The text box takes the focus and the text replaces what it held, as when a user selects all
 // and types (or pastes) it.
