@@ -1,6 +1,7 @@
 #include "runtime/desktop_services.h"
 
 #include "runtime/fonts.h"
+#include "runtime/page_output.h"
 #include "runtime/twips.h"
 
 #include <QApplication>
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -93,15 +93,6 @@ private:
     QLineEdit* answer_;
 };
 
-QString documentsFolder()
-{
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (dir.isEmpty())
-        dir = QDir::homePath();
-    QDir().mkpath(dir);
-    return dir;
-}
-
 // "Tabulon - what - when.pdf", or "... (2).pdf" and on when that name is taken: a saved page
 // never replaces another.
 QString freePageName(const QString& folder, const QString& what)
@@ -144,38 +135,29 @@ void DesktopServices::beep() { QApplication::beep(); }
 
 bool DesktopServices::printPage(const PrintedPage& page)
 {
-    // One page at the screen's physical size (1440 twips to the inch, so 96 pixels to the
-    // inch), the client area's top-left corner at the top-left of the printable area. Without
-    // a printer the page goes to a PDF in the documents folder, named for what and when. A
-    // page that can go nowhere is reported to the user.
+    // One page at the screen's physical size, drawn as vectors. Without a printer the page
+    // goes to a PDF in the documents folder (the home folder when there is none), named for
+    // what and when, and the user is told where. A page that can go nowhere is reported.
     const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
-    QPrinter printer(QPrinter::HighResolution);
-    QString file;
     if (!printerInfo.isNull()) {
+        QPrinter printer;
         printer.setPrinterName(printerInfo.printerName());
-    } else {
-        file = freePageName(documentsFolder(), page.title.isEmpty() ? page.screen : page.title);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
+        if (paintPageOn(printer, page))
+            return true;
+        messageBox(
+            QStringLiteral("No se ha podido imprimir la página en la impresora «%1».").arg(printerInfo.printerName()));
+        return false;
     }
-    printer.setDocName(QStringLiteral("Tabulon"));
-    QPainter painter;
-    bool done = painter.begin(&printer);
-    if (done) {
-        const double scale = printer.resolution() / 96.0;
-        painter.scale(scale, scale);
-        page.paint(painter);
-        done = painter.end() && (file.isEmpty() || QFileInfo(file).size() > 0);
+    const QString file = freePageName(savedPagesFolder(), page.title.isEmpty() ? page.screen : page.title);
+    if (!writePagePdf(page, file)) {
+        QFile::remove(file);
+        messageBox(QStringLiteral("No hay impresora, y la página no se ha podido guardar en «%1».")
+                       .arg(QDir::toNativeSeparators(file)));
+        return false;
     }
-    if (!done) {
-        if (!file.isEmpty())
-            QFile::remove(file);
-        messageBox(file.isEmpty() ? QStringLiteral("No se ha podido imprimir la página en la impresora «%1».")
-                                        .arg(printerInfo.printerName())
-                                  : QStringLiteral("No hay impresora, y la página no se ha podido guardar en «%1».")
-                                        .arg(QDir::toNativeSeparators(file)));
-    }
-    return done;
+    messageBox(
+        QStringLiteral("No hay impresora: la página se ha guardado en «%1».").arg(QDir::toNativeSeparators(file)));
+    return true;
 }
 
 void DesktopServices::applicationEnded()
