@@ -1,6 +1,7 @@
 // A screen's results as plain text in reading order, and the ways a user copies them: Ctrl+C
 // on the screen and its accessible action.
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -42,6 +43,13 @@ struct Harness {
 };
 
 QString clipboard() { return QGuiApplication::clipboard()->text(); }
+
+// Ctrl+C as a user's keyboard gives it, to the widget with the focus (the window when none has).
+void ctrlC(Screen& s)
+{
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : s.window(), Qt::Key_C, Qt::ControlModifier);
+}
 
 }  // namespace
 
@@ -100,7 +108,8 @@ private Q_SLOTS:
     }
 
     // Ctrl+C anywhere on the screen puts the results on the clipboard, also with a button
-    // focused; a text box with the focus copies its own selection.
+    // focused or in a text box with nothing selected; a text box with a selection copies it. The key goes where a
+    // user's does: to the window's shortcuts first, then to the widget with the focus.
     void ctrlCCopies()
     {
         Harness h;
@@ -110,18 +119,19 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(s.window()));
         s.control("Left").setCaption("uno");
         s.printAt(150, 300, {"dos"});
-        pressKey(s, Qt::Key_C, Qt::ControlModifier);
+        s.control("Box").widget()->setFocus();
+        ctrlC(s);
         QCOMPARE(clipboard(), QString("dos\nuno\n"));
 
         QGuiApplication::clipboard()->clear();
         s.control("Go").widget()->setFocus();
-        pressKey(s, Qt::Key_C, Qt::ControlModifier);
+        ctrlC(s);
         QCOMPARE(clipboard(), QString("dos\nuno\n"));
 
         s.control("Box").setText("abc");
         typeInto(s.control("Box"), "texto");
         static_cast<QLineEdit*>(s.control("Box").widget())->setSelection(0, 3);
-        pressKey(s, Qt::Key_C, Qt::ControlModifier);
+        ctrlC(s);
         QCOMPARE(clipboard(), QString("tex"));
     }
 

@@ -3,8 +3,12 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 #include <algorithm>
@@ -152,6 +156,27 @@ public:
     }
 };
 
+// A text box takes Ctrl+C for its own selection before the window's shortcut sees it; without
+// a selection it has nothing to copy, and the screen's results are copied instead.
+class CopyWithoutSelection final : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || !dynamic_cast<ScreenWindow*>(widget->window()))
+            return false;
+        const auto* line = qobject_cast<QLineEdit*>(widget);
+        const auto* text = qobject_cast<QPlainTextEdit*>(widget);
+        if ((line && !line->hasSelectedText()) || (text && !text->textCursor().hasSelection())) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+};
+
 QAccessibleInterface* screenAccessible(const QString&, QObject* object)
 {
     if (auto* window = dynamic_cast<ScreenWindow*>(object))
@@ -165,6 +190,7 @@ void offerResultsCopy(QWidget& window, const Screen& screen)
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(screenAccessible);
+        qApp->installEventFilter(new CopyWithoutSelection);
         return true;
     }();
     Q_UNUSED(factoryInstalled);

@@ -527,14 +527,21 @@ PrintedPage Screen::printedPage()
     page.title = qs(design_.title);
     page.size = window_->size();
     page.paint = [this](QPainter& painter) {
-        // The window and its controls paint into a recording, which is then replayed onto the
-        // page: a printer or a PDF gets the very drawing operations of the screen (texts in
-        // their faces, lines, shapes), where rendering straight onto a printer would send it
-        // a picture of the window.
+        const auto paintWindow = [this](QPainter& p) {
+            p.fillRect(QRect(QPoint(0, 0), window_->size()), qcolor(back_));
+            window_->render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        };
+        if (painter.device()->devType() != QInternal::Printer) {
+            paintWindow(painter);
+            return;
+        }
+        // Onto a printer the window and its controls paint into a recording, which is then
+        // replayed onto the page: the printer or the PDF gets the very drawing operations of
+        // the screen (texts in their faces, lines, shapes), where rendering straight onto a
+        // printer would send it a picture of the window.
         QPicture recording;
         QPainter recorder(&recording);
-        recorder.fillRect(QRect(QPoint(0, 0), window_->size()), qcolor(back_));
-        window_->render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        paintWindow(recorder);
         recorder.end();
         recording.play(&painter);
     };

@@ -1,7 +1,5 @@
 #include "runtime/scripted_services.h"
 
-#include "runtime/page_output.h"
-
 #include <QDir>
 #include <QImage>
 #include <QJsonArray>
@@ -119,10 +117,8 @@ bool ScriptedServices::printPage(const PrintedPage& page)
     QPainter painter(&image);
     page.paint(painter);
     painter.end();
-    // The PDF beside it is the page as a desktop without a printer keeps it.
-    const QString pdf = file.chopped(4) + QStringLiteral(".pdf");
-    const bool saved = image.save(file, "PNG") && writePagePdf(page, pdf);
-    emitEvent({{"event", "print"}, {"screen", page.screen}, {"file", file}, {"pdf", pdf}});
+    const bool saved = image.save(file, "PNG");
+    emitEvent({{"event", "print"}, {"screen", page.screen}, {"file", file}});
     return saved;
 }
 
