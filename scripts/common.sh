@@ -8,8 +8,9 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev)
 RUNTIME_PACKAGES=(fontconfig fonts-liberation2 fonts-urw-base35 fonts-dancingscript
                   fonts-leckerli-one fonts-adf-accanthis)
 # What the tests and benchmarks need besides, and the checks of what is installed: the
-# validators of the desktop entry and the AppStream entry, and dpkg-shlibdeps for the package.
-TEST_PACKAGES=(libbenchmark-dev clang-format desktop-file-utils appstream dpkg-dev)
+# validators of the desktop entry and the AppStream entry, dpkg-shlibdeps for the package, and
+# the PDF tools that read printed pages back (text and rendering).
+TEST_PACKAGES=(libbenchmark-dev clang-format desktop-file-utils appstream dpkg-dev poppler-utils)
 # What the sanitizer build needs: clang, its runtimes (AddressSanitizer, UndefinedBehavior-
 # Sanitizer, libFuzzer) and llvm-symbolizer for readable reports.
 SANITIZE_PACKAGES=(clang libclang-rt-dev llvm)

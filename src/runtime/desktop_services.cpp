@@ -1,6 +1,7 @@
 #include "runtime/desktop_services.h"
 
 #include "runtime/fonts.h"
+#include "runtime/page_output.h"
 #include "runtime/twips.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -20,7 +22,6 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -57,6 +58,22 @@ void makeDialogOfTheScreens(QDialog& dialog)
         dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+// Where a prompt without a place of its own opens: centred across the screens' 640 x 480 area
+// at the desktop's top-left corner, about a third down it, inside the desktop. On a wide
+// desktop the middle of the desktop would be far from the screens it belongs to.
+constexpr double kScreensWidth = 9600, kScreensHeight = 7200;  // twips: 640 x 480 pixels
+
+QPoint placeOverTheScreens(QSize size)
+{
+    QRect area(0, 0, toPixels(kScreensWidth), toPixels(kScreensHeight));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect desk = screen->availableGeometry();
+        area = area.intersected(desk).isEmpty() ? desk : area.intersected(desk);
+    }
+    return {area.x() + std::max(0, (area.width() - size.width()) / 2),
+            area.y() + std::max(0, (area.height() - size.height()) / 3)};
+}
+
 class PromptDialog final : public QDialog {
 public:
     PromptDialog(const PromptRequest& request, QWidget* owner) : QDialog(owner)
@@ -80,10 +97,8 @@ public:
         adjustSize();
         if (request.xTwips && request.yTwips) {
             move(toPixels(*request.xTwips), toPixels(*request.yTwips));
-        } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            // Centred across, about a third down the desktop.
-            const QRect desk = screen->availableGeometry();
-            move(desk.x() + (desk.width() - width()) / 2, desk.y() + (desk.height() - height()) / 3);
+        } else {
+            move(placeOverTheScreens(size()));
         }
         answer_->setFocus();
     }
@@ -92,15 +107,6 @@ public:
 private:
     QLineEdit* answer_;
 };
-
-QString documentsFolder()
-{
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (dir.isEmpty())
-        dir = QDir::homePath();
-    QDir().mkpath(dir);
-    return dir;
-}
 
 // "Tabulon - what - when.pdf", or "... (2).pdf" and on when that name is taken: a saved page
 // never replaces another.
@@ -117,6 +123,24 @@ QString freePageName(const QString& folder, const QString& what)
 
 }  // namespace
 
+void keepTitleWhole(QMessageBox& box)
+{
+    // The window manager draws the title in its own, usually bold and larger, face beside the
+    // title bar's buttons: room for it in a bold face half as large again, and for four buttons
+    // of about 24 pixels and the bar's margins. A short message would make a box so narrow
+    // that the title shows as "T…".
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    titleFont.setPixelSize(std::max(1, titleFont.pixelSize()) * 3 / 2);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 4 * 24 + 40;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const QMargins margins = grid->contentsMargins();
+        grid->addItem(
+            new QSpacerItem(width - margins.left() - margins.right(), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+            grid->rowCount(), 0, 1, grid->columnCount());
+    }
+}
+
 DesktopServices::DesktopServices() : random_(QRandomGenerator::system()->generate64()) { }
 
 QString DesktopServices::inputPrompt(const PromptRequest& request)
@@ -130,6 +154,7 @@ void DesktopServices::messageBox(const QString& text)
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tabulon"), text, QMessageBox::Ok, owner());
     box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
     makeDialogOfTheScreens(box);
+    keepTitleWhole(box);
     box.exec();
 }
 
@@ -144,38 +169,29 @@ void DesktopServices::beep() { QApplication::beep(); }
 
 bool DesktopServices::printPage(const PrintedPage& page)
 {
-    // One page at the screen's physical size (1440 twips to the inch, so 96 pixels to the
-    // inch), the client area's top-left corner at the top-left of the printable area. Without
-    // a printer the page goes to a PDF in the documents folder, named for what and when. A
-    // page that can go nowhere is reported to the user.
+    // One page at the screen's physical size, drawn as vectors. Without a printer the page
+    // goes to a PDF in the documents folder (the home folder when there is none), named for
+    // what and when, and the user is told where. A page that can go nowhere is reported.
     const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
-    QPrinter printer(QPrinter::HighResolution);
-    QString file;
     if (!printerInfo.isNull()) {
+        QPrinter printer;
         printer.setPrinterName(printerInfo.printerName());
-    } else {
-        file = freePageName(documentsFolder(), page.title.isEmpty() ? page.screen : page.title);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
+        if (paintPageOn(printer, page))
+            return true;
+        messageBox(
+            QStringLiteral("No se ha podido imprimir la página en la impresora «%1».").arg(printerInfo.printerName()));
+        return false;
     }
-    printer.setDocName(QStringLiteral("Tabulon"));
-    QPainter painter;
-    bool done = painter.begin(&printer);
-    if (done) {
-        const double scale = printer.resolution() / 96.0;
-        painter.scale(scale, scale);
-        page.paint(painter);
-        done = painter.end() && (file.isEmpty() || QFileInfo(file).size() > 0);
+    const QString file = freePageName(savedPagesFolder(), page.title.isEmpty() ? page.screen : page.title);
+    if (!writePagePdf(page, file)) {
+        QFile::remove(file);
+        messageBox(QStringLiteral("No hay impresora, y la página no se ha podido guardar en «%1».")
+                       .arg(QDir::toNativeSeparators(file)));
+        return false;
     }
-    if (!done) {
-        if (!file.isEmpty())
-            QFile::remove(file);
-        messageBox(file.isEmpty() ? QStringLiteral("No se ha podido imprimir la página en la impresora «%1».")
-                                        .arg(printerInfo.printerName())
-                                  : QStringLiteral("No hay impresora, y la página no se ha podido guardar en «%1».")
-                                        .arg(QDir::toNativeSeparators(file)));
-    }
-    return done;
+    messageBox(
+        QStringLiteral("No hay impresora: la página se ha guardado en «%1».").arg(QDir::toNativeSeparators(file)));
+    return true;
 }
 
 void DesktopServices::applicationEnded()

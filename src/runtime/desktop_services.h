@@ -7,6 +7,7 @@
 #include "core/random.h"
 #include "runtime/services.h"
 
+class QMessageBox;
 class QWidget;
 
 namespace tabulon {
@@ -35,5 +36,8 @@ private:
     RandomGenerator random_;
     std::function<QWidget*()> owner_;
 };
+
+// Widens a message box so that its title shows whole in the window manager's title bar.
+void keepTitleWhole(QMessageBox& box);
 
 }  // namespace tabulon

@@ -66,8 +66,12 @@ const std::array<FaceSettings, 7> kSettings{{
 
 // At 8.25 points the designs' boxes are tight for Liberation Sans: a date in words
 // (" 17 de Septiembre de  2021") needs the regular weight a tenth narrower to fit the box made
-// for it, and the captions in bold a little narrower too. At 24 points the designs' one-line
-// boxes are 33 pixels tall, which cut off a descender of Liberation Sans at 32 pixels.
+// for it, and the captions in bold a little narrower too. The faces closer to the design's do
+// worse: Tahoma at full width is wider still (that date takes 131 pixels of a box of 119) and
+// sets the accents of capitals ("Ángulo", "Sólo") above the line's top, also a pixel smaller;
+// a bitmap "MS Sans Serif" has strikes of 13, 16 and 20 pixels only, turns to spaced dots at 2x
+// and prints as pictures; and the bold Tahoma at hand is the regular outlines spaced out. At 24 points the designs'
+// one-line boxes are 33 pixels tall, which cut off a descender of Liberation Sans at 32 pixels.
 constexpr SizeSettings kSizeSettings[] = {
     {.designFace = "MS Sans Serif", .points = 8.25, .bold = false, .stretch = 86},
     {.designFace = "MS Sans Serif", .points = 8.25, .bold = true, .stretch = 97},

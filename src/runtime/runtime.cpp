@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPicture>
 #include <QWindow>
 #include <QtGlobal>
 
@@ -13,6 +14,7 @@
 #include <utility>
 
 #include "runtime/fonts.h"
+#include "runtime/results_text.h"
 #include "runtime/widgets.h"
 
 namespace tabulon {
@@ -319,6 +321,7 @@ void Screen::build()
 {
     window_ = std::make_unique<ScreenWindow>(*this);
     window_->setPicture(picture_);
+    offerResultsCopy(*window_, *this);
     controls_.reserve(design_.controls.size());
     for (const ControlDesign& d : design_.controls)
         controls_.push_back(std::make_unique<Control>(*this, d));
@@ -516,7 +519,7 @@ void Screen::printAt(double x, double y, std::initializer_list<PrintItem> items)
     print(items);
 }
 
-bool Screen::printScreenImage()
+PrintedPage Screen::printedPage()
 {
     syncWidgets();
     PrintedPage page;
@@ -524,11 +527,28 @@ bool Screen::printScreenImage()
     page.title = qs(design_.title);
     page.size = window_->size();
     page.paint = [this](QPainter& painter) {
-        painter.fillRect(QRect(QPoint(0, 0), window_->size()), qcolor(back_));
-        window_->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        const auto paintWindow = [this](QPainter& p) {
+            p.fillRect(QRect(QPoint(0, 0), window_->size()), qcolor(back_));
+            window_->render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        };
+        if (painter.device()->devType() != QInternal::Printer) {
+            paintWindow(painter);
+            return;
+        }
+        // Onto a printer the window and its controls paint into a recording, which is then
+        // replayed onto the page: the printer or the PDF gets the very drawing operations of
+        // the screen (texts in their faces, lines, shapes), where rendering straight onto a
+        // printer would send it a picture of the window.
+        QPicture recording;
+        QPainter recorder(&recording);
+        paintWindow(recorder);
+        recorder.end();
+        recording.play(&painter);
     };
-    return runtime_.services().printPage(page);
+    return page;
 }
+
+bool Screen::printScreenImage() { return runtime_.services().printPage(printedPage()); }
 
 void Screen::update()
 {

@@ -201,6 +201,8 @@ public:
     // and the controls shown) to the printer as one page. False when the page could be
     // neither printed nor kept.
     bool printScreenImage();
+    // That page, not yet sent: what the printer or the PDF gets.
+    PrintedPage printedPage();
     double lineHeight() const { return surface_.lineHeight(); }
 
     // Controls by name (and index for control arrays). An unknown name is a programming

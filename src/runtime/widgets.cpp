@@ -220,7 +220,30 @@ protected:
             p.drawText(inner, flags, caption);
             return;
         }
-        p.drawText(inner, flags, (flags & Qt::TextWordWrap) ? captionWithBreaks(caption) : caption);
+        if (!(flags & Qt::TextWordWrap)) {
+            p.drawText(inner, flags, caption);
+            return;
+        }
+        // A phrase the design's runs of blanks set on a line of its own that comes out a little
+        // wider than the box is drawn a little narrower, whole on its line, as the design set
+        // it, rather than leave its last word alone on the next line ("Dom =" / "7").
+        const QString lines = captionWithBreaks(caption);
+        const QFontMetricsF fm(font());
+        double widest = 0;
+        if (lines.contains(QLatin1Char('\n')))
+            for (const QString& line : lines.split(QLatin1Char('\n'))) {
+                const double width = fm.horizontalAdvance(line.trimmed());
+                if (width > inner.width() && width * 0.9 <= inner.width())
+                    widest = std::max(widest, width);
+            }
+        if (widest > 0) {
+            const double squeeze = inner.width() / widest;
+            p.translate(inner.x(), inner.y());
+            p.scale(squeeze, 1.0);
+            p.drawText(QRectF(0, 0, inner.width() / squeeze, inner.height()), flags, lines);
+            return;
+        }
+        p.drawText(inner, flags, lines);
     }
 };
 
@@ -404,6 +427,27 @@ private:
     Control& control_;
 };
 
+// The scroll bar of a borderless text box. Its arrows take their outer edges from the frame
+// of the box, which a borderless box lacks: at the edge of a screen the bottom arrow would
+// end without its foot and the top one without its top. It draws them itself, in the colour
+// of its other lines.
+class EdgeScrollBar final : public QScrollBar {
+public:
+    explicit EdgeScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) { }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QScrollBar::paintEvent(event);
+        QPainter p(this);
+        const QColor outline = palette().window().color().darker(127);
+        const QRect r = rect();
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), outline);
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), outline);
+        p.fillRect(QRect(r.right(), r.top(), 1, r.height()), outline);
+    }
+};
+
 // A text box of several lines: word-wrapped, with its scroll bar if the design gives one, and
 // tab stops every eight average characters.
 class MultiLineWidget final : public QPlainTextEdit {
@@ -411,6 +455,8 @@ public:
     MultiLineWidget(Control& control, QWidget* parent) : QPlainTextEdit(parent), control_(control)
     {
         const ControlDesign& d = control.design();
+        if (d.scrollBar && !d.bordered)
+            setVerticalScrollBar(new EdgeScrollBar(this));
         setVerticalScrollBarPolicy(d.scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setReadOnly(d.locked);
@@ -767,10 +813,9 @@ void ScreenWindow::paintEvent(QPaintEvent*)
     p.fillRect(rect(), qcolor(screen_.backColor()));
     if (picture_.valid())
         p.drawImage(0, 0, picture_.get());
-    if (screen_.design().window == WindowKind::Notice) {
-        p.setPen(Qt::black);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    // The notice's black border: one pixel on every side, as thick on each at any scale.
+    if (screen_.design().window == WindowKind::Notice)
+        strokeInside(p, rect(), Qt::black);
     screen_.surface().paint(p);
 }
 

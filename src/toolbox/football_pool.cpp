@@ -5,9 +5,13 @@
 //
 // "REPETIR" hides and shows the screen, so it fills a new coupon; "INDICE" leaves it under the
 // index.
+#include <QFontMetricsF>
+#include <QWidget>
+
 #include <string>
 
 #include "runtime/screen_kit.h"
+#include "runtime/twips.h"
 #include "toolbox/draws.h"
 
 namespace tabulon {
@@ -66,10 +70,31 @@ class FootballPoolScreen final : public Screen {
 public:
     explicit FootballPoolScreen(Runtime& runtime) : Screen(runtime, kDesign)
     {
+        onLoad([this] { alignHeading(); });
         onActivate([this] { fill(); });
     }
 
 private:
+    // The heading's digits stand over their columns: in the design's face a digit and the run
+    // of three blanks after it made one column step; the stand-in face's blanks are narrower,
+    // which would leave the 9 a column's width short. Its blanks are widened to the step.
+    void alignHeading()
+    {
+        QWidget* heading = control("Label4").widget();
+        QFont font = heading->font();
+        const auto cell = [&font] {
+            return QFontMetricsF(font).horizontalAdvance(QStringLiteral("1   2"))
+                - QFontMetricsF(font).horizontalAdvance(QStringLiteral("2"));
+        };
+        const double step = kColumnStep / kTwipsPerPixel, before = cell();
+        // How much a run of blanks grows with the spacing is the text engine's business:
+        // measured, then set.
+        font.setWordSpacing(1.0);
+        const double perUnit = cell() - before;
+        font.setWordSpacing(perUnit > 0 ? (step - before) / perUnit : 0.0);
+        heading->setFont(font);
+    }
+
     void fill()
     {
         cls();

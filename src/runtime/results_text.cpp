@@ -1,0 +1,205 @@
+#include "runtime/results_text.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+#include <algorithm>
+#include <vector>
+
+#include "runtime/runtime.h"
+#include "runtime/widgets.h"
+
+namespace tabulon {
+
+namespace {
+
+// A piece of text where it stands on the screen, in twips.
+struct Piece {
+    double left, top, right, bottom;
+    QString text;
+};
+
+// The printed texts, those drawn at one y glued into one piece from left to right as far as
+// they touch: a print statement's items follow each other.
+void addPrinted(const PrintSurface& surface, std::vector<Piece>& pieces)
+{
+    std::vector<const DrawOp*> texts;
+    for (const DrawOp& op : surface.ops())
+        if (op.kind == DrawOp::Kind::Text)
+            texts.push_back(&op);
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const DrawOp* a, const DrawOp* b) { return a->y1 != b->y1 ? a->y1 < b->y1 : a->x1 < b->x1; });
+    const std::size_t first = pieces.size();
+    for (const DrawOp* op : texts) {
+        const double left = op->x1, right = left + surface.widthOf(*op);
+        if (pieces.size() > first) {
+            Piece& last = pieces.back();
+            if (last.top == op->y1 && left <= last.right + 1) {
+                last.text += op->text;
+                last.right = std::max(last.right, right);
+                continue;
+            }
+        }
+        pieces.push_back({left, op->y1, right, op->y1 + surface.heightOf(*op), op->text});
+    }
+}
+
+// Where a control stands on the screen: its frames move it.
+QRectF placeOf(const Control& c)
+{
+    QRectF r(c.left(), c.top(), c.width(), c.height());
+    for (std::string_view frame = c.design().container; !frame.empty();) {
+        const Control& f = c.screen().control(frame);
+        r.translate(f.left(), f.top());
+        frame = f.design().container;
+    }
+    return r;
+}
+
+void addControls(const Screen& screen, std::vector<Piece>& pieces)
+{
+    for (const auto& c : screen.controls()) {
+        if (!c->shown())
+            continue;
+        QString text;
+        if (c->kind() == Kind::Label && c->caption() != c->design().caption)
+            text = qs(c->caption());  // written by the program: a result
+        else if (c->kind() == Kind::TextBox)
+            text = qs(c->text());
+        text = text.simplified();
+        if (text.isEmpty())
+            continue;
+        const QRectF r = placeOf(*c);
+        pieces.push_back({r.left(), r.top(), r.right(), r.bottom(), text});
+    }
+}
+
+}  // namespace
+
+QString resultsText(const Screen& screen)
+{
+    std::vector<Piece> pieces;
+    pieces.reserve(screen.surface().ops().size() + screen.controls().size());
+    addPrinted(screen.surface(), pieces);
+    addControls(screen, pieces);
+    std::stable_sort(pieces.begin(), pieces.end(),
+                     [](const Piece& a, const Piece& b) { return a.top != b.top ? a.top < b.top : a.left < b.left; });
+    // A piece joins the row above when its middle lies within that row's first piece.
+    QStringList rows;
+    std::size_t i = 0;
+    while (i < pieces.size()) {
+        const Piece& first = pieces[i];
+        std::vector<const Piece*> row{&first};
+        for (++i; i < pieces.size(); ++i) {
+            const Piece& p = pieces[i];
+            if ((p.top + p.bottom) / 2 >= first.bottom)
+                break;
+            row.push_back(&p);
+        }
+        std::stable_sort(row.begin(), row.end(), [](const Piece* a, const Piece* b) { return a->left < b->left; });
+        QStringList cells;
+        for (const Piece* p : row)
+            if (const QString cell = p->text.trimmed(); !cell.isEmpty())
+                cells << cell;
+        if (!cells.isEmpty())
+            rows << cells.join(QLatin1Char('\t'));
+    }
+    return rows.isEmpty() ? QString() : rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void copyResults(const Screen& screen)
+{
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(resultsText(screen));
+}
+
+namespace {
+
+const QString kCopyAction = QStringLiteral("Copiar resultados");
+
+// The screen's window to a screen reader: besides what any window offers, the action that
+// copies its results.
+class ScreenAccessible final : public QAccessibleWidget {
+public:
+    explicit ScreenAccessible(ScreenWindow* window) : QAccessibleWidget(window, QAccessible::Window) { }
+
+    QStringList actionNames() const override { return QAccessibleWidget::actionNames() << kCopyAction; }
+    QString localizedActionName(const QString& action) const override
+    {
+        return action == kCopyAction ? action : QAccessibleWidget::localizedActionName(action);
+    }
+    QString localizedActionDescription(const QString& action) const override
+    {
+        return action == kCopyAction
+            ? QStringLiteral("Copia los resultados de la pantalla como texto, en el orden de lectura")
+            : QAccessibleWidget::localizedActionDescription(action);
+    }
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        return action == kCopyAction ? QStringList{QKeySequence(QKeySequence::Copy).toString()}
+                                     : QAccessibleWidget::keyBindingsForAction(action);
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == kCopyAction)
+            copyResults(static_cast<ScreenWindow*>(widget())->screen());
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+// A text box takes Ctrl+C for its own selection before the window's shortcut sees it; without
+// a selection it has nothing to copy, and the screen's results are copied instead.
+class CopyWithoutSelection final : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || !dynamic_cast<ScreenWindow*>(widget->window()))
+            return false;
+        const auto* line = qobject_cast<QLineEdit*>(widget);
+        const auto* text = qobject_cast<QPlainTextEdit*>(widget);
+        if ((line && !line->hasSelectedText()) || (text && !text->textCursor().hasSelection())) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+};
+
+QAccessibleInterface* screenAccessible(const QString&, QObject* object)
+{
+    if (auto* window = dynamic_cast<ScreenWindow*>(object))
+        return new ScreenAccessible(window);
+    return nullptr;
+}
+
+}  // namespace
+
+void offerResultsCopy(QWidget& window, const Screen& screen)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(screenAccessible);
+        qApp->installEventFilter(new CopyWithoutSelection);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    // A shortcut of the window: a text box with the focus takes Ctrl+C for its own selection.
+    auto* copy = new QAction(&window);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(copy, &QAction::triggered, &window, [&screen] { copyResults(screen); });
+    window.addAction(copy);
+}
+
+}  // namespace tabulon
