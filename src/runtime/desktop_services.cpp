@@ -2,6 +2,7 @@
 
 #include "runtime/fonts.h"
 #include "runtime/twips.h"
+#include "runtime/window_hints.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -43,19 +44,31 @@ private:
     QTimer timer_;
 };
 
-// The modal prompt: title, wrapped prompt, one-line answer with the default all selected.
-// Prompts and message boxes: owned by the screen that asks (so they stay above it and leave
-// the task bar alone), modal to the whole application, of a fixed size with only a close
-// button, in the screens' own face.
-void makeDialogOfTheScreens(QDialog& dialog)
+// Prompts and message boxes: dialogs of the whole application rather than of the screen that
+// asks, so that they stay above every screen, also one that comes up while they are open (the
+// alarm's warning), and out of the task list; modal to the whole application, of a fixed size
+// with only a close button (no minimise, no maximise), in the screens' own face. `role` names
+// the window from outside (WM_WINDOW_ROLE).
+void makeDialogOfTheScreens(QDialog& dialog, const QString& role)
 {
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint);
     dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setWindowRole(role);
     dialog.setFont(fontFor(kDefaultFont));
     if (dialog.layout())
         dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
+
+// Shows the dialog and waits for its answer, out of the task list.
+int runDialog(QDialog& dialog)
+{
+    dialog.winId();
+    keepOutOfTaskList(&dialog);
+    return dialog.exec();
+}
+
+// The modal prompt: title, wrapped prompt, one-line answer with the default all selected.
 
 class PromptDialog final : public QDialog {
 public:
@@ -76,7 +89,7 @@ public:
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         layout->addWidget(buttons);
-        makeDialogOfTheScreens(*this);
+        makeDialogOfTheScreens(*this, QStringLiteral("InputPrompt"));
         adjustSize();
         if (request.xTwips && request.yTwips) {
             move(toPixels(*request.xTwips), toPixels(*request.yTwips));
@@ -121,16 +134,16 @@ DesktopServices::DesktopServices() : random_(QRandomGenerator::system()->generat
 
 QString DesktopServices::inputPrompt(const PromptRequest& request)
 {
-    PromptDialog dialog(request, owner());
-    return dialog.exec() == QDialog::Accepted ? dialog.answer() : QString();
+    PromptDialog dialog(request, nullptr);
+    return runDialog(dialog) == QDialog::Accepted ? dialog.answer() : QString();
 }
 
 void DesktopServices::messageBox(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tabulon"), text, QMessageBox::Ok, owner());
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tabulon"), text, QMessageBox::Ok, nullptr);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
-    makeDialogOfTheScreens(box);
-    box.exec();
+    makeDialogOfTheScreens(box, QStringLiteral("MessageBox"));
+    runDialog(box);
 }
 
 double DesktopServices::secondsSinceMidnight() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }

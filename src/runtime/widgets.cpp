@@ -713,12 +713,13 @@ ScreenWindow::ScreenWindow(Screen& screen) : QWidget(nullptr), screen_(screen)
     const ScreenDesign& d = screen.design();
     Qt::WindowFlags flags = Qt::Window;
     switch (d.window) {
-    case WindowKind::Plain: flags |= Qt::FramelessWindowHint; break;
+    // The notice is an ordinary screen: it goes under the screen that becomes active.
+    case WindowKind::Plain:
+    case WindowKind::Notice: flags |= Qt::FramelessWindowHint; break;
     case WindowKind::Titled:
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
             | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
         break;
-    case WindowKind::Notice: flags = Qt::Tool | Qt::FramelessWindowHint; break;
     }
     setWindowFlags(flags);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -729,6 +730,8 @@ ScreenWindow::ScreenWindow(Screen& screen) : QWidget(nullptr), screen_(screen)
     setFixedSize(geometry.size());
     setGeometry(geometry);
     setWindowTitle(QString::fromUtf8(d.caption.data(), qsizetype(d.caption.size())));
+    // The design name, by which the screen's window is found from outside (WM_WINDOW_ROLE).
+    setWindowRole(QString::fromUtf8(d.name.data(), qsizetype(d.name.size())));
     if (!d.icon.empty())
         setWindowIcon(QIcon(QString::fromUtf8(d.icon.data(), qsizetype(d.icon.size()))));
     setFont(fontFor(d.font));
