@@ -60,11 +60,40 @@ void makeDialogOfTheScreens(QDialog& dialog, const QString& role)
         dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+// Undoes a minimise of a prompt or message box. The flags ask for no minimise button, but a
+// window manager may offer one all the same (openbox lets no hint take a button away), and a
+// minimised modal dialog would leave the application blocked with nothing on the desktop to
+// answer.
+class StaysUp final : public QObject {
+public:
+    explicit StaysUp(QDialog& dialog) : QObject(&dialog), dialog_(dialog) { dialog.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange && dialog_.isMinimized())
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    dialog_.setWindowState(dialog_.windowState() & ~Qt::WindowMinimized);
+                    dialog_.show();
+                    dialog_.raise();
+                    dialog_.activateWindow();
+                },
+                Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QDialog& dialog_;
+};
+
 // Shows the dialog and waits for its answer, out of the task list.
 int runDialog(QDialog& dialog)
 {
     dialog.winId();
     keepOutOfTaskList(&dialog);
+    new StaysUp(dialog);
     return dialog.exec();
 }
 
@@ -72,7 +101,7 @@ int runDialog(QDialog& dialog)
 
 class PromptDialog final : public QDialog {
 public:
-    PromptDialog(const PromptRequest& request, QWidget* owner) : QDialog(owner)
+    explicit PromptDialog(const PromptRequest& request) : QDialog(nullptr)
     {
         setWindowTitle(request.title);
         auto* layout = new QVBoxLayout(this);
@@ -134,7 +163,7 @@ DesktopServices::DesktopServices() : random_(QRandomGenerator::system()->generat
 
 QString DesktopServices::inputPrompt(const PromptRequest& request)
 {
-    PromptDialog dialog(request, nullptr);
+    PromptDialog dialog(request);
     return runDialog(dialog) == QDialog::Accepted ? dialog.answer() : QString();
 }
 

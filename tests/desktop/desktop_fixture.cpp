@@ -55,6 +55,14 @@ QWidget* laidOut(Runtime& runtime, const QString& screenName, const QString& con
     if (!c || !c->widget())
         return nullptr;
     s.syncWidgets();
+    // A control that the real screen shows later (a menu under the titles) is laid out as
+    // shown here, with the frames around it.
+    for (Control* shown = c; shown;) {
+        if (!shown->visible())
+            shown->setVisible(true);
+        const std::string_view frame = shown->design().container;
+        shown = frame.empty() ? nullptr : s.findControl(frame);
+    }
     // Shown on the offscreen platform, so that every widget has had its resize.
     if (!s.window()->isVisible())
         s.window()->show();
