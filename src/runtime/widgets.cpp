@@ -495,8 +495,9 @@ private:
 // Focus coming to the list picks nothing, and Enter in the list clicks nothing.
 //
 // A list one row high shows two arrows side by side, each as tall as the row, instead of a
-// scroll bar whose arrows would be a few pixels tall; they and the mouse wheel step the pick
-// to the next or previous row.
+// scroll bar whose arrows would be a few pixels tall. They and the mouse wheel only scroll: the
+// row that shows changes, nothing is picked and nothing is clicked, until the user clicks the
+// row that shows (the heading stays until then). The arrow keys pick, as in any list.
 class ListWidget final : public QListWidget {
 public:
     ListWidget(Control& control, QWidget* parent) : QListWidget(parent), control_(control)
@@ -604,13 +605,14 @@ private:
         const QModelIndex index = indexAt(event->position().toPoint());
         return index.isValid() ? index.row() : -1;
     }
+    // Scrolls a one-row list to the next or previous row; picks nothing.
     void step(int direction)
     {
-        const int current = control_.listIndex();
-        const int row
-            = current < 0 ? (direction > 0 ? 0 : count() - 1) : std::clamp(current + direction, 0, count() - 1);
-        if (row >= 0 && row != current)
-            pick(row);
+        if (count() == 0)
+            return;
+        const QModelIndex shown = indexAt(QPoint(1, 1));
+        const int row = std::clamp((shown.isValid() ? shown.row() : 0) + direction, 0, count() - 1);
+        scrollToItem(item(row), QAbstractItemView::PositionAtTop);
     }
     void pick(int row)
     {
