@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QIcon>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -710,8 +712,55 @@ QString captionWithBreaks(const QString& caption)
     return QString(caption).replace(kRunOfBlanks, QStringLiteral("\n"));
 }
 
+namespace {
+
+// A press on an inactive screen that comes up elsewhere: the window manager raised the screen
+// at the press, so the runtime makes it the active screen when the button comes up, and its
+// order of screens follows the real one. A release that clicked the screen has made it active
+// already, and one whose click moved on to another screen leaves that one active.
+class PressWatcher final : public QObject {
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress) {
+            if (auto* w = qobject_cast<QWidget*>(object))
+                if (auto* window = dynamic_cast<ScreenWindow*>(w->window())) {
+                    pressed_ = window;
+                    activeAtPress_ = window->screen().runtime().activeScreen();
+                }
+        } else if (event->type() == QEvent::MouseButtonRelease && pressed_) {
+            QPointer<ScreenWindow> window = std::exchange(pressed_, nullptr);
+            const Screen* before = activeAtPress_;
+            QMetaObject::invokeMethod(
+                this,
+                [window, before] {
+                    if (!window)
+                        return;
+                    Runtime& runtime = window->screen().runtime();
+                    if (runtime.activeScreen() == before)
+                        runtime.userPressed(window->screen());
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QPointer<ScreenWindow> pressed_;
+    const Screen* activeAtPress_ = nullptr;  // compared, never followed
+};
+
+}  // namespace
+
 ScreenWindow::ScreenWindow(Screen& screen) : QWidget(nullptr), screen_(screen)
 {
+    // Only a window system raises windows by itself.
+    static const bool watching = [] {
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            qApp->installEventFilter(new PressWatcher);
+        return true;
+    }();
+    Q_UNUSED(watching);
     const ScreenDesign& d = screen.design();
     Qt::WindowFlags flags = Qt::Window;
     switch (d.window) {

@@ -334,6 +334,36 @@ QRect Desktop::geometry(XWindow w)
     return r;
 }
 
+QImage Desktop::grab(XWindow w)
+{
+    const QRect r = geometry(w);
+    if (r.isEmpty())
+        return {};
+    xcb_get_image_reply_t* reply
+        = xcb_get_image_reply(connection_,
+                              xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, w, 0, 0, std::uint16_t(r.width()),
+                                            std::uint16_t(r.height()), ~0u),
+                              nullptr);
+    if (!reply)
+        return {};
+    QImage image;
+    if (xcb_get_image_data_length(reply) == r.width() * r.height() * 4)
+        image = QImage(xcb_get_image_data(reply), r.width(), r.height(), QImage::Format_RGB32).copy();
+    std::free(reply);
+    return image;
+}
+
+bool Desktop::changes(XWindow w, QRect area, const std::function<bool()>& action)
+{
+    const QImage before = grab(w).copy(area);
+    if (before.isNull() || !action())
+        return false;
+    return waitUntil([&] {
+        const QImage now = grab(w);
+        return !now.isNull() && now.copy(area) != before;
+    });
+}
+
 XWindow Desktop::activeWindow()
 {
     const QList<std::uint32_t> v = cardinals(root_, "_NET_ACTIVE_WINDOW", "WINDOW");

@@ -21,6 +21,7 @@
 //     QVERIFY(desktop.waitUntil([&] { return desktop.stackingTop() == "Form11"; }));
 #pragma once
 
+#include <QImage>
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
@@ -105,6 +106,11 @@ public:
     bool mapped(XWindow window);
     // The client area on the root window.
     QRect geometry(XWindow window);
+    // What the window shows now, as the X server holds it (a 24-bit visual).
+    QImage grab(XWindow window);
+    // Runs `action`, then waits until `area` of the window (client pixels) looks different
+    // from before it: the application has taken the input and drawn its answer.
+    bool changes(XWindow window, QRect area, const std::function<bool()>& action);
     // The window that has the keyboard focus (_NET_ACTIVE_WINDOW).
     XWindow activeWindow();
     // The roles of the entries a task bar shows: managed windows without
