@@ -160,6 +160,33 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return desktop.window(QStringLiteral("InputPrompt")) == 0; }));
     }
 
+    // A press on an inactive screen released elsewhere: the window manager raises the screen,
+    // and the runtime follows, making it the active screen; the calendar tool's activation asks
+    // again, as after a click on it.
+    void pressReleasedElsewhereActivates()
+    {
+        QVERIFY2(openProgram("Label2", "Form11"), qPrintable(why));
+        QVERIFY2(clickAndSee("Form11", "Command4", "Form51"), qPrintable(why));
+        QVERIFY2(clickAndSee("Form51", "Command1", "AlarmForm"), qPrintable(why));
+        QVERIFY2(clickAndSee("Form11", "Label4", "Form13"), qPrintable(why));
+        QVERIFY2(clickAndSee("Form13", "Label20", "InputPrompt"), qPrintable(why));
+        QVERIFY(desktop.typeText(QStringLiteral("1612")));
+        QVERIFY(desktop.key(QStringLiteral("Return")));
+        QVERIFY(waitUntil([&] { return desktop.window(QStringLiteral("InputPrompt")) == 0; }));
+        QVERIFY2(onTop(QStringLiteral("Form25")), qPrintable(why));
+        // The clock becomes the active screen; the tool lies beside it, under nothing.
+        QVERIFY(desktop.clickControl(QStringLiteral("AlarmForm"), QStringLiteral("Label2")));
+        QVERIFY2(onTop(QStringLiteral("AlarmForm")), qPrintable(why));
+        const QRect tool = desktop.geometry(desktop.window(QStringLiteral("Form25")));
+        const QRect clock = desktop.geometry(desktop.window(QStringLiteral("AlarmForm")));
+        QVERIFY(!tool.intersects(clock.adjusted(-10, -40, 10, 10)));
+        QVERIFY(desktop.pressAndReleaseElsewhere(tool.topLeft() + QPoint(5, 5), QPoint(1000, 750)));
+        QVERIFY2(waitUntil([&] { return desktop.window(QStringLiteral("InputPrompt")) != 0; }),
+                 qPrintable(desktop.stackingRoles().join(u' ')));
+        QVERIFY(desktop.stackingRoles().indexOf(QStringLiteral("Form25"))
+                > desktop.stackingRoles().indexOf(QStringLiteral("AlarmForm")));
+    }
+
     // The alarm goes off while a tool's prompt is open: the warning comes up above every
     // screen, the one that asked included, and the prompt stays above it, still answerable.
     void warningAboveEveryScreenDuringAPrompt()
