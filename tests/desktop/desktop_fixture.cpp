@@ -180,8 +180,14 @@ bool Desktop::launch(const QStringList& environment)
     app_.start(QStringLiteral(TABULON_APP_PROGRAM), {});
     if (!app_.waitForStarted(5000))
         return error_ = QStringLiteral("tabulon does not start"), false;
-    if (!waitUntil([this] { return window(QStringLiteral("Form1")) != 0; }))
-        return error_ = QStringLiteral("the start screen never came up: ") + appOutput(), false;
+    // Start-up loads the faces: slow under the sanitizers on a busy machine.
+    if (!waitUntil([this] { return window(QStringLiteral("Form1")) != 0; }, 2 * kDeadlineMs)) {
+        error_ = QStringLiteral("the start screen never came up (%1): ")
+                     .arg(app_.state() == QProcess::Running ? QStringLiteral("running")
+                                                            : QStringLiteral("ended with %1").arg(app_.exitCode()))
+            + appOutput() + QString::fromLocal8Bit(app_.readAllStandardOutput());
+        return false;
+    }
     return true;
 }
 
