@@ -1,16 +1,19 @@
 # Shared by scripts/run and scripts/test: the Debian packages Tabulon needs, installed only
 # when missing, and the CMake configure-and-build step.
 
-# What building needs.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev)
+# What building needs: xcb for the hints that keep screens out of the task list.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev pkgconf libxcb1-dev)
 # What the application needs at run time beside its libraries: fontconfig and the faces its
 # screens use.
 RUNTIME_PACKAGES=(fontconfig fonts-liberation2 fonts-urw-base35 fonts-dancingscript
                   fonts-leckerli-one fonts-adf-accanthis)
 # What the tests and benchmarks need besides, and the checks of what is installed: the
-# validators of the desktop entry and the AppStream entry, dpkg-shlibdeps for the package, and
-# the PDF tools that read printed pages back (text and rendering).
-TEST_PACKAGES=(libbenchmark-dev clang-format desktop-file-utils appstream dpkg-dev poppler-utils)
+# validators of the desktop entry and the AppStream entry, dpkg-shlibdeps for the package, the
+# PDF tools that read printed pages back (text and rendering). The desktop tier (tests/desktop)
+# runs the program on Xvfb under openbox, drives it with xdotool and reads the windows with
+# xprop and wmctrl.
+TEST_PACKAGES=(libbenchmark-dev clang-format desktop-file-utils appstream dpkg-dev poppler-utils
+               xvfb openbox xdotool x11-utils wmctrl)
 # What the sanitizer build needs: clang, its runtimes (AddressSanitizer, UndefinedBehavior-
 # Sanitizer, libFuzzer) and llvm-symbolizer for readable reports.
 SANITIZE_PACKAGES=(clang libclang-rt-dev llvm)

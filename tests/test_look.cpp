@@ -130,8 +130,9 @@ private Q_SLOTS:
         QVERIFY(std::abs(title.left() + title.width() / 2 - (d.left + d.width / 2.0)) <= 7.5);
     }
 
-    // A list one row high: two arrows as tall as the row, and the wheel, each step the pick.
-    void oneRowListStepsWithArrowsAndWheel()
+    // A list one row high: two arrows as tall as the row, and the wheel. They scroll the row
+    // that shows and pick nothing; a click on the row that shows picks it.
+    void oneRowListScrollsWithArrowsAndWheel()
     {
         Harness h;
         Control& list = h.screen().control("One");
@@ -141,18 +142,27 @@ private Q_SLOTS:
         QWidget* down = view->childAt(view->width() - 3, view->height() / 2);
         QVERIFY(up && down && up != down);
         QVERIFY(down->height() >= view->height() - 4);
+        const auto showing = [view] { return view->indexAt(QPoint(1, 1)).row(); };
+        QCOMPARE(showing(), 0);
         QTest::mouseClick(down, Qt::LeftButton);
-        QCOMPARE(list.text(), std::string("Grados"));
+        QCOMPARE(showing(), 1);
         QTest::mouseClick(down, Qt::LeftButton);
-        QCOMPARE(list.text(), std::string("1"));
         QTest::mouseClick(up, Qt::LeftButton);
-        QCOMPARE(list.text(), std::string("Grados"));
+        QCOMPARE(showing(), 1);
+        QTest::mouseClick(up, Qt::LeftButton);
+        QTest::mouseClick(up, Qt::LeftButton);  // the first row stays
+        QCOMPARE(showing(), 0);
         const QPointF middle(view->width() / 4.0, view->height() / 2.0);
-        QWheelEvent wheel(middle, view->mapToGlobal(middle), {}, QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
+        QWheelEvent wheel(middle, view->mapToGlobal(middle), {}, QPoint(0, -360), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(view->viewport(), &wheel);
-        QCOMPARE(list.text(), std::string("2"));
-        QCOMPARE(view->currentRow(), 2);
+        QCOMPARE(showing(), 3);
+        QCOMPARE(list.text(), std::string());
+        QCOMPARE(list.listIndex(), -1);
+        // The click on the row picks what shows.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->viewport()->rect().center());
+        QCOMPARE(list.text(), std::string("3"));
+        QCOMPARE(showing(), 3);
     }
 };
 

@@ -4,6 +4,7 @@
 // the normal look ("Volver", and "Repetir" on Form46).
 #include <QFile>
 #include <QImage>
+#include <QListWidget>
 #include <QtTest>
 
 #include <cmath>
@@ -114,6 +115,7 @@ private Q_SLOTS:
     void clickDraws_data();
     void clickDraws();
     void keysDraw();
+    void arrowsOnlyScroll();
     void figureStaysUnderTheIndex();
     void headingShowsReminder();
     void printing_data();
@@ -345,6 +347,26 @@ void TestPolygons::keysDraw()
     for (const DrawOp& op : s.surface().ops())
         lines += op.kind == DrawOp::Kind::Line;
     QCOMPARE(lines, 6);
+}
+
+// The list's arrows scroll and pick nothing: past the heading the down arrow neither shows the
+// reminder nor draws; a click on the number that shows draws it.
+void TestPolygons::arrowsOnlyScroll()
+{
+    TestApp app;
+    openPolygons(app);
+    auto* view = static_cast<QListWidget*>(app.control("Form15", "n").widget());
+    QWidget* down = view->childAt(view->width() - 3, view->height() / 2);
+    QVERIFY(down);
+    for (int press = 0; press < 3; ++press)
+        QTest::mouseClick(down, Qt::LeftButton);
+    QVERIFY(!app.isVisible("Form46"));
+    QCOMPARE(app.active(), QString("Form15"));
+    QVERIFY(app.screen("Form15").surface().ops().empty());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->viewport()->rect().center());
+    QCOMPARE(qs(app.control("Form15", "n").text()), QString("5"));
+    QVERIFY(!app.isVisible("Form46"));
+    QVERIFY(!app.screen("Form15").surface().ops().empty());
 }
 
 // The screen has no work of its own on coming to the top: the figure and the choice stay while

@@ -238,6 +238,8 @@ private Q_SLOTS:
 
     void clicks_data();
     void clicks();
+    void covered_data();
+    void covered();
 
     void ticks_data();
     void ticks();
@@ -497,6 +499,44 @@ void TestScript::clicks_data()
     QTest::newRow("clickat a frame where it holds nothing") << "clickat Probe 1900 3000" << QStringList{"Frame1"};
     QTest::newRow("clickat a hidden frame") << "clickat Probe 2500 2350" << QStringList{"Probe"};
     QTest::newRow("clickat a line") << "clickat Probe 3000 3300" << QStringList{"Probe"};
+    // A click on a list lands on the row in its middle, as a user's does.
+    QTest::newRow("click on a list picks the row in its middle") << "click Probe.List1" << QStringList{"List1 dos"};
+    QTest::newRow("dblclick: a label takes two clicks") << "dblclick Probe.gg(0)" << QStringList{"gg(0)", "gg(0)"};
+    QTest::newRow("dblclick: a check box turns over twice")
+        << "dblclick Probe.Check1" << QStringList{"Check1 1", "Check1 0"};
+    QTest::newRow("dblclick on the client area") << "dblclick Probe" << QStringList{"Probe", "Probe"};
+}
+
+// No click reaches what another screen covers whole: Asker (600, 600, 3000 x 2000 twips) lies
+// over the list (1800, 1100, 1500 x 600) but not over the whole text box or the screen.
+void TestScript::covered_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("answer");
+
+    const QString byAsker = QStringLiteral(R"({"error":"covered","target":"%1","by":"Asker"})");
+    QTest::newRow("click") << "click Probe.List1" << byAsker.arg("Probe.List1");
+    QTest::newRow("select") << "select Probe.List1 uno" << byAsker.arg("Probe.List1");
+    QTest::newRow("dblclick") << "dblclick Probe.List1" << byAsker.arg("Probe.List1");
+    QTest::newRow("clickat") << "clickat Probe 2000 1200" << byAsker.arg("Probe");
+    QTest::newRow("partly covered: the click goes through") << "click Probe.Text1" << QString();
+    QTest::newRow("the screen's area, partly covered") << "click Probe" << QString();
+    QTest::newRow("minimised, the window covers nothing") << "minimize Asker\nclick Probe.List1" << QString();
+}
+
+void TestScript::covered()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, answer);
+    const Outcome out = runScript("start\nclick Probe.Open\n" + command + "\nstate");
+    QCOMPARE(out.status, 0);
+    QVERIFY(out.lines.size() >= 2);
+    if (answer.isEmpty()) {
+        QVERIFY2(!out.lines.join('\n').contains("covered"), qPrintable(out.lines.join('\n')));
+    } else {
+        QCOMPARE(out.lines[out.lines.size() - 2], answer);
+        QCOMPARE(parse(out.lines.last()).value("active").toString(), QStringLiteral("Asker"));
+    }
 }
 
 void TestScript::clicks()

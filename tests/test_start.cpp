@@ -124,21 +124,18 @@ private Q_SLOTS:
         QCOMPARE(img.pixel(5, 5) & 0xFFFFFF, QRgb(0x000080));
     }
 
-    // The screens belong to the start screen, so that the desktop lists the application once;
-    // the alarm clock, with its own title and icon, stands on its own.
-    void screensBelongToTheStartScreen()
+    // Screens stand on their own, so that the window manager stacks them as the runtime raises
+    // them (the task list and the real stacking are checked on a desktop, tests/desktop).
+    void screensStandOnTheirOwn()
     {
         TestApp app;
         app.start();
         app.click("Form1", "Label18");
         app.click("Form1", "Label4");  // Numerina's cover
         app.click("Form4", "Command3");  // "Alarma"
-        const QWindow* start = app.screen("Form1").window()->windowHandle();
-        QCOMPARE(app.screen("Form4").window()->windowHandle()->transientParent(), start);
-        QVERIFY(app.screen("Form1").window()->windowHandle()->transientParent() == nullptr);
         for (const Screen* s : app.runtime.visibleScreens())
-            if (s->design().window == WindowKind::Titled)
-                QVERIFY(s->window()->windowHandle()->transientParent() == nullptr);
+            QVERIFY(s->window()->windowHandle()->transientParent() == nullptr);
+        QCOMPARE(app.screen("Form4").window()->windowRole(), QStringLiteral("Form4"));
         QVERIFY(app.screen("Form4").window()->windowTitle().isEmpty());
     }
 

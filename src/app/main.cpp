@@ -16,10 +16,6 @@ int main(int argc, char** argv)
 
     tabulon::DesktopServices services;
     tabulon::Runtime runtime(services);
-    services.setDialogOwner([&runtime]() -> QWidget* {
-        tabulon::Screen* asking = runtime.activeScreen();
-        return asking ? asking->window() : nullptr;
-    });
     tabulon::registerAllScreens(runtime);
     runtime.start("Form1");
     if (runtime.ended())

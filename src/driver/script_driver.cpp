@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QRectF>
 #include <QString>
 
 #include <algorithm>
@@ -308,6 +309,39 @@ bool takesClicks(const Control& c)
     return c.kind() != Kind::Shape && c.kind() != Kind::Line && c.kind() != Kind::Timer;
 }
 
+// A screen's client area on the desktop, twips.
+QRectF desktopRect(const Screen& s)
+{
+    const ScreenDesign& d = s.design();
+    return QRectF(d.left, d.top, d.width, d.height);
+}
+
+// Where a control lies on its screen's client area, twips, as its widget stands.
+QRectF controlRect(const Control& c)
+{
+    QWidget* w = c.widget();
+    if (!w)
+        return {};
+    c.screen().syncWidgets();
+    const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
+    return QRectF(at.x() * kTwipsPerPixel, at.y() * kTwipsPerPixel, w->width() * kTwipsPerPixel,
+                  w->height() * kTwipsPerPixel);
+}
+
+// The top-most visible screen above `s` that lies over the whole of `area` (twips of s's
+// client area), or null: no user can click there on s. A minimised window covers nothing.
+const Screen* coveringScreen(const Runtime& runtime, const Screen& s, const QRectF& area)
+{
+    const QRectF onDesktop = area.translated(desktopRect(s).topLeft());
+    for (const Screen* above : runtime.visibleScreens()) {
+        if (above == &s)
+            return nullptr;
+        if (above->windowState() != WindowState::Minimized && desktopRect(*above).contains(onDesktop))
+            return above;
+    }
+    return nullptr;
+}
+
 // ---- Reading arguments -----------------------------------------------------------------------
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -401,6 +435,9 @@ private:
     [[noreturn]] void fail(const QString& message);
     void report(std::string_view error, std::string_view target, bool withLine);
     bool reachable(const Screen* s, const Control* c, bool minimizedOk = false) const;
+    // Reports the screen that covers `area` of s completely (see coveringScreen); false then.
+    bool uncovered(const Screen& s, const QRectF& area, std::string_view target);
+    bool uncovered(const Target& t);
 
     Screen* screenArg(std::string_view name);
     Target target(std::string_view text);
@@ -412,6 +449,7 @@ private:
     void cancel();
     void click();
     void clickAt();
+    void doubleClick();
     void select();
     void type();
     void key();
@@ -447,6 +485,7 @@ const ScriptDriver::Command::Entry ScriptDriver::Command::kCommands[] = {
     {"cancel", true, &Command::cancel},
     {"click", true, &Command::click},
     {"clickat", true, &Command::clickAt},
+    {"dblclick", true, &Command::doubleClick},
     {"select", true, &Command::select},
     {"type", true, &Command::type},
     {"key", true, &Command::key},
@@ -541,6 +580,24 @@ bool ScriptDriver::Command::reachable(const Screen* s, const Control* c, bool mi
     return !c || (c->shown() && takesClicks(*c));
 }
 
+bool ScriptDriver::Command::uncovered(const Screen& s, const QRectF& area, std::string_view target)
+{
+    const Screen* cover = coveringScreen(d_.runtime_, s, area);
+    if (!cover)
+        return true;
+    JsonWriter w;
+    w.open('{').field("error", "covered").field("target", qs(target)).field("by", qs(cover->name()));
+    d_.write(w.close('}').text());
+    return false;
+}
+
+bool ScriptDriver::Command::uncovered(const Target& t)
+{
+    const QRectF area
+        = t.control ? controlRect(*t.control) : QRectF(0, 0, t.screen->design().width, t.screen->design().height);
+    return uncovered(*t.screen, area, t.text);
+}
+
 Screen* ScriptDriver::Command::screenArg(std::string_view name)
 {
     if (!d_.runtime_.knows(name))
@@ -603,10 +660,28 @@ void ScriptDriver::Command::click()
     noMore();
     if (!reachable(t.screen, t.control))
         return report("not clickable", t.text, false);
+    if (!uncovered(t))
+        return;
     if (t.control)
         clickWidget(*t.control);
     else
         clickScreen(*t.screen);
+}
+
+void ScriptDriver::Command::doubleClick()
+{
+    const Target t = target(requiredWord("TARGET"));
+    noMore();
+    if (!reachable(t.screen, t.control))
+        return report("not clickable", t.text, false);
+    if (!uncovered(t))
+        return;
+    if (t.control) {
+        doubleClickWidget(*t.control);
+    } else {
+        t.screen->syncWidgets();
+        doubleClickAt(t.screen->window(), QPointF(0, 0));
+    }
 }
 
 void ScriptDriver::Command::clickAt()
@@ -622,6 +697,8 @@ void ScriptDriver::Command::clickAt()
     const bool inside = s && *x >= 0 && *y >= 0 && *x < s->design().width && *y < s->design().height;
     if (!inside || !reachable(s, nullptr))
         return report("not clickable", name, false);
+    if (!uncovered(*s, QRectF(*x, *y, 1, 1), name))
+        return;
     clickScreenAt(*s, QPointF(*x / kTwipsPerPixel, *y / kTwipsPerPixel));
 }
 
@@ -639,6 +716,8 @@ void ScriptDriver::Command::select()
         fail(QStringLiteral("unknown item of %1: %2").arg(qs(t.text), qs(item)));
     if (!reachable(t.screen, t.control))
         return report("not clickable", t.text, false);
+    if (!uncovered(t))
+        return;
     clickListRow(*t.control, int(found - items.begin()));
 }
 

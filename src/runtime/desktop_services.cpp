@@ -3,6 +3,7 @@
 #include "runtime/fonts.h"
 #include "runtime/page_output.h"
 #include "runtime/twips.h"
+#include "runtime/window_hints.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -44,15 +45,17 @@ private:
     QTimer timer_;
 };
 
-// The modal prompt: title, wrapped prompt, one-line answer with the default all selected.
-// Prompts and message boxes: owned by the screen that asks (so they stay above it and leave
-// the task bar alone), modal to the whole application, of a fixed size with only a close
-// button, in the screens' own face.
-void makeDialogOfTheScreens(QDialog& dialog)
+// Prompts and message boxes: dialogs of the whole application rather than of the screen that
+// asks, so that they stay above every screen, also one that comes up while they are open (the
+// alarm's warning), and out of the task list; modal to the whole application, of a fixed size
+// with only a close button (no minimise, no maximise), in the screens' own face. `role` names
+// the window from outside (WM_WINDOW_ROLE).
+void makeDialogOfTheScreens(QDialog& dialog, const QString& role)
 {
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint);
     dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setWindowRole(role);
     dialog.setFont(fontFor(kDefaultFont));
     if (dialog.layout())
         dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -74,9 +77,48 @@ QPoint placeOverTheScreens(QSize size)
             area.y() + std::max(0, (area.height() - size.height()) / 3)};
 }
 
+// Undoes a minimise of a prompt or message box. The flags ask for no minimise button, but a
+// window manager may offer one all the same (openbox lets no hint take a button away), and a
+// minimised modal dialog would leave the application blocked with nothing on the desktop to
+// answer.
+class StaysUp final : public QObject {
+public:
+    explicit StaysUp(QDialog& dialog) : QObject(&dialog), dialog_(dialog) { dialog.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange && dialog_.isMinimized())
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    dialog_.setWindowState(dialog_.windowState() & ~Qt::WindowMinimized);
+                    dialog_.show();
+                    dialog_.raise();
+                    dialog_.activateWindow();
+                },
+                Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QDialog& dialog_;
+};
+
+// Shows the dialog and waits for its answer, out of the task list.
+int runDialog(QDialog& dialog)
+{
+    dialog.winId();
+    keepOutOfTaskList(&dialog);
+    new StaysUp(dialog);
+    return dialog.exec();
+}
+
+// The modal prompt: title, wrapped prompt, one-line answer with the default all selected.
+
 class PromptDialog final : public QDialog {
 public:
-    PromptDialog(const PromptRequest& request, QWidget* owner) : QDialog(owner)
+    explicit PromptDialog(const PromptRequest& request) : QDialog(nullptr)
     {
         setWindowTitle(request.title);
         auto* layout = new QVBoxLayout(this);
@@ -93,7 +135,7 @@ public:
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         layout->addWidget(buttons);
-        makeDialogOfTheScreens(*this);
+        makeDialogOfTheScreens(*this, QStringLiteral("InputPrompt"));
         adjustSize();
         if (request.xTwips && request.yTwips) {
             move(toPixels(*request.xTwips), toPixels(*request.yTwips));
@@ -145,17 +187,20 @@ DesktopServices::DesktopServices() : random_(QRandomGenerator::system()->generat
 
 QString DesktopServices::inputPrompt(const PromptRequest& request)
 {
-    PromptDialog dialog(request, owner());
-    return dialog.exec() == QDialog::Accepted ? dialog.answer() : QString();
+    PromptDialog dialog(request);
+    return runDialog(dialog) == QDialog::Accepted ? dialog.answer() : QString();
 }
 
 void DesktopServices::messageBox(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tabulon"), text, QMessageBox::Ok, owner());
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tabulon"), text, QMessageBox::Ok, nullptr);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
-    makeDialogOfTheScreens(box);
+    makeDialogOfTheScreens(box, QStringLiteral("MessageBox"));
     keepTitleWhole(box);
-    box.exec();
+    // Over the screens it speaks for, like a prompt, not in the middle of a wide desktop.
+    box.layout()->activate();
+    box.move(placeOverTheScreens(box.sizeHint()));
+    runDialog(box);
 }
 
 double DesktopServices::secondsSinceMidnight() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }

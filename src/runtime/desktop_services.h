@@ -26,15 +26,8 @@ public:
     bool printPage(const PrintedPage& page) override;
     void applicationEnded() override;
 
-    // The window that prompts and message boxes belong to: they stand over it, modal to the
-    // whole application, and come back to the top with it.
-    void setDialogOwner(std::function<QWidget*()> owner) { owner_ = std::move(owner); }
-
 private:
-    QWidget* owner() const { return owner_ ? owner_() : nullptr; }
-
     RandomGenerator random_;
-    std::function<QWidget*()> owner_;
 };
 
 // Widens a message box so that its title shows whole in the window manager's title bar.

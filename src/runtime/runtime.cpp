@@ -16,6 +16,7 @@
 #include "runtime/fonts.h"
 #include "runtime/results_text.h"
 #include "runtime/widgets.h"
+#include "runtime/window_hints.h"
 
 namespace tabulon {
 
@@ -420,13 +421,10 @@ void Screen::show()
     if (!visible_) {
         visible_ = true;
         syncWidgets();
-        if (Screen* owner = runtime_.startScreen();
-            owner && owner != this && owner->window() && design_.window != WindowKind::Titled) {
-            // Belongs to the start screen: stays above it and out of the task list.
-            window_->winId();
-            owner->window()->winId();
-            window_->windowHandle()->setTransientParent(owner->window()->windowHandle());
-        }
+        // The start screen and the titled window are the application's entries in the task
+        // list; every other screen stays out of it (window_hints.h).
+        if (runtime_.startScreen() != this && design_.window != WindowKind::Titled)
+            keepOutOfTaskList(window_.get());
         if (windowState_ == WindowState::Minimized)
             window_->showMinimized();
         else

@@ -313,8 +313,8 @@ public:
     // The screen if it was created, else nullptr; never creates it.
     Screen* findCreated(std::string_view name) const;
 
-    // Starts the application: the start screen loads and shows. Every other screen but the
-    // titled one belongs to it, so the application is one entry of the desktop's task list.
+    // Starts the application: the start screen loads and shows. It is the application's entry
+    // in the desktop's task list; every other screen but the titled one stays out of it.
     void start(std::string_view startScreen);
     Screen* startScreen() const { return findCreated(startScreen_); }
     // Ends the application: every screen disappears, timers stop, no further handler runs.

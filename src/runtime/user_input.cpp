@@ -1,11 +1,13 @@
 #include "runtime/user_input.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPointingDevice>
 
 #include "runtime/runtime.h"
@@ -17,7 +19,8 @@ namespace {
 
 void sendMouse(QWidget* widget, QEvent::Type type, QPointF pixel)
 {
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    const Qt::MouseButtons buttons
+        = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ? Qt::LeftButton : Qt::NoButton;
     QMouseEvent event(type, pixel, widget->mapToGlobal(pixel), Qt::LeftButton, buttons, Qt::NoModifier,
                       QPointingDevice::primaryPointingDevice());
     QCoreApplication::sendEvent(widget, &event);
@@ -63,13 +66,52 @@ void clickWidgetAt(QWidget* widget, QPointF pixel)
     sendMouse(widget, QEvent::MouseButtonRelease, pixel);
 }
 
-void clickWidget(Control& control)
+namespace {
+
+// Where a click in the middle of a control lands: a list's or a text block's events go to the
+// area that shows its rows (its viewport), as a user's click there does, not to its frame.
+std::pair<QWidget*, QPointF> middleOf(Control& control)
 {
     QWidget* w = control.widget();
-    if (!w)
-        return;
     control.screen().syncWidgets();
-    clickWidgetAt(w, QRectF(w->rect()).center());
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+        return {area->viewport(), QRectF(area->viewport()->rect()).center()};
+    return {w, QRectF(w->rect()).center()};
+}
+
+}  // namespace
+
+void clickWidget(Control& control)
+{
+    if (!control.widget())
+        return;
+    const auto [target, at] = middleOf(control);
+    focusByClick(target);
+    sendMouse(target, QEvent::MouseButtonPress, at);
+    sendMouse(target, QEvent::MouseButtonRelease, at);
+}
+
+void doubleClickWidget(Control& control)
+{
+    if (!control.widget())
+        return;
+    const auto [target, at] = middleOf(control);
+    doubleClickAt(target, at);
+}
+
+void doubleClickAt(QWidget* target, QPointF at)
+{
+    // The events a window system sends for a double click: press, release, double click,
+    // release. The second press and release go where the first went, unless it closed.
+    QPointer<QWidget> guard(target);
+    focusByClick(target);
+    sendMouse(target, QEvent::MouseButtonPress, at);
+    if (guard)
+        sendMouse(target, QEvent::MouseButtonRelease, at);
+    if (guard)
+        sendMouse(target, QEvent::MouseButtonDblClick, at);
+    if (guard)
+        sendMouse(target, QEvent::MouseButtonRelease, at);
 }
 
 void focusAsClicked(Control& control)

@@ -18,8 +18,12 @@ class Screen;
 // A left click (press and release) at `pixel` of `widget`, which takes the focus as a click
 // gives it.
 void clickWidgetAt(QWidget* widget, QPointF pixel);
-// A click in the middle of the control's widget.
+// A click in the middle of the control's widget; on a list, in the middle of the row that
+// shows.
 void clickWidget(Control& control);
+// A double click there: press, release, double click, release.
+void doubleClickWidget(Control& control);
+void doubleClickAt(QWidget* widget, QPointF pixel);
 // A click at a point of the client area (pixels), on whatever widget lies there.
 void clickScreenAt(Screen& screen, QPointF pixel);
 // A click on the screen's own area, where no control takes it.

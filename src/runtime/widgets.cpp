@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QIcon>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -541,8 +543,9 @@ private:
 // Focus coming to the list picks nothing, and Enter in the list clicks nothing.
 //
 // A list one row high shows two arrows side by side, each as tall as the row, instead of a
-// scroll bar whose arrows would be a few pixels tall; they and the mouse wheel step the pick
-// to the next or previous row.
+// scroll bar whose arrows would be a few pixels tall. They and the mouse wheel only scroll: the
+// row that shows changes, nothing is picked and nothing is clicked, until the user clicks the
+// row that shows (the heading stays until then). The arrow keys pick, as in any list.
 class ListWidget final : public QListWidget {
 public:
     ListWidget(Control& control, QWidget* parent) : QListWidget(parent), control_(control)
@@ -650,13 +653,14 @@ private:
         const QModelIndex index = indexAt(event->position().toPoint());
         return index.isValid() ? index.row() : -1;
     }
+    // Scrolls a one-row list to the next or previous row; picks nothing.
     void step(int direction)
     {
-        const int current = control_.listIndex();
-        const int row
-            = current < 0 ? (direction > 0 ? 0 : count() - 1) : std::clamp(current + direction, 0, count() - 1);
-        if (row >= 0 && row != current)
-            pick(row);
+        if (count() == 0)
+            return;
+        const QModelIndex shown = indexAt(QPoint(1, 1));
+        const int row = std::clamp((shown.isValid() ? shown.row() : 0) + direction, 0, count() - 1);
+        scrollToItem(item(row), QAbstractItemView::PositionAtTop);
     }
     void pick(int row)
     {
@@ -754,17 +758,65 @@ QString captionWithBreaks(const QString& caption)
     return QString(caption).replace(kRunOfBlanks, QStringLiteral("\n"));
 }
 
+namespace {
+
+// A press on an inactive screen that comes up elsewhere: the window manager raised the screen
+// at the press, so the runtime makes it the active screen when the button comes up, and its
+// order of screens follows the real one. A release that clicked the screen has made it active
+// already, and one whose click moved on to another screen leaves that one active.
+class PressWatcher final : public QObject {
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress) {
+            if (auto* w = qobject_cast<QWidget*>(object))
+                if (auto* window = dynamic_cast<ScreenWindow*>(w->window())) {
+                    pressed_ = window;
+                    activeAtPress_ = window->screen().runtime().activeScreen();
+                }
+        } else if (event->type() == QEvent::MouseButtonRelease && pressed_) {
+            QPointer<ScreenWindow> window = std::exchange(pressed_, nullptr);
+            const Screen* before = activeAtPress_;
+            QMetaObject::invokeMethod(
+                this,
+                [window, before] {
+                    if (!window)
+                        return;
+                    Runtime& runtime = window->screen().runtime();
+                    if (runtime.activeScreen() == before)
+                        runtime.userPressed(window->screen());
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QPointer<ScreenWindow> pressed_;
+    const Screen* activeAtPress_ = nullptr;  // compared, never followed
+};
+
+}  // namespace
+
 ScreenWindow::ScreenWindow(Screen& screen) : QWidget(nullptr), screen_(screen)
 {
+    // Only a window system raises windows by itself.
+    static const bool watching = [] {
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            qApp->installEventFilter(new PressWatcher);
+        return true;
+    }();
+    Q_UNUSED(watching);
     const ScreenDesign& d = screen.design();
     Qt::WindowFlags flags = Qt::Window;
     switch (d.window) {
-    case WindowKind::Plain: flags |= Qt::FramelessWindowHint; break;
+    // The notice is an ordinary screen: it goes under the screen that becomes active.
+    case WindowKind::Plain:
+    case WindowKind::Notice: flags |= Qt::FramelessWindowHint; break;
     case WindowKind::Titled:
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
             | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
         break;
-    case WindowKind::Notice: flags = Qt::Tool | Qt::FramelessWindowHint; break;
     }
     setWindowFlags(flags);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -775,6 +827,8 @@ ScreenWindow::ScreenWindow(Screen& screen) : QWidget(nullptr), screen_(screen)
     setFixedSize(geometry.size());
     setGeometry(geometry);
     setWindowTitle(QString::fromUtf8(d.caption.data(), qsizetype(d.caption.size())));
+    // The design name, by which the screen's window is found from outside (WM_WINDOW_ROLE).
+    setWindowRole(QString::fromUtf8(d.name.data(), qsizetype(d.name.size())));
     if (!d.icon.empty())
         setWindowIcon(QIcon(QString::fromUtf8(d.icon.data(), qsizetype(d.icon.size()))));
     setFont(fontFor(d.font));

@@ -1,0 +1,22 @@
+// What the window manager is told about the application's windows beyond what Qt says of them.
+//
+// The window model on a desktop: the start screen is the application's one entry in the task
+// list, the alarm clock (which the user can minimise) has its own, and every other screen is a
+// plain frameless window of the normal type that the task list and pager leave out. Screens
+// are not transient for one another, so that the window manager stacks them as the runtime
+// raises them (a transient window would stay above its parent for good). Prompts and message
+// boxes are dialogs transient for the whole application: they stay above every screen, the one
+// that comes up while they are open included, and offer neither minimise nor maximise.
+#pragma once
+
+class QWidget;
+
+namespace tabulon {
+
+// Keeps a top-level window out of the task list and the pager (_NET_WM_STATE_SKIP_TASKBAR and
+// _NET_WM_STATE_SKIP_PAGER). The window manager forgets the state when a window is hidden, so
+// this is called before each show; it asks for the state at once when the window is showing.
+// Does nothing on a platform other than X11.
+void keepOutOfTaskList(QWidget* window);
+
+}  // namespace tabulon

@@ -1,0 +1,469 @@
+#include "desktop_fixture.h"
+
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+#include "runtime/runtime.h"
+#include "runtime/scripted_services.h"
+#include "runtime/widgets.h"
+#include "suite/all_screens.h"
+
+namespace tabulon::desktop {
+
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        if (condition())
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(15);
+    }
+}
+
+// ---- ControlPlaces ---------------------------------------------------------------------------
+
+struct ControlPlaces::Model {
+    Model() : runtime(services) { registerAllScreens(runtime); }
+    ScriptedServices services;
+    Runtime runtime;
+};
+
+ControlPlaces::ControlPlaces() = default;
+ControlPlaces::~ControlPlaces() = default;
+
+namespace {
+
+QWidget* laidOut(Runtime& runtime, const QString& screenName, const QString& controlName, int index)
+{
+    const std::string screen = screenName.toStdString();
+    if (!runtime.knows(screen))
+        return nullptr;
+    Screen& s = runtime.screen(screen);
+    Control* c = s.findControl(controlName.toStdString(), index);
+    if (!c || !c->widget())
+        return nullptr;
+    s.syncWidgets();
+    // A control that the real screen shows later (a menu under the titles) is laid out as
+    // shown here, with the frames around it.
+    for (Control* shown = c; shown;) {
+        if (!shown->visible())
+            shown->setVisible(true);
+        const std::string_view frame = shown->design().container;
+        shown = frame.empty() ? nullptr : s.findControl(frame);
+    }
+    // Shown on the offscreen platform, so that every widget has had its resize.
+    if (!s.window()->isVisible())
+        s.window()->show();
+    return c->widget();
+}
+
+}  // namespace
+
+QRect ControlPlaces::rect(const QString& screen, const QString& control, int index)
+{
+    if (!model_)
+        model_ = std::make_unique<Model>();
+    QWidget* w = laidOut(model_->runtime, screen, control, index);
+    if (!w)
+        return {};
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
+QRect ControlPlaces::listRow(const QString& screen, const QString& list, int index)
+{
+    if (!model_)
+        model_ = std::make_unique<Model>();
+    auto* view = qobject_cast<QAbstractScrollArea*>(laidOut(model_->runtime, screen, list, index));
+    if (!view)
+        return {};
+    QWidget* port = view->viewport();
+    return QRect(port->mapTo(view->window(), QPoint(0, 0)), port->size());
+}
+
+// ---- Desktop ---------------------------------------------------------------------------------
+
+Desktop::Desktop()
+{
+    for (QProcess* p : {&xvfb_, &wm_, &app_})
+        p->setProcessChannelMode(QProcess::SeparateChannels);
+}
+
+Desktop::~Desktop()
+{
+    quit();
+    for (QProcess* p : {&wm_, &xvfb_}) {
+        if (p->state() == QProcess::NotRunning)
+            continue;
+        p->terminate();
+        if (!p->waitForFinished(5000)) {
+            p->kill();
+            p->waitForFinished(2000);
+        }
+    }
+    if (connection_)
+        xcb_disconnect(connection_);
+}
+
+bool Desktop::start(int width, int height)
+{
+    if (!home_.isValid())
+        return error_ = QStringLiteral("no temporary folder"), false;
+    QFile::setPermissions(home_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // -displayfd: the server picks a free display and writes its number once it listens.
+    xvfb_.start(QStringLiteral("Xvfb"),
+                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                 QStringLiteral("%1x%2x24").arg(width).arg(height), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                 QStringLiteral("-noreset")});
+    if (!xvfb_.waitForStarted(5000))
+        return error_ = QStringLiteral("Xvfb does not start (is the xvfb package installed?)"), false;
+    QByteArray number;
+    const QDeadlineTimer deadline(kDeadlineMs);
+    while (!number.contains('\n') && !deadline.hasExpired() && xvfb_.state() == QProcess::Running) {
+        xvfb_.waitForReadyRead(100);
+        number += xvfb_.readAllStandardOutput();
+    }
+    if (!number.contains('\n'))
+        return error_ = QStringLiteral("Xvfb gave no display: ") + QString::fromLocal8Bit(xvfb_.readAllStandardError()),
+               false;
+    display_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+
+    connection_ = xcb_connect(display_.toLatin1().constData(), nullptr);
+    if (xcb_connection_has_error(connection_))
+        return error_ = QStringLiteral("cannot connect to ") + display_, false;
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display_);
+    env.insert(QStringLiteral("HOME"), home_.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home_.filePath(QStringLiteral("cache")));
+    wm_.setProcessEnvironment(env);
+    wm_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    if (!wm_.waitForStarted(5000))
+        return error_ = QStringLiteral("openbox does not start (is the openbox package installed?)"), false;
+    // The window manager has taken the screen when it names itself on the root window.
+    const bool managing
+        = waitUntil([this] { return !cardinals(root_, "_NET_SUPPORTING_WM_CHECK", "WINDOW").isEmpty(); });
+    if (!managing)
+        return error_ = QStringLiteral("openbox does not manage the display: ")
+                   + QString::fromLocal8Bit(wm_.readAllStandardError()),
+               false;
+    return true;
+}
+
+bool Desktop::launch(const QStringList& environment)
+{
+    quit();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display_);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("HOME"), home_.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.path());
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    for (const QString& pair : environment) {
+        const auto eq = pair.indexOf(QLatin1Char('='));
+        env.insert(pair.left(eq), pair.mid(eq + 1));
+    }
+    app_.setProcessEnvironment(env);
+    app_.start(QStringLiteral(TABULON_APP_PROGRAM), {});
+    if (!app_.waitForStarted(5000))
+        return error_ = QStringLiteral("tabulon does not start"), false;
+    // Start-up loads the faces: slow under the sanitizers on a busy machine.
+    if (!waitUntil([this] { return window(QStringLiteral("Form1")) != 0; }, 2 * kDeadlineMs)) {
+        error_ = QStringLiteral("the start screen never came up (%1): ")
+                     .arg(app_.state() == QProcess::Running ? QStringLiteral("running")
+                                                            : QStringLiteral("ended with %1").arg(app_.exitCode()))
+            + appOutput() + QString::fromLocal8Bit(app_.readAllStandardOutput());
+        return false;
+    }
+    return true;
+}
+
+void Desktop::quit()
+{
+    if (app_.state() != QProcess::NotRunning) {
+        app_.terminate();
+        if (!app_.waitForFinished(5000)) {
+            app_.kill();
+            app_.waitForFinished(2000);
+        }
+    }
+    if (connection_)
+        waitUntil([this] { return clientList().isEmpty(); }, 5000);
+}
+
+bool Desktop::appRunning() const { return app_.state() == QProcess::Running; }
+
+QString Desktop::appOutput() { return QString::fromLocal8Bit(app_.readAllStandardError()); }
+
+// ---- reading X -------------------------------------------------------------------------------
+
+std::uint32_t Desktop::atom(const char* name)
+{
+    if (auto it = atoms_.find(name); it != atoms_.end())
+        return it->second;
+    xcb_intern_atom_reply_t* reply
+        = xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, std::strlen(name), name), nullptr);
+    const std::uint32_t a = reply ? reply->atom : 0;
+    std::free(reply);
+    atoms_[name] = a;
+    return a;
+}
+
+std::string Desktop::atomName(std::uint32_t a)
+{
+    xcb_get_atom_name_reply_t* reply = xcb_get_atom_name_reply(connection_, xcb_get_atom_name(connection_, a), nullptr);
+    if (!reply)
+        return {};
+    std::string name(xcb_get_atom_name_name(reply), std::size_t(xcb_get_atom_name_name_length(reply)));
+    std::free(reply);
+    return name;
+}
+
+XWindow Desktop::root() const { return root_; }
+
+namespace {
+
+QByteArray propertyBytes(xcb_connection_t* c, XWindow w, std::uint32_t property, std::uint32_t type, int* format)
+{
+    xcb_get_property_reply_t* reply
+        = xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, type, 0, 4096), nullptr);
+    if (!reply)
+        return {};
+    QByteArray bytes(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+    if (format)
+        *format = reply->format;
+    std::free(reply);
+    return bytes;
+}
+
+QList<std::uint32_t> words(const QByteArray& bytes)
+{
+    QList<std::uint32_t> out;
+    for (qsizetype i = 0; i + 4 <= bytes.size(); i += 4) {
+        std::uint32_t v;
+        std::memcpy(&v, bytes.constData() + i, 4);
+        out.push_back(v);
+    }
+    return out;
+}
+
+}  // namespace
+
+QList<std::uint32_t> Desktop::cardinals(XWindow w, const char* property, const char* type)
+{
+    int format = 0;
+    const QByteArray bytes = propertyBytes(connection_, w, atom(property), atom(type), &format);
+    return format == 32 ? words(bytes) : QList<std::uint32_t>();
+}
+
+QList<XWindow> Desktop::clientList() { return cardinals(root_, "_NET_CLIENT_LIST", "WINDOW"); }
+QList<XWindow> Desktop::stacking() { return cardinals(root_, "_NET_CLIENT_LIST_STACKING", "WINDOW"); }
+
+QStringList Desktop::stackingRoles()
+{
+    QStringList roles;
+    for (XWindow w : stacking())
+        roles << role(w);
+    return roles;
+}
+
+QString Desktop::stackingTop()
+{
+    const QList<XWindow> order = stacking();
+    return order.isEmpty() ? QString() : role(order.back());
+}
+
+XWindow Desktop::window(const QString& wanted)
+{
+    for (XWindow w : clientList())
+        if (role(w) == wanted && mapped(w))
+            return w;
+    return 0;
+}
+
+QString Desktop::role(XWindow w)
+{
+    return QString::fromUtf8(propertyBytes(connection_, w, atom("WM_WINDOW_ROLE"), XCB_ATOM_STRING, nullptr));
+}
+
+QString Desktop::title(XWindow w)
+{
+    return QString::fromUtf8(propertyBytes(connection_, w, atom("_NET_WM_NAME"), atom("UTF8_STRING"), nullptr));
+}
+
+QStringList Desktop::atoms(XWindow w, const char* property)
+{
+    QStringList names;
+    for (std::uint32_t a : cardinals(w, property, "ATOM"))
+        names << QString::fromStdString(atomName(a));
+    return names;
+}
+
+XWindow Desktop::transientFor(XWindow w)
+{
+    const QList<std::uint32_t> v = cardinals(w, "WM_TRANSIENT_FOR", "WINDOW");
+    return v.isEmpty() ? 0 : v.front();
+}
+
+bool Desktop::mapped(XWindow w)
+{
+    xcb_get_window_attributes_reply_t* reply
+        = xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, w), nullptr);
+    const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(reply);
+    return viewable;
+}
+
+QRect Desktop::geometry(XWindow w)
+{
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, w), nullptr);
+    xcb_translate_coordinates_reply_t* t
+        = xcb_translate_coordinates_reply(connection_, xcb_translate_coordinates(connection_, w, root_, 0, 0), nullptr);
+    QRect r;
+    if (g && t)
+        r = QRect(t->dst_x, t->dst_y, g->width, g->height);
+    std::free(g);
+    std::free(t);
+    return r;
+}
+
+QImage Desktop::grab(XWindow w)
+{
+    const QRect r = geometry(w);
+    if (r.isEmpty())
+        return {};
+    xcb_get_image_reply_t* reply
+        = xcb_get_image_reply(connection_,
+                              xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, w, 0, 0, std::uint16_t(r.width()),
+                                            std::uint16_t(r.height()), ~0u),
+                              nullptr);
+    if (!reply)
+        return {};
+    QImage image;
+    if (xcb_get_image_data_length(reply) == r.width() * r.height() * 4)
+        image = QImage(xcb_get_image_data(reply), r.width(), r.height(), QImage::Format_RGB32).copy();
+    std::free(reply);
+    return image;
+}
+
+bool Desktop::changes(XWindow w, QRect area, const std::function<bool()>& action)
+{
+    const QImage before = grab(w).copy(area);
+    if (before.isNull() || !action())
+        return false;
+    return waitUntil([&] {
+        const QImage now = grab(w);
+        return !now.isNull() && now.copy(area) != before;
+    });
+}
+
+XWindow Desktop::activeWindow()
+{
+    const QList<std::uint32_t> v = cardinals(root_, "_NET_ACTIVE_WINDOW", "WINDOW");
+    return v.isEmpty() ? 0 : v.front();
+}
+
+QStringList Desktop::taskListEntries()
+{
+    QStringList entries;
+    for (XWindow w : clientList()) {
+        // Qt lists a KDE extension before the standard type of a frameless window.
+        const QStringList types = atoms(w, "_NET_WM_WINDOW_TYPE").filter(QStringLiteral("_NET_WM_WINDOW_TYPE_"));
+        if (!types.isEmpty() && !types.contains(QLatin1String("_NET_WM_WINDOW_TYPE_NORMAL")))
+            continue;
+        if (transientFor(w) != 0 || atoms(w, "_NET_WM_STATE").contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")))
+            continue;
+        entries << role(w);
+    }
+    return entries;
+}
+
+// ---- real input ------------------------------------------------------------------------------
+
+QString Desktop::tool(const QString& program, const QStringList& arguments, bool* ok)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display_);
+    p.setProcessEnvironment(env);
+    p.start(program, arguments);
+    const bool done = p.waitForFinished(kDeadlineMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (ok)
+        *ok = done;
+    if (!done)
+        error_ = program + QStringLiteral(": ") + QString::fromLocal8Bit(p.readAllStandardError());
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+bool Desktop::xdotool(const QStringList& arguments)
+{
+    bool ok = false;
+    tool(QStringLiteral("xdotool"), arguments, &ok);
+    return ok;
+}
+
+bool Desktop::clickAt(QPoint at, int button, int count)
+{
+    return xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                    QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(count),
+                    QStringLiteral("--delay"), QStringLiteral("60"), QString::number(button)});
+}
+
+bool Desktop::pressAndReleaseElsewhere(QPoint press, QPoint release)
+{
+    return xdotool({QStringLiteral("mousemove"), QString::number(press.x()), QString::number(press.y()),
+                    QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"),
+                    QString::number(release.x()), QString::number(release.y()), QStringLiteral("mouseup"),
+                    QStringLiteral("1")});
+}
+
+bool Desktop::clickIn(const QString& role, QPoint at, int count)
+{
+    const XWindow w = window(role);
+    if (!w) {
+        error_ = role + QStringLiteral(" is not on the desktop");
+        return false;
+    }
+    return clickAt(geometry(w).topLeft() + at, 1, count);
+}
+
+bool Desktop::clickControl(const QString& screen, const QString& control, int index, QPoint at)
+{
+    const QRect r = places_.rect(screen, control, index);
+    if (r.isEmpty()) {
+        error_ = QStringLiteral("no control %1.%2").arg(screen, control);
+        return false;
+    }
+    return clickIn(screen, at.x() < 0 ? r.center() : r.topLeft() + at);
+}
+
+bool Desktop::typeText(const QString& text)
+{
+    return xdotool(
+        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("--"), text});
+}
+
+bool Desktop::key(const QString& keysym) { return xdotool({QStringLiteral("key"), QStringLiteral("--"), keysym}); }
+
+bool Desktop::wheel(QPoint at, int steps)
+{
+    return xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                    QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(std::abs(steps)),
+                    QStringLiteral("--delay"), QStringLiteral("30"),
+                    steps > 0 ? QStringLiteral("5") : QStringLiteral("4")});
+}
+
+}  // namespace tabulon::desktop

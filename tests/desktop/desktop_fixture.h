@@ -1,0 +1,152 @@
+// The desktop tier's fixture: the real `tabulon` program on its own X server (Xvfb, on a free
+// display) under a real window manager (openbox), driven with real X input (xdotool) and read
+// through what the window manager reads (X properties over xcb, as xprop shows them).
+//
+// Windows are found from outside by their WM_WINDOW_ROLE: a screen's role is its design name
+// ("Form1", "AlarmForm"), an input prompt's is "InputPrompt" and a message box's "MessageBox".
+// Where a control lies on its screen comes from the screen's own design, laid out by the same
+// runtime in this process on Qt's offscreen platform (same faces, same sizes), so a test clicks
+// at a control's place on the real window.
+//
+// Nothing here sleeps for a fixed time: every wait polls what X reports, up to a deadline.
+//
+// Typical use, in a QtTest class (QT_QPA_PLATFORM=offscreen for the test itself):
+//
+//     Desktop desktop;                        // a member
+//     void initTestCase() { QVERIFY2(desktop.start(), qPrintable(desktop.error())); }
+//     void init() { QVERIFY2(desktop.launch(), qPrintable(desktop.error())); }
+//     void cleanup() { desktop.quit(); }
+//     ...
+//     QVERIFY(desktop.clickControl("Form1", "Label5"));
+//     QVERIFY(desktop.waitUntil([&] { return desktop.stackingTop() == "Form11"; }));
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+struct xcb_connection_t;
+
+namespace tabulon::desktop {
+
+using XWindow = std::uint32_t;
+
+// How long a wait may take before it fails: generous, since the sanitizer build and a busy
+// two-core machine are slow; a passing test never waits this long.
+inline constexpr int kDeadlineMs = 15000;
+
+// Polls `condition` until it holds or `timeoutMs` has passed; true when it held.
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs = kDeadlineMs);
+
+// The places of controls on their screens, in pixels of the client area, as the runtime lays
+// them out (auto-sized labels measured, frames' offsets added). Built on first use.
+class ControlPlaces {
+public:
+    ControlPlaces();
+    ~ControlPlaces();
+    // The control's rectangle in its screen's client area; empty when the screen or control
+    // is unknown.
+    QRect rect(const QString& screen, const QString& control, int index = -1);
+    // A list box's visible row (its viewport), in the client area.
+    QRect listRow(const QString& screen, const QString& list, int index = -1);
+
+private:
+    struct Model;
+    std::unique_ptr<Model> model_;
+};
+
+class Desktop {
+public:
+    Desktop();
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    // Starts Xvfb on a free display and openbox on it, and waits until the window manager has
+    // taken the screen. False (with error()) when either cannot start.
+    bool start(int width = 1024, int height = 768);
+    // Starts the application (extra environment as NAME=VALUE) and waits until its start
+    // screen is mapped and managed.
+    bool launch(const QStringList& environment = {});
+    // Ends the application if it still runs, and waits until its windows are gone.
+    void quit();
+    bool appRunning() const;
+    // What the application wrote on its standard error (Qt's warnings), for failure messages.
+    QString appOutput();
+    QString error() const { return error_; }
+    QString display() const { return display_; }
+
+    // ---- reading X ----
+    // The managed windows (_NET_CLIENT_LIST), and the same bottom to top
+    // (_NET_CLIENT_LIST_STACKING), each as its role ("" for a window without one).
+    QList<XWindow> clientList();
+    QList<XWindow> stacking();
+    QStringList stackingRoles();  // bottom first
+    QString stackingTop();  // the role of the top-most managed window
+    // The managed window with that role; 0 when none is mapped.
+    XWindow window(const QString& role);
+    QString role(XWindow window);
+    QString title(XWindow window);  // _NET_WM_NAME
+    // The names of the atoms a property lists (_NET_WM_STATE, _NET_WM_WINDOW_TYPE,
+    // _NET_WM_ALLOWED_ACTIONS, ...).
+    QStringList atoms(XWindow window, const char* property);
+    // The 32-bit values of a property (_MOTIF_WM_HINTS: flags, functions, decorations, ...).
+    QList<std::uint32_t> cardinals(XWindow window, const char* property, const char* type);
+    XWindow transientFor(XWindow window);  // WM_TRANSIENT_FOR, 0 when unset
+    bool mapped(XWindow window);
+    // The client area on the root window.
+    QRect geometry(XWindow window);
+    // What the window shows now, as the X server holds it (a 24-bit visual).
+    QImage grab(XWindow window);
+    // Runs `action`, then waits until `area` of the window (client pixels) looks different
+    // from before it: the application has taken the input and drawn its answer.
+    bool changes(XWindow window, QRect area, const std::function<bool()>& action);
+    // The window that has the keyboard focus (_NET_ACTIVE_WINDOW).
+    XWindow activeWindow();
+    // The roles of the entries a task bar shows: managed windows without
+    // _NET_WM_STATE_SKIP_TASKBAR, not transient for another window, of the normal type.
+    QStringList taskListEntries();
+
+    // ---- real input, through the X server ----
+    bool clickAt(QPoint root, int button = 1, int count = 1);
+    // A press at one place and the release at another, as a hand that slips.
+    bool pressAndReleaseElsewhere(QPoint press, QPoint release);
+    // A click at `at` of the screen's client area (pixels).
+    bool clickIn(const QString& role, QPoint at, int count = 1);
+    // A click in the middle of the control's place, or at `at` inside it when given.
+    bool clickControl(const QString& screen, const QString& control, int index = -1, QPoint at = QPoint(-1, -1));
+    bool typeText(const QString& text);
+    bool key(const QString& keysym);  // xdotool's names: Return, Escape, Down, ctrl+a, ...
+    bool wheel(QPoint root, int steps);  // steps > 0 down, < 0 up
+
+    ControlPlaces& places() { return places_; }
+    // Runs an X tool (xprop, wmctrl, xdotool, import...) on this display; its standard output.
+    QString tool(const QString& program, const QStringList& arguments, bool* ok = nullptr);
+
+private:
+    std::uint32_t atom(const char* name);
+    std::string atomName(std::uint32_t atom);
+    XWindow root() const;
+    bool xdotool(const QStringList& arguments);
+
+    QTemporaryDir home_;
+    QProcess xvfb_, wm_, app_;
+    QString display_;
+    QString error_;
+    xcb_connection_t* connection_ = nullptr;
+    XWindow root_ = 0;
+    std::map<std::string, std::uint32_t> atoms_;
+    ControlPlaces places_;
+};
+
+}  // namespace tabulon::desktop

@@ -1,0 +1,129 @@
+// One real click (X input through the window manager) on each kind of control, doing what
+// the same click does under tabulon-script: a button, a label, a check box, an option button,
+// a list's row and its arrow, a text box, a shape and a screen's own area. Each case starts the
+// program afresh and checks what X shows: the windows that come up, or the part of a screen
+// that the click redraws.
+#include <QtTest>
+
+#include "desktop_fixture.h"
+
+using namespace tabulon::desktop;
+
+class DesktopClicks : public QObject {
+    Q_OBJECT
+
+    Desktop desktop;
+    QString why;
+
+    QString stacking() { return desktop.stackingRoles().join(u' '); }
+
+    bool click(const char* screen, const char* control)
+    {
+        if (desktop.clickControl(QString::fromLatin1(screen), QString::fromLatin1(control)))
+            return true;
+        why = desktop.error();
+        return false;
+    }
+    bool clickAndSee(const char* screen, const char* control, const char* then)
+    {
+        if (!click(screen, control))
+            return false;
+        if (waitUntil([&] { return desktop.window(QString::fromLatin1(then)) != 0; }))
+            return true;
+        why = QStringLiteral("%1 never came up after %2.%3; stacking %4")
+                  .arg(QString::fromLatin1(then), QString::fromLatin1(screen), QString::fromLatin1(control),
+                       stacking());
+        return false;
+    }
+    // The menu, then Numerina's cover and its index, then a tool of the index.
+    bool openNumerinaTool(const char* entry, const char* tool)
+    {
+        return click("Form1", "Label18") && clickAndSee("Form1", "Label4", "Form4")
+            && clickAndSee("Form4", "Command2", "Form5") && clickAndSee("Form5", entry, tool);
+    }
+    // The place of a control on its screen, pixels of the client area.
+    QRect place(const char* screen, const char* control, int index = -1)
+    {
+        return desktop.places().rect(QString::fromLatin1(screen), QString::fromLatin1(control), index);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY2(desktop.start(), qPrintable(desktop.error())); }
+    void init() { QVERIFY2(desktop.launch(), qPrintable(desktop.error())); }
+    void cleanup() { desktop.quit(); }
+
+    // A label ("Seguir", then "Numerina" of the menu), a button ("Alarma") and a check box
+    // (the notice): each shows its screen.
+    void labelButtonAndCheckBox()
+    {
+        QVERIFY2(click("Form1", "Label18"), qPrintable(why));
+        QVERIFY2(clickAndSee("Form1", "Label4", "Form4"), qPrintable(why));
+        QVERIFY2(clickAndSee("Form4", "Check1", "Form2"), qPrintable(why));
+        QVERIFY2(clickAndSee("Form4", "Command3", "Form51"), qPrintable(why));
+    }
+
+    // An option button: "Polares a cartesianas" shows the frame of the angle's unit.
+    void optionButton()
+    {
+        QVERIFY2(openNumerinaTool("Label9", "Form49"), qPrintable(why));
+        const XWindow w = desktop.window(QStringLiteral("Form49"));
+        QVERIFY(desktop.changes(w, place("Form49", "Frame2"), [&] { return click("Form49", "Option2"); }));
+    }
+
+    // A text box takes the click and then the typing: the numbers typed convert, and no
+    // "¿ Ha tecleado bien ?" comes up.
+    void textBox()
+    {
+        QVERIFY2(openNumerinaTool("Label9", "Form49"), qPrintable(why));
+        QVERIFY2(click("Form49", "Text1"), qPrintable(why));
+        QVERIFY(desktop.typeText(QStringLiteral("3")));
+        QVERIFY2(click("Form49", "Text2"), qPrintable(why));
+        QVERIFY(desktop.typeText(QStringLiteral("4")));
+        const XWindow w = desktop.window(QStringLiteral("Form49"));
+        QVERIFY(desktop.changes(w, place("Form49", "Text3"), [&] { return click("Form49", "Label5"); }));
+        QCOMPARE(desktop.window(QStringLiteral("Form50")), XWindow(0));
+    }
+
+    // A one-row list: the arrow scrolls and picks nothing (the reminder stays away); a click on
+    // the row picks the number that shows, which is drawn. A click on the heading shows the
+    // reminder.
+    void listArrowAndRow()
+    {
+        QVERIFY2(openNumerinaTool("Label5", "Form15"), qPrintable(why));
+        const XWindow w = desktop.window(QStringLiteral("Form15"));
+        const QRect list = place("Form15", "n");
+        const QRect row = desktop.places().listRow(QStringLiteral("Form15"), QStringLiteral("n"));
+        const QPoint downArrow(list.right() - 3, list.center().y());
+        QVERIFY(desktop.changes(w, row, [&] { return desktop.clickIn(QStringLiteral("Form15"), downArrow); }));
+        QCOMPARE(desktop.window(QStringLiteral("Form46")), XWindow(0));
+        const QRect figure = place("Form15", "Line1").adjusted(-150, 0, 0, 0);
+        QVERIFY(desktop.changes(w, figure, [&] { return desktop.clickIn(QStringLiteral("Form15"), row.center()); }));
+        QCOMPARE(desktop.window(QStringLiteral("Form46")), XWindow(0));
+        // Back up to the heading, and its click shows the reminder.
+        const QPoint upArrow(list.right() - 3 - list.height() / 2, list.center().y());
+        QVERIFY(desktop.changes(w, row, [&] { return desktop.clickIn(QStringLiteral("Form15"), upArrow); }));
+        QVERIFY(desktop.clickIn(QStringLiteral("Form15"), row.center()));
+        QVERIFY2(waitUntil([&] { return desktop.window(QStringLiteral("Form46")) != 0; }), qPrintable(stacking()));
+    }
+
+    // A shape lets the click through to the screen, whose own click prints the time difference
+    // between the two lines; a click on the screen's own area does the same.
+    void shapeAndScreenArea_data()
+    {
+        QTest::addColumn<bool>("onShape");
+        QTest::newRow("the yellow square") << true;
+        QTest::newRow("the screen's own area") << false;
+    }
+    void shapeAndScreenArea()
+    {
+        QFETCH(bool, onShape);
+        QVERIFY2(openNumerinaTool("Label6", "Form16"), qPrintable(why));
+        const XWindow w = desktop.window(QStringLiteral("Form16"));
+        const QRect between = place("Form16", "Line1").united(place("Form16", "Line2"));
+        const QPoint at = onShape ? place("Form16", "Shape1").center() : QPoint(5, 5);
+        QVERIFY(desktop.changes(w, between, [&] { return desktop.clickIn(QStringLiteral("Form16"), at); }));
+    }
+};
+
+QTEST_MAIN(DesktopClicks)
+#include "test_desktop_clicks.moc"
