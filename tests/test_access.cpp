@@ -644,8 +644,9 @@ private Q_SLOTS:
         }
     }
 
-    // The focus mark stands out by 3:1 at least from the control it marks and from the screen
-    // around it, on the rendered pixels, at 1x and 2x, for every control of every screen.
+    // The focus mark shows on every control of every screen, at 1x and 2x: measured on the
+    // rendered pixels, it is of two colours, one of which stands out by 3:1 at least from each
+    // pixel of the control it covers and of the screen around it.
     void theFocusMarkStandsOut_data() { everyScreen_data(); }
     void theFocusMarkStandsOut()
     {
@@ -665,44 +666,55 @@ private Q_SLOTS:
                 for (QWidget* p = c.widget()->parentWidget(); p != s.window(); p = p->parentWidget())
                     box &= QRect(p->mapTo(s.window(), QPoint(0, 0)), p->size());
                 const QRect px(QPoint(int(box.left() * scale), int(box.top() * scale)), box.size() * scale);
-                const int line = int(scale);
-                // The two lines of the mark, read where they are drawn, each of one colour.
-                const QRgb outer = marked.pixel(px.left(), px.center().y());
-                const QRgb inner = marked.pixel(px.left() + line, px.center().y());
-                QVERIFY2(contrast(outer, inner) >= 3, qPrintable(nameOf(c) + ": the mark's lines do not differ"));
-                const auto standsOut = [&](QRgb background) {
-                    return std::max(contrast(outer, background), contrast(inner, background)) >= 3;
+                const int band = int(2 * scale);
+                // The mark's pixels, side by side: two colours that differ, on every side both,
+                // and plainly changed from what the control shows without the focus.
+                QSet<QRgb> colours;
+                struct Side {
+                    QRect band;
+                    QSet<QRgb> colours{};
+                    int changed = 0;
                 };
-                for (int x = px.left(); x <= px.right(); ++x)
-                    for (int y = px.top(); y <= px.bottom(); ++y) {
-                        const bool onOuter = x < px.left() + line || x > px.right() - line || y < px.top() + line
-                            || y > px.bottom() - line;
-                        const bool onInner = !onOuter
-                            && (x < px.left() + 2 * line || x > px.right() - 2 * line || y < px.top() + 2 * line
-                                || y > px.bottom() - 2 * line);
-                        if (!onOuter && !onInner)
-                            continue;
-                        QVERIFY2(marked.pixel(x, y) == (onOuter ? outer : inner),
-                                 qPrintable(QStringLiteral("%1 at %2x: the mark is broken at %3,%4")
-                                                .arg(nameOf(c))
-                                                .arg(scale)
-                                                .arg(x)
-                                                .arg(y)));
-                        // Against the control where the mark covers it.
-                        QVERIFY2(standsOut(plain.pixel(x, y)),
-                                 qPrintable(QStringLiteral("%1 at %2x: the mark is lost on #%3")
-                                                .arg(nameOf(c))
-                                                .arg(scale)
-                                                .arg(plain.pixel(x, y) & 0xFFFFFF, 6, 16, QChar('0'))));
-                    }
+                Side sides[] = {{QRect(px.left(), px.top(), px.width(), band)},
+                                {QRect(px.left(), px.bottom() - band + 1, px.width(), band)},
+                                {QRect(px.left(), px.top() + band, band, px.height() - 2 * band)},
+                                {QRect(px.right() - band + 1, px.top() + band, band, px.height() - 2 * band)}};
+                for (Side& side : sides)
+                    for (int x = side.band.left(); x <= side.band.right(); ++x)
+                        for (int y = side.band.top(); y <= side.band.bottom(); ++y) {
+                            colours << marked.pixel(x, y);
+                            side.colours << marked.pixel(x, y);
+                            side.changed += marked.pixel(x, y) != plain.pixel(x, y);
+                        }
+                const QString where = QStringLiteral("%1 at %2x").arg(nameOf(c)).arg(scale);
+                QVERIFY2(colours.size() == 2, qPrintable(where + ": the mark is not of two colours"));
+                const QRgb a = *colours.begin(), b = *std::next(colours.begin());
+                QVERIFY2(contrast(a, b) >= 3, qPrintable(where + ": the mark's colours are alike"));
+                for (const Side& side : sides) {
+                    const int length = std::max(side.band.width(), side.band.height());
+                    if (length >= 8 * scale)
+                        QVERIFY2(side.colours.size() == 2, qPrintable(where + ": a side of one colour"));
+                    QVERIFY2(side.changed * 3 >= side.band.width() * side.band.height(),
+                             qPrintable(where + ": the mark hardly shows on a side"));
+                }
+                const auto standsOut
+                    = [&](QRgb background) { return std::max(contrast(a, background), contrast(b, background)) >= 3; };
+                // Against the control where the mark covers it.
+                for (const Side& side : sides)
+                    for (int x = side.band.left(); x <= side.band.right(); ++x)
+                        for (int y = side.band.top(); y <= side.band.bottom(); ++y)
+                            QVERIFY2(standsOut(plain.pixel(x, y)),
+                                     qPrintable(QStringLiteral("%1: the mark is lost on #%2")
+                                                    .arg(where)
+                                                    .arg(plain.pixel(x, y) & 0xFFFFFF, 6, 16, QChar('0'))));
                 // Against the screen just around the control.
                 const QRect around = px.adjusted(-1, -1, 1, 1) & marked.rect();
                 for (int x = around.left(); x <= around.right(); ++x)
                     for (int y : {around.top(), around.bottom()})
-                        QVERIFY2(standsOut(plain.pixel(x, y)), qPrintable(nameOf(c) + ": lost on the screen"));
+                        QVERIFY2(standsOut(plain.pixel(x, y)), qPrintable(where + ": lost on the screen"));
                 for (int y = around.top(); y <= around.bottom(); ++y)
                     for (int x : {around.left(), around.right()})
-                        QVERIFY2(standsOut(plain.pixel(x, y)), qPrintable(nameOf(c) + ": lost on the screen"));
+                        QVERIFY2(standsOut(plain.pixel(x, y)), qPrintable(where + ": lost on the screen"));
             }
         }
     }

@@ -109,15 +109,19 @@ protected:
     Control& control_;
 };
 
-// The focus mark: a dark and a light line side by side just inside the edge of the control that
-// has the focus. Whatever the colours of the control and of the screen around it, one of the two
-// lines stands out from each by 4.5:1 at least (black and white are 21:1 apart, and a colour's
-// contrast with black times its contrast with white is 21). It belongs to the window on the
-// display, not to the screen's image: a page printed by a handler leaves it out. As a QFocusFrame
-// it stays out of screen readers' view.
+// The focus mark: a band two pixels wide just inside the edge of the control that has the
+// focus, in dashes of black and white. Whatever the colours of the control and of the screen
+// around it, one of the two stands out from each by 4.5:1 at least (black and white are 21:1
+// apart, and a colour's contrast with black times its contrast with white is 21), and the dashes
+// read as a mark on any face, unlike a line that could pass for a border. It belongs to the
+// window on the display, not to the screen's image: a page printed by a handler leaves it out.
+// As a QFocusFrame it stays out of screen readers' view.
 class FocusMark final : public QFocusFrame {
 public:
     FocusMark(Screen& screen, QWidget* window) : QFocusFrame(window), screen_(screen) { hide(); }
+
+    static constexpr int kBand = 2;  // pixels
+    static constexpr int kDash = 4;  // pixels
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -125,8 +129,18 @@ protected:
         if (screen_.runtime().busy())
             return;
         QPainter p(this);
-        strokeInside(p, rect(), Qt::black);
-        strokeInside(p, rect().adjusted(1, 1, -1, -1), Qt::white);
+        const QRect r = rect();
+        const auto colour = [](int along) { return (along / kDash) % 2 == 0 ? Qt::black : Qt::white; };
+        for (int x = 0; x < r.width(); x += kDash) {
+            const int w = std::min(kDash, r.width() - x);
+            p.fillRect(QRect(x, 0, w, kBand), colour(x));
+            p.fillRect(QRect(x, r.height() - kBand, w, kBand), colour(x));
+        }
+        for (int y = kBand; y < r.height() - kBand; y += kDash) {
+            const int h = std::min(kDash, r.height() - kBand - y);
+            p.fillRect(QRect(0, y, kBand, h), colour(y));
+            p.fillRect(QRect(r.width() - kBand, y, kBand, h), colour(y));
+        }
     }
 
 private:
