@@ -297,6 +297,7 @@ private Q_SLOTS:
                 QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(reachable(r)[k]->widget());
                 QVERIFY(iface && iface->actionInterface());
                 iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                QCoreApplication::sendPostedEvents();
                 QVERIFY2(state(byReader) == state(byMouse), qPrintable(name + ": the press differs from a click"));
             }
         }

@@ -172,10 +172,13 @@ public:
             names << toggleAction();
         return names + QAccessibleWidget::actionNames();
     }
+    // The click runs once the reader's request has been answered: a click that opens a prompt
+    // waits in it, and the reader would wait for its answer as long.
     void doAction(const QString& action) override
     {
         if (action == pressAction() || action == toggleAction())
-            clickedByUser(control_);
+            QMetaObject::invokeMethod(
+                widget(), [&control = control_] { clickedByUser(control); }, Qt::QueuedConnection);
         else
             QAccessibleWidget::doAction(action);
     }
