@@ -241,8 +241,9 @@ private Q_SLOTS:
     }
 
     // Space on each acting control, reached with Tab, leaves the application exactly as a mouse
-    // click on it does (a list: as a click on the row Space picks); a screen reader's press on a
-    // label or frame does the same. A screen whose own area takes a click takes Enter too.
+    // click on it does (a list: as a click on the row Space picks; a text box: Enter, as a click
+    // when it has a Click, else as nothing); a screen reader's press on it does the same. A screen
+    // whose own area takes a click takes Enter too.
     void spaceDoesWhatAClickDoes_data() { everyScreen_data(); }
     void spaceDoesWhatAClickDoes()
     {
@@ -291,7 +292,7 @@ private Q_SLOTS:
             byKey.key(k1.name(), Qt::Key_Space);
             QVERIFY2(state(byKey) == state(byMouse), qPrintable(name + ": Space differs from a click"));
 
-            if (target.kind() != Kind::CommandButton && target.kind() != Kind::ListBox) {
+            if (target.kind() != Kind::ListBox) {
                 TestApp byReader;
                 Screen& r = open(byReader, screen);
                 QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(reachable(r)[k]->widget());

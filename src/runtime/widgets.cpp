@@ -147,9 +147,9 @@ private:
     Screen& screen_;
 };
 
-// A screen reader's view of a label, frame, check box or option button that acts on a click:
-// its press (and a check's toggle) clicks it through the one click path, so that the runtime,
-// not the widget, turns a value over.
+// A screen reader's view of a button, label, frame, shape, check box or option button that acts
+// on a click: its press (and a check's toggle) clicks it through the one click path, so that the
+// runtime, not the widget, turns a value over.
 class ClickableAccessible final : public QAccessibleWidget {
 public:
     ClickableAccessible(QWidget* widget, Control& control, QAccessible::Role role)
@@ -258,6 +258,7 @@ public:
         setFocusPolicy(Qt::StrongFocus);
         connect(this, &QAbstractButton::clicked, this, [this] { clickedByUser(control_); });
     }
+    Control& control() const { return control_; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -1006,12 +1007,15 @@ private:
     mutable bool built_ = false;
 };
 
-// Labels and frames that act on a click are buttons to a screen reader; other labels are
-// static text, announced when their caption changes.
+// Command buttons, and labels and frames that act on a click, are buttons to a screen reader,
+// pressed through the one click path; other labels are static text, announced when their
+// caption changes.
 QAccessibleInterface* accessibleFor(const QString&, QObject* object)
 {
     if (auto* window = dynamic_cast<ScreenWindow*>(object))
         return new ScreenAccessible(window);
+    if (auto* button = dynamic_cast<ButtonWidget*>(object))
+        return new ClickableAccessible(button, button->control(), QAccessible::Button);
     if (auto* check = dynamic_cast<CheckWidget*>(object))
         return new ClickableAccessible(check, check->control(), QAccessible::CheckBox);
     if (auto* option = dynamic_cast<OptionWidget*>(object))
