@@ -5,10 +5,15 @@
 #include <QCryptographicHash>
 #include <QImage>
 #include <QJsonDocument>
+#include <QMap>
+#include <QSet>
 #include <QTest>
+
+#include <cmath>
 
 #include "app_fixture.h"
 #include "runtime/application.h"
+#include "runtime/reading_order.h"
 #include "runtime/widgets.h"
 
 using namespace tabulon;
@@ -42,10 +47,80 @@ std::vector<Control*> reachable(const Screen& s)
 {
     std::vector<Control*> out;
     for (Control* c : s.keyboardOrder())
-        if (c->shown() && c->widget() && c->widget()->isVisible())
+        if (c->takesFocus() && c->widget() && c->widget()->isVisible())
             out.push_back(c);
     return out;
 }
+
+// The static texts a screen reader finds on the screen beside its controls: the printed lines.
+QStringList accessibleLines(const Screen& s)
+{
+    QStringList out;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(s.window());
+    for (int i = 0; window && i < window->childCount(); ++i)
+        if (QAccessibleInterface* c = window->child(i); c && !c->object() && c->role() == QAccessible::StaticText)
+            out << c->text(QAccessible::Name);
+    return out;
+}
+
+QStringList readingLines(const Screen& s)
+{
+    QStringList out;
+    for (const PrintedLine& line : printedLines(s.surface()))
+        out << line.text;
+    return out;
+}
+
+// Relative luminance and contrast ratio of two colours.
+double luminance(QRgb c)
+{
+    const auto channel = [](int v) {
+        const double x = v / 255.0;
+        return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Records what screen readers are told while it lives.
+struct Listener {
+    struct Heard {
+        QAccessible::Event type;
+        QAccessible::Role role;
+        QString name;
+    };
+    Listener()
+    {
+        heard().clear();
+        setPrintedLinesListener([](QAccessibleEvent& e) {
+            QAccessibleInterface* iface = e.accessibleInterface();
+            heard().push_back({e.type(), iface ? iface->role() : QAccessible::NoRole,
+                               iface ? iface->text(QAccessible::Name) : QString()});
+        });
+    }
+    ~Listener() { setPrintedLinesListener({}); }
+    // What was said of printed lines since the last call, after the handlers have ended.
+    QStringList lines()
+    {
+        QCoreApplication::sendPostedEvents();
+        QStringList out;
+        for (const Heard& h : heard())
+            if (h.role == QAccessible::StaticText
+                && (h.type == QAccessible::ObjectShow || h.type == QAccessible::ObjectDestroyed))
+                out << (h.type == QAccessible::ObjectShow ? "+" : "-") + h.name;
+        heard().clear();
+        return out;
+    }
+    static std::vector<Heard>& heard()
+    {
+        static std::vector<Heard> all;
+        return all;
+    }
+};
 
 Control* focused(const Screen& s)
 {
@@ -124,7 +199,16 @@ private Q_SLOTS:
         TestApp app;
         Screen& s = open(app, screen);
         const std::vector<Control*> want = reachable(s);
+        // Within a group in reading order; a group, once left, is not come back to.
+        QSet<const Control*> left;
         for (std::size_t i = 1; i < want.size(); ++i) {
+            const Control* ga = s.groupOf(*want[i - 1]);
+            const Control* gb = s.groupOf(*want[i]);
+            if (ga != gb) {
+                left.insert(ga);
+                QVERIFY2(!gb || !left.contains(gb), qPrintable(nameOf(*want[i]) + " comes back to its group"));
+                continue;
+            }
             const QPoint a = want[i - 1]->widget()->mapTo(s.window(), QPoint(0, 0));
             const QPoint b = want[i]->widget()->mapTo(s.window(), QPoint(0, 0));
             QVERIFY2(a.y() < b.y() || (a.y() == b.y() && a.x() <= b.x()),
@@ -157,8 +241,9 @@ private Q_SLOTS:
     }
 
     // Space on each acting control, reached with Tab, leaves the application exactly as a mouse
-    // click on it does (a list: as a click on the row Space picks); a screen reader's press on a
-    // label or frame does the same. A screen whose own area takes a click takes Enter too.
+    // click on it does (a list: as a click on the row Space picks; a text box: Enter, as a click
+    // when it has a Click, else as nothing); a screen reader's press on it does the same. A screen
+    // whose own area takes a click takes Enter too.
     void spaceDoesWhatAClickDoes_data() { everyScreen_data(); }
     void spaceDoesWhatAClickDoes()
     {
@@ -173,9 +258,25 @@ private Q_SLOTS:
             Screen& m = open(byMouse, screen);
             Control& target = *reachable(m)[k];
             const QString name = nameOf(target);
-            if (target.kind() == Kind::TextBox)
-                continue;  // Space types in a text box
-            if (target.kind() == Kind::ListBox) {
+            if (target.kind() == Kind::TextBox && target.design().multiLine)
+                continue;  // Space and Enter type in a box of several lines
+            if (target.kind() == Kind::TextBox) {
+                // Space types in a text box; Enter runs its Click, or nothing when it has none.
+                TestApp byKey;
+                Screen& k1 = open(byKey, screen);
+                for (std::size_t i = 0; i <= k; ++i)
+                    byKey.key(k1.name(), Qt::Key_Tab);
+                QVERIFY2(focused(k1) && nameOf(*focused(k1)) == name, qPrintable(name + " has not the focus"));
+                byKey.key(k1.name(), Qt::Key_Return);
+                if (m.hasClickHandler(target.name(), target.index()))
+                    clickWidget(target);
+                QVERIFY2(state(byKey) == state(byMouse), qPrintable(name + ": Enter differs from a click"));
+                continue;
+            }
+            if (target.kind() == Kind::Shape) {
+                const QWidget* w = target.widget();
+                clickScreenAt(m, QRectF(w->geometry()).center());
+            } else if (target.kind() == Kind::ListBox) {
                 if (target.items().empty())
                     continue;
                 clickListRow(target, std::max(0, target.listIndex()));
@@ -191,12 +292,13 @@ private Q_SLOTS:
             byKey.key(k1.name(), Qt::Key_Space);
             QVERIFY2(state(byKey) == state(byMouse), qPrintable(name + ": Space differs from a click"));
 
-            if (target.kind() != Kind::CommandButton && target.kind() != Kind::ListBox) {
+            if (target.kind() != Kind::ListBox) {
                 TestApp byReader;
                 Screen& r = open(byReader, screen);
                 QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(reachable(r)[k]->widget());
                 QVERIFY(iface && iface->actionInterface());
                 iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                QCoreApplication::sendPostedEvents();
                 QVERIFY2(state(byReader) == state(byMouse), qPrintable(name + ": the press differs from a click"));
             }
         }
@@ -228,6 +330,8 @@ private Q_SLOTS:
             const QString name = nameOf(*c);
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(c->widget());
             QVERIFY2(iface, qPrintable(name));
+            if (c->looksEmpty())
+                continue;
             QVERIFY2(!iface->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(name + " has no name"));
             QCOMPARE(iface->role(), roleFor(c->kind()));
             QVERIFY2(iface->state().focusable, qPrintable(name + " cannot take the focus"));
@@ -271,6 +375,350 @@ private Q_SLOTS:
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(s.control(control.toStdString()).widget());
         QVERIFY(iface);
         QCOMPARE(iface->text(QAccessible::Name), name);
+    }
+
+    // The controls a user reaches have names of what the screen shows, each said once.
+    void namesAreUniqueOnEveryScreen_data() { everyScreen_data(); }
+    void namesAreUniqueOnEveryScreen()
+    {
+        QFETCH(QString, screen);
+        TestApp app;
+        Screen& s = open(app, screen);
+        QMap<QString, QString> seen;
+        for (Control* c : s.keyboardOrder()) {
+            const QString name = QAccessible::queryAccessibleInterface(c->widget())->text(QAccessible::Name);
+            QVERIFY2(!seen.contains(name), qPrintable(nameOf(*c) + " and " + seen[name] + " are both " + name));
+            seen[name] = nameOf(*c);
+        }
+    }
+
+    void namesFromTheScreen_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("chainring of the first group") << "Form17"
+                                                      << "List2" << 1 << "Plato, grupo 1";
+        QTest::newRow("sprocket of the first group") << "Form17"
+                                                     << "List3" << 1 << "Piñón, grupo 1";
+        QTest::newRow("development box") << "Form17"
+                                         << "Text1" << -1 << "Pedalada, grupo 1";
+        QTest::newRow("theoretical sprocket") << "Form17"
+                                              << "Text7" << -1 << "Piñón teórico";
+        QTest::newRow("degrees of the first place") << "Form16"
+                                                    << "gg" << 0 << "Grados 1º";
+        QTest::newRow("seconds of the second place") << "Form16"
+                                                     << "ss" << 1 << "Segundos 2º";
+        QTest::newRow("side of the first place") << "Form16"
+                                                 << "long1" << -1 << "Este u Oeste 1º";
+        QTest::newRow("the yellow square") << "Form16"
+                                           << "Shape1" << -1 << "Calcular la diferencia";
+        QTest::newRow("a labelled box in a frame") << "Form49"
+                                                   << "Text1" << -1 << "Abscisa X, Cartesianas a polares";
+        QTest::newRow("a box named by its screen") << "Form18"
+                                                   << "Text3" << -1 << "Convertir de Celsius";
+    }
+    void namesFromTheScreen()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, control);
+        QFETCH(int, index);
+        QFETCH(QString, name);
+        TestApp app;
+        Screen& s = open(app, screen);
+        QAccessibleInterface* iface
+            = QAccessible::queryAccessibleInterface(s.control(control.toStdString(), index).widget());
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+    }
+
+    // What a screen has printed is static text of that screen, line by line in reading order,
+    // as the driver's dump lists it.
+    void printedLinesAreStaticTextOfTheirScreen_data() { everyScreen_data(); }
+    void printedLinesAreStaticTextOfTheirScreen()
+    {
+        QFETCH(QString, screen);
+        TestApp app;
+        Screen& s = open(app, screen);
+        QCOMPARE(accessibleLines(s), readingLines(s));
+    }
+
+    void toolResultsReachScreenReaders_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("factorisation") << "Form12"
+                                       << "1932"
+                                       << QStringList{"2 elevado a 2", "3 elevado a 1", "7 elevado a 1",
+                                                      "23 elevado a 1"};
+        QTest::newRow("a prime") << "Form12"
+                                 << "7" << QStringList{"2 elevado a 0 Es número primo", "7 elevado a 1"};
+    }
+    void toolResultsReachScreenReaders()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, answer);
+        QFETCH(QStringList, lines);
+        TestApp app;
+        app.start();
+        Listener listener;
+        app.answer(answer);
+        Screen& s = app.screen(screen.toStdString());
+        app.runtime.dispatch(s, QStringLiteral("Show"), [&s] { s.show(); });
+        // Each new line is announced once, when the handler has ended.
+        const QStringList heard = listener.lines();
+        for (const QString& line : lines)
+            QVERIFY2(accessibleLines(s).contains(line), qPrintable(accessibleLines(s).join('|')));
+        QStringList announced;
+        for (const QString& line : accessibleLines(s))
+            announced << "+" + line;
+        QCOMPARE(heard, announced);
+        // Cleared output leaves the tree, and the readers are told.
+        QStringList gone;
+        for (const QString& line : accessibleLines(s))
+            gone.prepend("-" + line);
+        app.runtime.dispatch(s, QStringLiteral("Cls"), [&s] { s.cls(); });
+        QCOMPARE(listener.lines(), gone);
+        QVERIFY(accessibleLines(s).isEmpty());
+    }
+
+    // Enter in a box whose click computes computes; a shape that shows where to click is pressed
+    // from the keyboard. No tool needs the mouse.
+    void keyboardWaysToResults_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("setup");  // "list(index)=item" picks and "box=text" typings
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("control");  // the control that shows the result, empty: printed
+        QTest::addColumn<QString>("result");
+        QTest::newRow("bicycle development") << "Form17"
+                                             << "List2(1)=50,List3(1)=14"
+                                             << "Text1"
+                                             << "Text1"
+                                             << "";
+        QTest::newRow("celsius to fahrenheit") << "Form18"
+                                               << "Text3=100"
+                                               << "Text3"
+                                               << "Text4"
+                                               << "212";
+        QTest::newRow("time difference") << "Form16"
+                                         << "gg(0)=15,gg(1)=30"
+                                         << "Shape1"
+                                         << ""
+                                         << "1 horas 0 minutos 0 segundos";
+    }
+    void keyboardWaysToResults()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, setup);
+        QFETCH(QString, target);
+        QFETCH(QString, control);
+        QFETCH(QString, result);
+        const auto controlOf = [](Screen& s, const QString& spec) -> Control& {
+            const qsizetype open = spec.indexOf('(');
+            if (open < 0)
+                return s.control(spec.toStdString());
+            return s.control(spec.left(open).toStdString(), spec.mid(open + 1).chopped(1).toInt());
+        };
+        QString byMouse;
+        for (const bool keys : {false, true}) {
+            TestApp app;
+            Screen& s = open(app, screen);
+            for (const QString& step : setup.split(',', Qt::SkipEmptyParts)) {
+                const QStringList parts = step.split('=');
+                Control& c = controlOf(s, parts[0]);
+                if (c.kind() == Kind::ListBox)
+                    app.select(s.name(), c.name(), c.index(), parts[1].toStdString());
+                else
+                    typeInto(c, parts[1]);
+            }
+            Control& t = controlOf(s, target);
+            if (keys) {
+                t.widget()->clearFocus();
+                for (std::size_t i = 0; focused(s) != &t && i < s.keyboardOrder().size() + 2; ++i)
+                    app.key(s.name(), Qt::Key_Tab);
+                QCOMPARE(focused(s), &t);
+                app.key(s.name(), Qt::Key_Return);
+            } else if (t.kind() == Kind::Shape) {
+                clickScreenAt(s, QRectF(t.widget()->geometry()).center());
+            } else {
+                clickWidget(t);
+            }
+            const QString shown
+                = control.isEmpty() ? readingLines(s).join('|') : QString::fromStdString(controlOf(s, control).text());
+            QVERIFY2(!shown.isEmpty(), "no result");
+            if (!result.isEmpty())
+                QVERIFY2(shown.contains(result), qPrintable(shown));
+            if (keys)
+                QCOMPARE(shown, byMouse);
+            byMouse = shown;
+        }
+    }
+
+    // The first Tab on a screen lands on its first control; a control that goes out of sight
+    // with the focus gives it up, and Enter then presses nothing.
+    void firstTabLandsOnTheFirstControl_data() { everyScreen_data(); }
+    void firstTabLandsOnTheFirstControl()
+    {
+        QFETCH(QString, screen);
+        TestApp app;
+        app.start();
+        Screen& s = app.screen(screen.toStdString());
+        if (!s.visible() || !s.active())
+            app.runtime.dispatch(s, QStringLiteral("Show"), [&s] { s.show(); });
+        const std::vector<Control*> want = reachable(s);
+        // A screen that puts the caret in a box of its own (the coordinates' form) opens there.
+        if (want.empty() || focused(s))
+            return;
+        app.key(s.name(), Qt::Key_Tab);
+        QCOMPARE(focused(s) ? nameOf(*focused(s)) : QString("-"), nameOf(*want.front()));
+    }
+
+    void theStartScreenHandsTheFocusOnToItsMenu()
+    {
+        TestApp app;
+        app.start();
+        Screen& s = app.screen("Form1");
+        app.key("Form1", Qt::Key_Tab);
+        QCOMPARE(focused(s), &s.control("Label18"));
+        app.key("Form1", Qt::Key_Return);  // "Seguir"
+        QVERIFY(!s.control("Label19").visible());
+        QVERIFY(s.control("Label2").shown());
+        QCOMPARE(focused(s), nullptr);
+        app.key("Form1", Qt::Key_Return);
+        QVERIFY2(!app.runtime.ended(), "Enter on the menu ended the application");
+        app.key("Form1", Qt::Key_Tab);
+        QCOMPARE(focused(s), &s.control("Label2"));  // "Fechario"
+    }
+
+    // Tab walks the bicycle tool's coloured groups one by one; the empty unrounded-teeth boxes
+    // take no focus.
+    void tabWalksAGroupBeforeTheNext()
+    {
+        TestApp app;
+        Screen& s = open(app, "Form17");
+        QStringList walked;
+        for (int i = 0; i < 8; ++i) {
+            app.key(s.name(), Qt::Key_Tab);
+            walked << (focused(s) ? nameOf(*focused(s)) : QString("-"));
+        }
+        QCOMPARE(
+            walked,
+            (QStringList{"List2(1)", "List3(1)", "Text1", "List4(0)", "List5(0)", "Text4", "List2(2)", "List4(2)"}));
+    }
+
+    // In the menu and the indices the arrow keys walk the entries as Tab does.
+    void arrowsWalkTheEntries_data()
+    {
+        QTest::addColumn<QString>("screen");
+        for (const char* name : {"Form1", "Form13", "Form31", "Form5", "Form6"})
+            QTest::newRow(name) << name;
+    }
+    void arrowsWalkTheEntries()
+    {
+        QFETCH(QString, screen);
+        TestApp app;
+        Screen& s = open(app, screen);
+        if (screen == "Form1") {
+            clickWidget(s.control("Label18"));
+            s.window()->setFocus();
+        }
+        const std::vector<Control*> want = reachable(s);
+        QVERIFY(want.size() >= 2);
+        app.key(s.name(), Qt::Key_Tab);
+        QCOMPARE(focused(s), want[0]);
+        for (std::size_t i = 1; i < want.size(); ++i) {
+            if (want[i - 1]->kind() != Kind::Label)
+                break;
+            app.key(s.name(), Qt::Key_Down);
+            QCOMPARE(focused(s), want[i]);
+        }
+        app.key(s.name(), Qt::Key_Tab, Qt::ShiftModifier);
+        Control* now = focused(s);
+        app.key(s.name(), Qt::Key_Tab);
+        if (now->kind() == Kind::Label) {
+            Control* next = focused(s);
+            app.key(s.name(), Qt::Key_Up);
+            QCOMPARE(focused(s), now);
+            Q_UNUSED(next);
+        }
+    }
+
+    // The focus mark shows on every control of every screen, at 1x and 2x: measured on the
+    // rendered pixels, it is of two colours, one of which stands out by 3:1 at least from each
+    // pixel of the control it covers and of the screen around it.
+    void theFocusMarkStandsOut_data() { everyScreen_data(); }
+    void theFocusMarkStandsOut()
+    {
+        QFETCH(QString, screen);
+        TestApp app;
+        Screen& s = open(app, screen);
+        const std::vector<Control*> controls = reachable(s);
+        for (std::size_t k = 0; k < controls.size(); ++k) {
+            Control& c = *controls[k];
+            for (const qreal scale : {1.0, 2.0}) {
+                s.window()->setFocus();
+                const QImage plain = s.window()->image(scale);
+                c.widget()->setFocus(Qt::TabFocusReason);
+                const QImage marked = s.window()->image(scale);
+                // The control's box on the image, inside the frames that hold it.
+                QRect box = QRect(c.widget()->mapTo(s.window(), QPoint(0, 0)), c.widget()->size()) & s.window()->rect();
+                for (QWidget* p = c.widget()->parentWidget(); p != s.window(); p = p->parentWidget())
+                    box &= QRect(p->mapTo(s.window(), QPoint(0, 0)), p->size());
+                const QRect px(QPoint(int(box.left() * scale), int(box.top() * scale)), box.size() * scale);
+                const int band = int(2 * scale);
+                // The mark's pixels, side by side: two colours that differ, on every side both,
+                // and plainly changed from what the control shows without the focus.
+                QSet<QRgb> colours;
+                struct Side {
+                    QRect band;
+                    QSet<QRgb> colours{};
+                    int changed = 0;
+                };
+                Side sides[] = {{QRect(px.left(), px.top(), px.width(), band)},
+                                {QRect(px.left(), px.bottom() - band + 1, px.width(), band)},
+                                {QRect(px.left(), px.top() + band, band, px.height() - 2 * band)},
+                                {QRect(px.right() - band + 1, px.top() + band, band, px.height() - 2 * band)}};
+                for (Side& side : sides)
+                    for (int x = side.band.left(); x <= side.band.right(); ++x)
+                        for (int y = side.band.top(); y <= side.band.bottom(); ++y) {
+                            colours << marked.pixel(x, y);
+                            side.colours << marked.pixel(x, y);
+                            side.changed += marked.pixel(x, y) != plain.pixel(x, y);
+                        }
+                const QString where = QStringLiteral("%1 at %2x").arg(nameOf(c)).arg(scale);
+                QVERIFY2(colours.size() == 2, qPrintable(where + ": the mark is not of two colours"));
+                const QRgb a = *colours.begin(), b = *std::next(colours.begin());
+                QVERIFY2(contrast(a, b) >= 3, qPrintable(where + ": the mark's colours are alike"));
+                for (const Side& side : sides) {
+                    const int length = std::max(side.band.width(), side.band.height());
+                    if (length >= 8 * scale)
+                        QVERIFY2(side.colours.size() == 2, qPrintable(where + ": a side of one colour"));
+                    QVERIFY2(side.changed * 3 >= side.band.width() * side.band.height(),
+                             qPrintable(where + ": the mark hardly shows on a side"));
+                }
+                const auto standsOut
+                    = [&](QRgb background) { return std::max(contrast(a, background), contrast(b, background)) >= 3; };
+                // Against the control where the mark covers it.
+                for (const Side& side : sides)
+                    for (int x = side.band.left(); x <= side.band.right(); ++x)
+                        for (int y = side.band.top(); y <= side.band.bottom(); ++y)
+                            QVERIFY2(standsOut(plain.pixel(x, y)),
+                                     qPrintable(QStringLiteral("%1: the mark is lost on #%2")
+                                                    .arg(where)
+                                                    .arg(plain.pixel(x, y) & 0xFFFFFF, 6, 16, QChar('0'))));
+                // Against the screen just around the control.
+                const QRect around = px.adjusted(-1, -1, 1, 1) & marked.rect();
+                for (int x = around.left(); x <= around.right(); ++x)
+                    for (int y : {around.top(), around.bottom()})
+                        QVERIFY2(standsOut(plain.pixel(x, y)), qPrintable(where + ": lost on the screen"));
+                for (int y = around.top(); y <= around.bottom(); ++y)
+                    for (int x : {around.left(), around.right()})
+                        QVERIFY2(standsOut(plain.pixel(x, y)), qPrintable(where + ": lost on the screen"));
+            }
+        }
     }
 
     // A result label's new caption reaches screen readers as its new name.

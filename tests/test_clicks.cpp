@@ -178,11 +178,11 @@ private Q_SLOTS:
             clickRow(h, 0);
             clickRow(h, 2);
         }) << "List=3" << Check([](Harness& h) { return h.control("List").text() == "tres"; });
-        QTest::newRow("text box: typing and Enter click nothing else") << Act([](Harness& h) {
+        QTest::newRow("text box: typing clicks nothing, Enter clicks the box and nothing else") << Act([](Harness& h) {
             h.clickOn(h.widget("Text"));
             QTest::keyClicks(h.widget("Text"), "hola");
             h.key(Qt::Key_Return);
-        }) << "Text=1" << Check([](Harness& h) { return h.control("Text").text() == "hola"; });
+        }) << "Text=2" << Check([](Harness& h) { return h.control("Text").text() == "hola"; });
         QTest::newRow("Escape clicks the cancel button, also from a text box") << Act([](Harness& h) {
             h.widget("Text")->setFocus();
             h.key(Qt::Key_Escape);

@@ -718,12 +718,13 @@ void TestScript::dumpScreen()
                               R"("width":6000,"height":4000,"backColor":"#C0C0C0","foreColor":"#0000FF","caption":"",)"
                               R"("windowState":"normal","currentX":500,"currentY":600,"controls":[)"),
              qPrintable(probe));
-    for (const char* op : {R"("printed":[{"op":"text","x":100.5,"y":200.25,"text":"Hola","color":"#0000FF",)"
-                           R"("font":"MS Sans Serif","size":8.25,"bold":false},{"op":"text",)",
-                           R"("text":" 7 ","color":"#0000FF",)",
-                           R"({"op":"line","x1":10,"y1":20,"x2":30.5,"y2":40,"color":"#00FF00"},)"
-                           R"({"op":"box","x1":1000,"y1":1000,"x2":1200.75,"y2":1100,"color":"#FF0000"},)"
-                           R"({"op":"arc","x":500,"y":600,"r":250,"a":0,"b":1.5,"color":"#0000FF"}]})"})
+    for (const char* op :
+         {R"("printed":[{"op":"text","x":100.5,"y":200.25,"text":"Hola","color":"#0000FF",)"
+          R"("font":"MS Sans Serif","size":8.25,"bold":false},{"op":"text",)",
+          R"("text":" 7 ","color":"#0000FF",)",
+          R"({"op":"line","x1":10,"y1":20,"x2":30.5,"y2":40,"color":"#00FF00"},)"
+          R"({"op":"box","x1":1000,"y1":1000,"x2":1200.75,"y2":1100,"color":"#FF0000"},)"
+          R"({"op":"arc","x":500,"y":600,"r":250,"a":0,"b":1.5,"color":"#0000FF"}],"lines":["Hola 7"]})"})
         QVERIFY2(probe.contains(QString::fromUtf8(op)), op);
     QVERIFY2(asker.startsWith(R"({"screen":"Asker","created":true,"visible":true,"active":true,"left":600,"top":600,)"
                               R"("width":3000,"height":2000,"backColor":"#C0C0C0","foreColor":"#000000",)"

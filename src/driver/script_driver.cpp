@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/reading_order.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_services.h"
 #include "runtime/user_input.h"
@@ -296,6 +297,9 @@ std::string dumpLine(std::string_view name, const Screen* s)
     w.close(']').key("printed").open('[');
     for (const DrawOp& op : s->surface().ops())
         writeDrawOp(w, s->surface(), op);
+    w.close(']').key("lines").open('[');
+    for (const PrintedLine& line : printedLines(s->surface()))
+        w.value(line.text);
     w.close(']');
     return w.close('}').text();
 }

@@ -263,34 +263,146 @@ bool Control::actsOnClick() const
     case Kind::OptionButton: return true;
     case Kind::Label:
     case Kind::Frame: return design_->navigates() || screen_.hasClickHandler(name(), index());
-    // Shapes and lines let a click through to what lies beneath; timers are never seen.
-    case Kind::Shape:
+    // Shapes and lines let a click through to what lies beneath; a shape that marks the place
+    // of the screen's own Click is pressed from the keyboard instead. Timers are never seen.
+    case Kind::Shape: return screen_.hasScreenClick() && screen_.isPlaceForClick(name());
     case Kind::Line:
     case Kind::Timer: return false;
     }
     return false;
 }
 
-QString Control::accessibleName() const
+bool Control::looksEmpty() const
 {
-    const std::string own = design_->kind == Kind::TextBox ? std::string() : caption_;
-    if (own.find_first_not_of(' ') != std::string::npos)
-        return qs(own).simplified();
+    return design_->kind == Kind::TextBox && !design_->bordered && text_.empty()
+        && !screen_.hasClickHandler(name(), index());
+}
+
+bool Control::takesFocus() const { return actsOnClick() && shown() && !looksEmpty(); }
+
+QRectF Control::designPlace() const
+{
+    const ControlDesign& d = *design_;
+    QRectF r(d.left, d.top, d.width, d.height);
+    for (std::string_view frame = d.container; !frame.empty();) {
+        const ControlDesign& f = screen_.control(frame).design();
+        r.translate(f.left, f.top);
+        frame = f.container;
+    }
+    return r;
+}
+
+namespace {
+
+// The share of the shorter of two spans that they have in common.
+double overlap(double a0, double a1, double b0, double b1)
+{
+    const double shorter = std::min(a1 - a0, b1 - b0);
+    return shorter > 0 ? std::max(0.0, std::min(a1, b1) - std::max(a0, b0)) / shorter : 0;
+}
+
+bool hasCaption(const Control& c) { return c.caption().find_first_not_of(' ') != std::string::npos; }
+
+}  // namespace
+
+const Control* Control::namingLabel() const
+{
+    if (namingLabelKnown_)
+        return namingLabel_;
+    namingLabelKnown_ = true;
+    // What stands nearest on its left on the same row, else nearest above it in the same
+    // column: when that is a label with a caption that does nothing on a click, it names the
+    // control.
+    const QRectF me = designPlace();
+    const Control* left = nullptr;
+    const Control* above = nullptr;
+    QRectF leftPlace, abovePlace;
+    for (const auto& other : screen_.controls()) {
+        const Control& o = *other;
+        if (&o == this || o.design().hidden)
+            continue;
+        const bool naming = o.kind() == Kind::Label && hasCaption(o) && !o.actsOnClick();
+        if (!naming && !o.actsOnClick())
+            continue;
+        const QRectF p = o.designPlace();
+        if (p.left() < me.left() && p.center().x() < me.center().x()
+            && overlap(p.top(), p.bottom(), me.top(), me.bottom()) >= 0.5 && (!left || p.left() > leftPlace.left())) {
+            left = &o;
+            leftPlace = p;
+        }
+        if (p.top() < me.top() && p.bottom() <= me.top() + me.height() / 2
+            && overlap(p.left(), p.right(), me.left(), me.right()) >= 0.5 && me.top() - p.bottom() < 600
+            && (!above || p.top() > abovePlace.top())) {
+            above = &o;
+            abovePlace = p;
+        }
+    }
+    for (const Control* c : {left, above}) {
+        if (c && c->kind() == Kind::Label && !c->actsOnClick()) {
+            namingLabel_ = c;
+            break;
+        }
+    }
+    return namingLabel_;
+}
+
+QString Control::ownName() const
+{
+    if (design_->kind != Kind::TextBox && hasCaption(*this))
+        return qs(caption_).simplified();
     if (QString spoken = screen_.spokenNameOf(handlerKey(name(), index())); !spoken.isEmpty())
         return spoken;
-    QString kind;
+    if (const Control* label = namingLabel())
+        return qs(label->caption()).simplified();
     switch (design_->kind) {
-    case Kind::CommandButton: kind = QStringLiteral("Botón"); break;
-    case Kind::TextBox: kind = QStringLiteral("Cuadro de texto"); break;
-    case Kind::ListBox: kind = QStringLiteral("Lista"); break;
-    case Kind::CheckBox: kind = QStringLiteral("Casilla"); break;
-    case Kind::OptionButton: kind = QStringLiteral("Opción"); break;
-    case Kind::Frame: kind = QStringLiteral("Marco"); break;
-    default: kind = QStringLiteral("Elemento"); break;
+    case Kind::CommandButton: return QStringLiteral("Botón");
+    case Kind::TextBox: return QStringLiteral("Cuadro de texto");
+    case Kind::ListBox: return QStringLiteral("Lista");
+    case Kind::CheckBox: return QStringLiteral("Casilla");
+    case Kind::OptionButton: return QStringLiteral("Opción");
+    case Kind::Frame: return QStringLiteral("Marco");
+    case Kind::Shape: return QStringLiteral("Figura");
+    default: return QStringLiteral("Elemento");
     }
-    if (design_->index >= 0)
-        kind += QStringLiteral(" %1").arg(design_->index + 1);
-    return kind;
+}
+
+QString Control::accessibleName() const
+{
+    QString own = ownName();
+    if (!actsOnClick())
+        return own;
+    // Among the controls a user reaches, each name is said once: a name that several share
+    // says the group it stands in ("Plato, grupo 2"), then its turn ("Lista 3").
+    std::vector<const Control*> namesakes;
+    for (const auto& other : screen_.controls())
+        if (other->actsOnClick() && other->ownName() == own)
+            namesakes.push_back(other.get());
+    if (namesakes.size() < 2)
+        return own;
+    const std::vector<Control*> order = screen_.keyboardOrder();
+    std::vector<const Control*> groups;
+    for (const Control* c : order)
+        if (const Control* g = screen_.groupOf(*c); g && std::find(groups.begin(), groups.end(), g) == groups.end())
+            groups.push_back(g);
+    const auto qualified = [&](const Control* c) {
+        const Control* g = screen_.groupOf(*c);
+        if (!g)
+            return own;
+        if (g->kind() == Kind::Frame && hasCaption(*g))
+            return own + QStringLiteral(", ") + qs(g->caption()).simplified();
+        const auto at = std::find(groups.begin(), groups.end(), g) - groups.begin();
+        return own + QStringLiteral(", grupo %1").arg(at + 1);
+    };
+    const QString mine = qualified(this);
+    int turn = 0, same = 0;
+    for (const Control* c : order) {
+        if (std::find(namesakes.begin(), namesakes.end(), c) == namesakes.end() || qualified(c) != mine)
+            continue;
+        ++same;
+        if (c == this)
+            turn = same;
+    }
+    return same < 2 ? mine : mine + QStringLiteral(" %1").arg(turn);
 }
 
 void Control::syncWidget()
@@ -352,6 +464,49 @@ bool Screen::hasClickHandler(std::string_view name, int index) const
     return handlers_.contains(handlerKey(name, index));
 }
 
+const Control* Screen::groupOf(const Control& control) const
+{
+    if (auto known = groups_.find(&control); known != groups_.end())
+        return known->second;
+    return groups_[&control] = findGroup(control);
+}
+
+const Control* Screen::findGroup(const Control& control) const
+{
+    // The outermost frame that holds it.
+    const Control* frame = nullptr;
+    for (std::string_view f = control.design().container; !f.empty();) {
+        frame = const_cast<Screen*>(this)->findControl(f);
+        f = frame ? frame->design().container : std::string_view();
+    }
+    if (frame)
+        return frame;
+    // Else the smallest coloured block of the design that it lies in: a shape, or a label
+    // without a caption, that holds two acting controls or more.
+    const QRectF me = control.designPlace();
+    const Control* best = nullptr;
+    double bestArea = 0;
+    for (const auto& b : controls_) {
+        const bool block = b->kind() == Kind::Shape
+            || (b->kind() == Kind::Label && b->design().opaque && !hasCaption(*b) && !b->actsOnClick());
+        if (!block || b.get() == &control || !b->design().container.empty())
+            continue;
+        const QRectF place = b->designPlace();
+        if (!place.contains(me))
+            continue;
+        int held = 0;
+        for (const auto& c : controls_)
+            if (c->actsOnClick() && c->kind() != Kind::Shape && place.contains(c->designPlace()))
+                ++held;
+        const double area = place.width() * place.height();
+        if (held >= 2 && (!best || area < bestArea)) {
+            best = b.get();
+            bestArea = area;
+        }
+    }
+    return best;
+}
+
 std::vector<Control*> Screen::keyboardOrder() const
 {
     std::vector<Control*> order;
@@ -359,19 +514,23 @@ std::vector<Control*> Screen::keyboardOrder() const
         if (c->actsOnClick())
             order.push_back(c.get());
     // The place as the design gives it: an auto-sized label keeps its place in the order
-    // whatever its face measures.
-    const auto place = [this](const Control* c) {
-        QPointF p(c->design().left, c->design().top);
-        for (std::string_view frame = c->design().container; !frame.empty();) {
-            const ControlDesign& f = const_cast<Screen*>(this)->control(frame).design();
-            p += QPointF(f.left, f.top);
-            frame = f.container;
-        }
-        return p;
+    // whatever its face measures. A group (a frame, a coloured block) takes its turn at its
+    // own place, and its controls follow one another in their reading order.
+    struct Key {
+        QPointF group, own;
     };
+    std::map<const Control*, Key> keys;
+    for (const Control* c : order) {
+        const QPointF own = c->designPlace().topLeft();
+        const Control* g = groupOf(*c);
+        keys[c] = {g ? g->designPlace().topLeft() : own, own};
+    }
+    const auto before = [](QPointF a, QPointF b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); };
     std::stable_sort(order.begin(), order.end(), [&](const Control* a, const Control* b) {
-        const QPointF pa = place(a), pb = place(b);
-        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+        const Key &ka = keys[a], &kb = keys[b];
+        if (ka.group != kb.group)
+            return before(ka.group, kb.group);
+        return before(ka.own, kb.own);
     });
     return order;
 }
@@ -387,7 +546,7 @@ void Screen::orderTabs()
         w->setAccessibleName(c->accessibleName());
         if (!acts)
             w->setFocusPolicy(Qt::NoFocus);
-        else if (c->kind() == Kind::Label || c->kind() == Kind::Frame)
+        else if (c->kind() == Kind::Label || c->kind() == Kind::Frame || c->kind() == Kind::Shape)
             w->setFocusPolicy(Qt::TabFocus);  // a mouse click leaves the focus where it was
     }
     // The window takes the keys for its own Click when no control has the focus.
@@ -425,6 +584,10 @@ void Screen::show()
         // list; every other screen stays out of it (window_hints.h).
         if (runtime_.startScreen() != this && design_.window != WindowKind::Titled)
             keepOutOfTaskList(window_.get());
+        // The screen opens with the focus on itself, on no control: the first Tab goes to the
+        // first control, marked, and Enter presses nothing unseen.
+        if (!window_->focusWidget())
+            window_->setFocus(Qt::OtherFocusReason);
         if (windowState_ == WindowState::Minimized)
             window_->showMinimized();
         else
@@ -550,8 +713,12 @@ bool Screen::printScreenImage() { return runtime_.services().printPage(printedPa
 
 void Screen::update()
 {
-    if (window_ && visible_)
+    ++printedGeneration_;
+    if (!window_)
+        return;
+    if (visible_)
         window_->update();
+    window_->printedChanged();
 }
 
 Control* Screen::findControl(std::string_view name, int index)

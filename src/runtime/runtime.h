@@ -22,12 +22,14 @@
 #pragma once
 
 #include <QObject>
+#include <QRectF>
 #include <QString>
 
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -109,8 +111,20 @@ public:
     // Whether a click on it does something (its design navigates, or its screen handles its
     // Click), so that the keyboard reaches it and a screen reader offers to press it.
     bool actsOnClick() const;
-    // What a screen reader calls it: its caption, or a short name from its kind and index.
+    // A text box without a border that holds nothing and does nothing on a click is not there to
+    // the eye: it waits for a result and takes the focus only once it shows one.
+    bool looksEmpty() const;
+    // Whether Tab stops at it now: it acts on a click, the user sees it, and it shows something.
+    bool takesFocus() const;
+    // What a screen reader calls it: its caption, the name its screen gives it, the label that
+    // names it on the screen, or a short word for its kind. Among the controls the user reaches
+    // no two share a name.
     QString accessibleName() const;
+    // The label that names it on the screen: the captioned label just left of it on its row,
+    // else just above it; nullptr when there is none.
+    const Control* namingLabel() const;
+    // Its place on the screen as the design gives it, twips (frames added in).
+    QRectF designPlace() const;
 
     // The font the control draws with (its own or its screen's).
     const FontSpec& fontSpec() const;
@@ -125,6 +139,7 @@ public:
 
 private:
     void fitToCaption() const;
+    QString ownName() const;  // before it is told apart from namesakes
 
     Screen& screen_;
     const ControlDesign* design_;
@@ -136,6 +151,8 @@ private:
     mutable double width_, height_;
     mutable bool fitPending_ = false;
     mutable bool fitted_ = false;
+    mutable const Control* namingLabel_ = nullptr;
+    mutable bool namingLabelKnown_ = false;
     bool visible_;
     std::string caption_;
     std::string text_;
@@ -204,6 +221,9 @@ public:
     // That page, not yet sent: what the printer or the PDF gets.
     PrintedPage printedPage();
     double lineHeight() const { return surface_.lineHeight(); }
+    // Grows with every change of the drawn output: readers of the printed lines know when to
+    // read them again.
+    std::uint64_t printedGeneration() const { return printedGeneration_; }
 
     // Controls by name (and index for control arrays). An unknown name is a programming
     // error: std::out_of_range.
@@ -219,9 +239,15 @@ public:
     bool hasScreenClick() const { return static_cast<bool>(onClick_); }
     // Whether a Click handler is registered for the control (or its control array).
     bool hasClickHandler(std::string_view name, int index = -1) const;
-    // The controls that act on a click, in reading order: top to bottom, then
-    // left to right, by their place on the screen. Tab follows this order.
+    // The controls that act on a click, in reading order: top to bottom, then left to right, by
+    // their place on the screen, each group of related controls (a frame, a coloured block of
+    // the design) at its own place and whole before the next. Tab follows this order.
     std::vector<Control*> keyboardOrder() const;
+    // The group the control belongs to, nullptr when none.
+    const Control* groupOf(const Control& control) const;
+    // A shape that marks the place of the screen's own Click: Space or Enter on it clicks the
+    // screen.
+    bool isPlaceForClick(std::string_view name) const { return placesForClick_.contains(name); }
     void runLoad();
     void runActivate();
     void runResize();
@@ -252,6 +278,8 @@ protected:
     // What a screen reader calls a control that has no caption to say ("Palillo 3 de la
     // fila 2"); without it the control is named for its kind and index.
     void spokenName(std::string_view name, QString spoken) { spokenNames_[std::string(name)] = std::move(spoken); }
+    // The shape that shows where to click the screen, which the keyboard then reaches.
+    void placeForClick(std::string_view shape) { placesForClick_.emplace(shape); }
 
 public:
     QString spokenNameOf(std::string_view name) const
@@ -267,6 +295,7 @@ private:
     void checkNames() const;
     void build();  // creates the window and the controls from the design
     void orderTabs();  // focus policies and the Tab chain of the acting controls
+    const Control* findGroup(const Control& control) const;
     void runSteps(const ControlDesign& design);
     void update();  // repaints after drawing
 
@@ -281,12 +310,15 @@ private:
     bool visible_ = false;
     bool everShown_ = false;
     bool synced_ = false;
+    std::uint64_t printedGeneration_ = 0;
     WindowState windowState_ = WindowState::Normal;
 
     std::function<void()> onLoad_, onActivate_, onResize_, onClick_;
     std::map<std::string, std::function<void()>, std::less<>> handlers_;
     std::map<std::string, std::function<void(int)>, std::less<>> arrayHandlers_;
     std::map<std::string, QString, std::less<>> spokenNames_;
+    std::set<std::string, std::less<>> placesForClick_;
+    mutable std::map<const Control*, const Control*> groups_;  // by the design, which stays
 };
 
 class Runtime : public QObject {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFocusFrame>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QScrollBar>
 
 #include "runtime/fonts.h"
+#include "runtime/reading_order.h"
 #include "runtime/runtime.h"
 
 namespace tabulon {
@@ -31,7 +33,11 @@ namespace {
 // list row) after the screen's activation.
 void clickedByUser(Control& control, const std::function<void()>& choose = {})
 {
-    control.screen().runtime().userClick(control.screen(), &control, choose);
+    // A shape lets the click through to its screen: pressed from the keyboard, it clicks there.
+    if (control.kind() == Kind::Shape)
+        control.screen().runtime().userClick(control.screen(), nullptr);
+    else
+        control.screen().runtime().userClick(control.screen(), &control, choose);
 }
 
 QRect pixelRect(double left, double top, double width, double height)
@@ -69,63 +75,81 @@ void bevel(QPainter& p, const QRect& r, const QColor& upperLeft, const QColor& l
     p.fillRect(QRect(r.right(), r.top(), 1, r.height()), lowerRight);
 }
 
-// A label or frame that acts on a click takes the focus from the keyboard only (Tab), clicks
-// on Space and Enter, and shows a dotted mark in its fore colour just inside its edge while
-// the focus came from the keyboard: a mouse user sees it exactly as designed.
+// A label, frame or shape that acts on a click takes the focus from the keyboard only (Tab),
+// clicks on Space and Enter, and hands the Up and Down keys on as Shift+Tab and Tab, so that
+// the entries of a menu or an index are walked with the arrows. The screen's focus mark shows
+// where the focus is.
 class KeyClickable : public QWidget {
 public:
     KeyClickable(Control& control, QWidget* parent) : QWidget(parent), control_(control) { }
     Control& control() const { return control_; }
 
 protected:
-    void focusInEvent(QFocusEvent* event) override
-    {
-        if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-            keyboardFocus_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason
-                || event->reason() == Qt::ShortcutFocusReason;
-        update();
-    }
-    void focusOutEvent(QFocusEvent*) override { update(); }
     void keyPressEvent(QKeyEvent* event) override
     {
         const int key = event->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            focusNextPrevChild(key == Qt::Key_Down);
+            return;
+        }
         if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) {
             event->ignore();  // Esc and the rest go on to the screen
             return;
         }
-        if (!event->isAutoRepeat()) {
-            keyboardFocus_ = true;
+        if (!event->isAutoRepeat())
             clickedByUser(control_);
-        }
     }
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        keyboardFocus_ = false;
-        event->accept();
-    }
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
             clickedByUser(control_);
     }
-    void paintFocusMark(QPainter& p)
-    {
-        if (!keyboardFocus_ || !hasFocus())
-            return;
-        p.setPen(QPen(qcolor(control_.foreColor()), 1, Qt::DotLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
 
     Control& control_;
-
-private:
-    bool keyboardFocus_ = false;
 };
 
-// A screen reader's view of a label, frame, check box or option button that acts on a click:
-// its press (and a check's toggle) clicks it through the one click path, so that the runtime,
-// not the widget, turns a value over.
+// The focus mark: a band two pixels wide just inside the edge of the control that has the
+// focus, in dashes of black and white. Whatever the colours of the control and of the screen
+// around it, one of the two stands out from each by 4.5:1 at least (black and white are 21:1
+// apart, and a colour's contrast with black times its contrast with white is 21), and the dashes
+// read as a mark on any face, unlike a line that could pass for a border. It belongs to the
+// window on the display, not to the screen's image: a page printed by a handler leaves it out.
+// As a QFocusFrame it stays out of screen readers' view.
+class FocusMark final : public QFocusFrame {
+public:
+    FocusMark(Screen& screen, QWidget* window) : QFocusFrame(window), screen_(screen) { hide(); }
+
+    static constexpr int kBand = 2;  // pixels
+    static constexpr int kDash = 4;  // pixels
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (screen_.runtime().busy())
+            return;
+        QPainter p(this);
+        const QRect r = rect();
+        const auto colour = [](int along) { return (along / kDash) % 2 == 0 ? Qt::black : Qt::white; };
+        for (int x = 0; x < r.width(); x += kDash) {
+            const int w = std::min(kDash, r.width() - x);
+            p.fillRect(QRect(x, 0, w, kBand), colour(x));
+            p.fillRect(QRect(x, r.height() - kBand, w, kBand), colour(x));
+        }
+        for (int y = kBand; y < r.height() - kBand; y += kDash) {
+            const int h = std::min(kDash, r.height() - kBand - y);
+            p.fillRect(QRect(0, y, kBand, h), colour(y));
+            p.fillRect(QRect(r.width() - kBand, y, kBand, h), colour(y));
+        }
+    }
+
+private:
+    Screen& screen_;
+};
+
+// A screen reader's view of a button, label, frame, shape, check box or option button that acts
+// on a click: its press (and a check's toggle) clicks it through the one click path, so that the
+// runtime, not the widget, turns a value over.
 class ClickableAccessible final : public QAccessibleWidget {
 public:
     ClickableAccessible(QWidget* widget, Control& control, QAccessible::Role role)
@@ -148,10 +172,13 @@ public:
             names << toggleAction();
         return names + QAccessibleWidget::actionNames();
     }
+    // The click runs once the reader's request has been answered: a click that opens a prompt
+    // waits in it, and the reader would wait for its answer as long.
     void doAction(const QString& action) override
     {
         if (action == pressAction() || action == toggleAction())
-            clickedByUser(control_);
+            QMetaObject::invokeMethod(
+                widget(), [&control = control_] { clickedByUser(control); }, Qt::QueuedConnection);
         else
             QAccessibleWidget::doAction(action);
     }
@@ -175,10 +202,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.save();
         paintCaption(p);
-        p.restore();
-        paintFocusMark(p);
     }
     void paintCaption(QPainter& p)
     {
@@ -257,6 +281,7 @@ public:
         setFocusPolicy(Qt::StrongFocus);
         connect(this, &QAbstractButton::clicked, this, [this] { clickedByUser(control_); });
     }
+    Control& control() const { return control_; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -284,11 +309,6 @@ protected:
         p.setPen(Qt::black);
         const QRect textRect = down ? r.translated(1, 1) : r;
         p.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
-        if (hasFocus()) {
-            QPen dots(Qt::black, 1, Qt::DotLine);
-            p.setPen(dots);
-            p.drawRect(r.adjusted(4, 4, -5, -5));
-        }
     }
     void keyPressEvent(QKeyEvent* event) override
     {
@@ -327,14 +347,14 @@ protected:
             p.setPen(qcolor(control_.foreColor()));
             p.drawText(textRect, Qt::AlignCenter, caption);
         }
-        paintFocusMark(p);
     }
 };
 
-// Shapes and lines take no mouse input: a click on them belongs to what lies beneath.
-class ShapeWidget final : public QWidget {
+// Shapes and lines take no mouse input: a click on them belongs to what lies beneath. A shape
+// that marks the place of its screen's Click is pressed from the keyboard.
+class ShapeWidget final : public KeyClickable {
 public:
-    ShapeWidget(Control& control, QWidget* parent) : QWidget(parent), control_(control)
+    ShapeWidget(Control& control, QWidget* parent) : KeyClickable(control, parent)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -376,9 +396,6 @@ protected:
             p.strokePath(path, pen);
         }
     }
-
-private:
-    Control& control_;
 };
 
 class LineWidget final : public QWidget {
@@ -418,6 +435,17 @@ public:
     bool syncing = false;
 
 protected:
+    // Enter in a box whose click computes runs that click; elsewhere it clicks nothing.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            && control_.screen().hasClickHandler(control_.name(), control_.index())) {
+            if (!event->isAutoRepeat())
+                clickedByUser(control_);
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         QLineEdit::mouseReleaseEvent(event);
@@ -718,11 +746,6 @@ protected:
             p.setFont(font());
             p.drawText(r.adjusted(side + 4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
         }
-        if (hasFocus() && (focusPolicy() & Qt::TabFocus)) {
-            QPen dots(qcolor(control_.foreColor()), 1, Qt::DotLine);
-            p.setPen(dots);
-            p.drawRect(text().isEmpty() ? box.adjusted(-1, -1, 0, 0) : r.adjusted(side + 2, 0, -1, -1));
-        }
     }
 
 private:
@@ -832,6 +855,27 @@ ScreenWindow::ScreenWindow(Screen& screen) : QWidget(nullptr), screen_(screen)
     if (!d.icon.empty())
         setWindowIcon(QIcon(QString::fromUtf8(d.icon.data(), qsizetype(d.icon.size()))));
     setFont(fontFor(d.font));
+    focusMark_ = new FocusMark(screen, this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if ((old && old->window() == this) || (now && now->window() == this))
+            placeFocusMark();
+    });
+}
+
+void ScreenWindow::placeFocusMark()
+{
+    QWidget* f = focusWidget();
+    if (!f || f == this || !f->isVisible() || !isAncestorOf(f)) {
+        focusMark_->hide();
+        return;
+    }
+    // Inside the control, and inside the frames that hold it.
+    QRect r = QRect(f->mapTo(this, QPoint(0, 0)), f->size()) & rect();
+    for (QWidget* p = f->parentWidget(); p && p != this; p = p->parentWidget())
+        r &= QRect(p->mapTo(this, QPoint(0, 0)), p->size());
+    focusMark_->setGeometry(r);
+    focusMark_->raise();
+    focusMark_->show();
 }
 
 void ScreenWindow::setPicture(const QString& path)
@@ -854,6 +898,7 @@ void ScreenWindow::releaseBuffers()
 QImage ScreenWindow::image(qreal scale)
 {
     screen_.syncWidgets();
+    placeFocusMark();
     QImage img(size() * scale, QImage::Format_RGB32);
     img.setDevicePixelRatio(scale);
     img.fill(qcolor(screen_.backColor()));
@@ -924,10 +969,150 @@ void ScreenWindow::changeEvent(QEvent* event)
 
 namespace {
 
-// Labels and frames that act on a click are buttons to a screen reader; other labels are
-// static text, announced when their caption changes.
+PrintedLinesListener& printedLinesListener()
+{
+    static PrintedLinesListener listener;
+    return listener;
+}
+
+// Qt hands the event on only while a screen reader listens; the listener hears it always.
+void tell(QAccessibleEvent& event)
+{
+    QAccessible::updateAccessibility(&event);
+    if (printedLinesListener())
+        printedLinesListener()(event);
+}
+
+// One printed line of a screen, static text to a screen reader. It has no widget: the screen's
+// own interface makes and drops these as the drawn output changes.
+class PrintedLineAccessible final : public QAccessibleInterface {
+public:
+    PrintedLineAccessible(ScreenWindow* window, PrintedLine line) : window_(window), line_(std::move(line)) { }
+    const PrintedLine& line() const { return line_; }
+
+    bool isValid() const override { return !window_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(window_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? line_.text : QString(); }
+    void setText(QAccessible::Text, const QString&) override { }
+    QRect rect() const override
+    {
+        if (!window_)
+            return {};
+        const QRect r = pixelRect(line_.place.left(), line_.place.top(), line_.place.width(), line_.place.height());
+        return QRect(window_->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        s.invisible = !window_ || !window_->isVisible();
+        return s;
+    }
+
+private:
+    QPointer<ScreenWindow> window_;
+    PrintedLine line_;
+};
+
+// A screen to a screen reader: its controls, then what it has printed, one static text a line
+// in reading order. The lines are made only when a reader asks for them or, while one listens,
+// after a handler has printed; a line that stays as it was keeps its object.
+class ScreenAccessible final : public QAccessibleWidget {
+public:
+    explicit ScreenAccessible(ScreenWindow* window) : QAccessibleWidget(window, QAccessible::Window) { }
+    ~ScreenAccessible() override
+    {
+        for (QAccessible::Id id : lines_)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override
+    {
+        refresh(false);
+        return QAccessibleWidget::childCount() + int(lines_.size());
+    }
+    QAccessibleInterface* child(int index) const override
+    {
+        refresh(false);
+        const int controls = QAccessibleWidget::childCount();
+        if (index < controls)
+            return QAccessibleWidget::child(index);
+        index -= controls;
+        return index < int(lines_.size()) ? QAccessible::accessibleInterface(lines_[std::size_t(index)]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        refresh(false);
+        for (std::size_t i = 0; i < lines_.size(); ++i)
+            if (QAccessible::accessibleInterface(lines_[i]) == child)
+                return QAccessibleWidget::childCount() + int(i);
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+    // Brings the lines up to date and tells listeners: lines gone are destroyed, new lines
+    // created and shown.
+    void refresh(bool announce) const
+    {
+        auto* window = static_cast<ScreenWindow*>(widget());
+        const Screen& screen = window->screen();
+        if (built_ && generation_ == screen.printedGeneration())
+            return;
+        generation_ = screen.printedGeneration();
+        // A reader that asks for the lines reads them; lines that a handler has printed since
+        // the reader last asked are announced, also when it asks before they are.
+        const bool announced = announce || (built_ && window->printedPending());
+        built_ = true;
+        std::vector<PrintedLine> now = printedLines(screen.surface());
+        std::size_t kept = 0;
+        while (kept < lines_.size() && kept < now.size()) {
+            const auto* old = static_cast<PrintedLineAccessible*>(QAccessible::accessibleInterface(lines_[kept]));
+            if (old->line().text != now[kept].text || old->line().place != now[kept].place)
+                break;
+            ++kept;
+        }
+        while (lines_.size() > kept) {
+            const QAccessible::Id id = lines_.back();
+            lines_.pop_back();
+            if (announced) {
+                QAccessibleEvent gone(QAccessible::accessibleInterface(id), QAccessible::ObjectDestroyed);
+                tell(gone);
+            }
+            QAccessible::deleteAccessibleInterface(id);
+        }
+        for (std::size_t i = kept; i < now.size(); ++i) {
+            auto* line = new PrintedLineAccessible(window, std::move(now[i]));
+            lines_.push_back(QAccessible::registerAccessibleInterface(line));
+            if (announced) {
+                for (QAccessible::Event type : {QAccessible::ObjectCreated, QAccessible::ObjectShow}) {
+                    QAccessibleEvent event(line, type);
+                    tell(event);
+                }
+            }
+        }
+    }
+
+private:
+    mutable std::vector<QAccessible::Id> lines_;
+    mutable std::uint64_t generation_ = 0;
+    mutable bool built_ = false;
+};
+
+// Command buttons, and labels and frames that act on a click, are buttons to a screen reader,
+// pressed through the one click path; other labels are static text, announced when their
+// caption changes.
 QAccessibleInterface* accessibleFor(const QString&, QObject* object)
 {
+    if (auto* window = dynamic_cast<ScreenWindow*>(object))
+        return new ScreenAccessible(window);
+    if (auto* button = dynamic_cast<ButtonWidget*>(object))
+        return new ClickableAccessible(button, button->control(), QAccessible::Button);
     if (auto* check = dynamic_cast<CheckWidget*>(object))
         return new ClickableAccessible(check, check->control(), QAccessible::CheckBox);
     if (auto* option = dynamic_cast<OptionWidget*>(object))
@@ -937,11 +1122,31 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object)
         return nullptr;
     if (widget->control().actsOnClick())
         return new ClickableAccessible(widget, widget->control(), QAccessible::Button);
-    return new QAccessibleWidget(
-        widget, widget->control().kind() == Kind::Label ? QAccessible::StaticText : QAccessible::Grouping);
+    switch (widget->control().kind()) {
+    case Kind::Label: return new QAccessibleWidget(widget, QAccessible::StaticText);
+    case Kind::Frame: return new QAccessibleWidget(widget, QAccessible::Grouping);
+    default: return new QAccessibleWidget(widget, QAccessible::Graphic);
+    }
 }
 
 }  // namespace
+
+void setPrintedLinesListener(PrintedLinesListener listener) { printedLinesListener() = std::move(listener); }
+
+void ScreenWindow::printedChanged()
+{
+    if ((!QAccessible::isActive() && !printedLinesListener()) || printedPending_)
+        return;
+    printedPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            printedPending_ = false;
+            if (auto* screen = dynamic_cast<ScreenAccessible*>(QAccessible::queryAccessibleInterface(this)))
+                screen->refresh(true);
+        },
+        Qt::QueuedConnection);
+}
 
 QWidget* createControlWidget(Control& control, QWidget* parent)
 {
@@ -985,6 +1190,13 @@ void syncControlWidget(Control& control)
     if (!w)
         return;
     const ControlDesign& d = control.design();
+    // A control that goes out of sight gives the focus up at once, to its screen: Enter and
+    // Space then press no control, and the next Tab goes to the first control.
+    if (!control.visible()) {
+        QWidget* window = w->window();
+        if (QWidget* f = window->focusWidget(); f && (f == w || w->isAncestorOf(f)))
+            window->setFocus(Qt::OtherFocusReason);
+    }
     // A hidden control is brought up to date when it is shown again.
     w->setVisible(control.visible());
     if (!control.visible())
@@ -1005,6 +1217,7 @@ void syncControlWidget(Control& control)
     case Kind::CommandButton: static_cast<QAbstractButton*>(w)->setText(caption); break;
     case Kind::TextBox:
         setColours(w, control.foreColor(), control.backColor(), QPalette::Base);
+        w->setFocusPolicy(control.looksEmpty() ? Qt::NoFocus : Qt::StrongFocus);
         if (auto* line = dynamic_cast<TextBoxWidget*>(w)) {
             line->setFrame(d.bordered);
             if (line->text().toStdString() != control.text()) {

@@ -2,10 +2,12 @@
 // Qt needs: a Control's properties live in the Control and are pushed here by syncWidget().
 #pragma once
 
+#include <QAccessibleEvent>
 #include <QColor>
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
 #include <future>
 
 #include "runtime/design.h"
@@ -32,6 +34,12 @@ public:
     void releaseBuffers();
     // The image of the client area as it looks now, at `scale` device pixels per pixel.
     QImage image(qreal scale = 1.0);
+    // The drawn output changed: while a screen reader listens, its printed lines are read
+    // again once the running handler has ended, and the new ones announced.
+    void printedChanged();
+    bool printedPending() const { return printedPending_; }
+    // Puts the focus mark on the control that has the focus, or hides it.
+    void placeFocusMark();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,7 +52,14 @@ protected:
 private:
     Screen& screen_;
     std::shared_future<QImage> picture_;
+    bool printedPending_ = false;
+    QWidget* focusMark_ = nullptr;
 };
+
+// Hears every accessibility event that printed lines raise (created, shown, destroyed), also
+// where no screen reader listens and Qt drops them (the offscreen platform); empty: none.
+using PrintedLinesListener = std::function<void(QAccessibleEvent&)>;
+void setPrintedLinesListener(PrintedLinesListener listener);
 
 // A label's caption as a word-wrapped label shows it: a run of three blanks or more ends a line,
 // as it did in the design's wider face, which pushed the phrase after it onto the next line.

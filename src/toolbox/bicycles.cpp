@@ -165,6 +165,8 @@ public:
         onLoad([this] { fillLists(); });
         for (const Calculator& calculator : kCalculators)
             on(calculator.result, [this, &calculator] { solve(calculator); });
+        spokenName("Text7", QStringLiteral("Piñón teórico"));
+        spokenName("Text8", QStringLiteral("Plato teórico"));
     }
 
 private:

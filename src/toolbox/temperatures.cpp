@@ -91,6 +91,12 @@ public:
         on("f", [this] { showPick(pickFahrenheit(control("f").text())); });
         on("Text3", [this] { convert("Text3", "Text4", fahrenheitText); });
         on("Text4", [this] { convert("Text4", "Text3", celsiusText); });
+        spokenName("c", QStringLiteral("Elija grados Celsius"));
+        spokenName("f", QStringLiteral("Elija grados Fahrenheit"));
+        spokenName("Text1", QStringLiteral("Grados Celsius"));
+        spokenName("Text2", QStringLiteral("Grados Fahrenheit"));
+        spokenName("Text3", QStringLiteral("Convertir de Celsius"));
+        spokenName("Text4", QStringLiteral("Convertir de Fahrenheit"));
     }
 
 private:

@@ -86,6 +86,10 @@ public:
     {
         onLoad([this] { fillLists(); });
         onClick([this] { showDifference(); });
+        placeForClick("Shape1");
+        spokenName("Shape1", QStringLiteral("Calcular la diferencia"));
+        spokenName("long1", QStringLiteral("Este u Oeste 1º"));
+        spokenName("long2", QStringLiteral("Este u Oeste 2º"));
     }
 
 private:
