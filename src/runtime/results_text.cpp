@@ -1,7 +1,5 @@
 #include "runtime/results_text.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -123,39 +121,6 @@ void copyResults(const Screen& screen)
 
 namespace {
 
-const QString kCopyAction = QStringLiteral("Copiar resultados");
-
-// The screen's window to a screen reader: besides what any window offers, the action that
-// copies its results.
-class ScreenAccessible final : public QAccessibleWidget {
-public:
-    explicit ScreenAccessible(ScreenWindow* window) : QAccessibleWidget(window, QAccessible::Window) { }
-
-    QStringList actionNames() const override { return QAccessibleWidget::actionNames() << kCopyAction; }
-    QString localizedActionName(const QString& action) const override
-    {
-        return action == kCopyAction ? action : QAccessibleWidget::localizedActionName(action);
-    }
-    QString localizedActionDescription(const QString& action) const override
-    {
-        return action == kCopyAction
-            ? QStringLiteral("Copia los resultados de la pantalla como texto, en el orden de lectura")
-            : QAccessibleWidget::localizedActionDescription(action);
-    }
-    QStringList keyBindingsForAction(const QString& action) const override
-    {
-        return action == kCopyAction ? QStringList{QKeySequence(QKeySequence::Copy).toString()}
-                                     : QAccessibleWidget::keyBindingsForAction(action);
-    }
-    void doAction(const QString& action) override
-    {
-        if (action == kCopyAction)
-            copyResults(static_cast<ScreenWindow*>(widget())->screen());
-        else
-            QAccessibleWidget::doAction(action);
-    }
-};
-
 // A text box takes Ctrl+C for its own selection before the window's shortcut sees it; without
 // a selection it has nothing to copy, and the screen's results are copied instead.
 class CopyWithoutSelection final : public QObject {
@@ -177,23 +142,15 @@ protected:
     }
 };
 
-QAccessibleInterface* screenAccessible(const QString&, QObject* object)
-{
-    if (auto* window = dynamic_cast<ScreenWindow*>(object))
-        return new ScreenAccessible(window);
-    return nullptr;
-}
-
 }  // namespace
 
 void offerResultsCopy(QWidget& window, const Screen& screen)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(screenAccessible);
+    static const bool filterInstalled = [] {
         qApp->installEventFilter(new CopyWithoutSelection);
         return true;
     }();
-    Q_UNUSED(factoryInstalled);
+    Q_UNUSED(filterInstalled);
     // A shortcut of the window: a text box with the focus takes Ctrl+C for its own selection.
     auto* copy = new QAction(&window);
     copy->setShortcut(QKeySequence::Copy);

@@ -22,6 +22,7 @@
 
 #include "runtime/fonts.h"
 #include "runtime/reading_order.h"
+#include "runtime/results_text.h"
 #include "runtime/runtime.h"
 
 namespace tabulon {
@@ -1024,9 +1025,36 @@ private:
 // A screen to a screen reader: its controls, then what it has printed, one static text a line
 // in reading order. The lines are made only when a reader asks for them or, while one listens,
 // after a handler has printed; a line that stays as it was keeps its object.
+//
+// Besides what any window offers, it has the action that copies the screen's results, as
+// Ctrl+C does.
 class ScreenAccessible final : public QAccessibleWidget {
 public:
     explicit ScreenAccessible(ScreenWindow* window) : QAccessibleWidget(window, QAccessible::Window) { }
+
+    QStringList actionNames() const override { return QAccessibleWidget::actionNames() << copyAction(); }
+    QString localizedActionName(const QString& action) const override
+    {
+        return action == copyAction() ? action : QAccessibleWidget::localizedActionName(action);
+    }
+    QString localizedActionDescription(const QString& action) const override
+    {
+        return action == copyAction()
+            ? QStringLiteral("Copia los resultados de la pantalla como texto, en el orden de lectura")
+            : QAccessibleWidget::localizedActionDescription(action);
+    }
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        return action == copyAction() ? QStringList{QKeySequence(QKeySequence::Copy).toString()}
+                                      : QAccessibleWidget::keyBindingsForAction(action);
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == copyAction())
+            copyResults(static_cast<ScreenWindow*>(widget())->screen());
+        else
+            QAccessibleWidget::doAction(action);
+    }
     ~ScreenAccessible() override
     {
         for (QAccessible::Id id : lines_)
@@ -1099,6 +1127,8 @@ public:
     }
 
 private:
+    static QString copyAction() { return QStringLiteral("Copiar resultados"); }
+
     mutable std::vector<QAccessible::Id> lines_;
     mutable std::uint64_t generation_ = 0;
     mutable bool built_ = false;
