@@ -11,9 +11,10 @@ RUNTIME_PACKAGES=(fontconfig fonts-liberation2 fonts-urw-base35 fonts-dancingscr
 # validators of the desktop entry and the AppStream entry, dpkg-shlibdeps for the package, the
 # PDF tools that read printed pages back (text and rendering). The desktop tier (tests/desktop)
 # runs the program on Xvfb under openbox, drives it with xdotool and reads the windows with
-# xprop and wmctrl.
+# xprop and wmctrl, and runs it once in a Wayland session (weston with XWayland, and Qt's
+# Wayland platform that such desktops have).
 TEST_PACKAGES=(libbenchmark-dev clang-format desktop-file-utils appstream dpkg-dev poppler-utils
-               xvfb openbox xdotool x11-utils wmctrl)
+               xvfb openbox xdotool x11-utils wmctrl weston xwayland qt6-wayland)
 # What the sanitizer build needs: clang, its runtimes (AddressSanitizer, UndefinedBehavior-
 # Sanitizer, libFuzzer) and llvm-symbolizer for readable reports.
 SANITIZE_PACKAGES=(clang libclang-rt-dev llvm)

@@ -5,12 +5,15 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QThread>
 #include <QWidget>
 
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "runtime/runtime.h"
 #include "runtime/scripted_services.h"
@@ -138,11 +141,8 @@ bool Desktop::start(int width, int height)
         return error_ = QStringLiteral("Xvfb gave no display: ") + QString::fromLocal8Bit(xvfb_.readAllStandardError()),
                false;
     display_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
-
-    connection_ = xcb_connect(display_.toLatin1().constData(), nullptr);
-    if (xcb_connection_has_error(connection_))
-        return error_ = QStringLiteral("cannot connect to ") + display_, false;
-    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    if (!connect())
+        return false;
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), display_);
@@ -163,15 +163,77 @@ bool Desktop::start(int width, int height)
     return true;
 }
 
-bool Desktop::launch(const QStringList& environment)
+bool Desktop::connect()
+{
+    connection_ = xcb_connect(display_.toLatin1().constData(), nullptr);
+    if (xcb_connection_has_error(connection_))
+        return error_ = QStringLiteral("cannot connect to ") + display_, false;
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    return true;
+}
+
+bool Desktop::startWayland(bool withXWayland, int width, int height)
+{
+    if (!home_.isValid())
+        return error_ = QStringLiteral("no temporary folder"), false;
+    // The compositor's runtime folder must be the user's alone.
+    QFile::setPermissions(home_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // XWayland's socket goes where every X server's does; Xvfb makes the folder, weston does not.
+    const QString sockets = QStringLiteral("/tmp/.X11-unix");
+    if (withXWayland && !QFileInfo::exists(sockets)) {
+        QDir().mkpath(sockets);
+        QFile::setPermissions(sockets, QFileDevice::Permissions(0x7777));
+    }
+    waylandSocket_ = QStringLiteral("wayland-tabulon-test");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.path());
+    env.insert(QStringLiteral("HOME"), home_.path());
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    wm_.setProcessEnvironment(env);
+    QStringList arguments{QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--socket=") + waylandSocket_,
+                          QStringLiteral("--width=%1").arg(width), QStringLiteral("--height=%1").arg(height),
+                          QStringLiteral("--idle-time=0")};
+    if (withXWayland)
+        arguments << QStringLiteral("--xwayland");
+    wm_.start(QStringLiteral("weston"), arguments);
+    if (!wm_.waitForStarted(5000))
+        return error_ = QStringLiteral("weston does not start (is the weston package installed?)"), false;
+    // weston says which X display XWayland will answer on once it listens for it.
+    static const QRegularExpression kListening(QStringLiteral("xserver listening on display (:[0-9]+)"));
+    QString log;
+    const bool ready = waitUntil([&] {
+        wm_.waitForReadyRead(50);
+        log += QString::fromLocal8Bit(wm_.readAllStandardOutput() + wm_.readAllStandardError());
+        if (!withXWayland)
+            return QFileInfo::exists(home_.filePath(waylandSocket_));
+        const QRegularExpressionMatch m = kListening.match(log);
+        if (m.hasMatch())
+            display_ = m.captured(1);
+        return m.hasMatch();
+    });
+    if (!ready)
+        return error_ = QStringLiteral("weston does not come up: ") + log, false;
+    return !withXWayland || connect();
+}
+
+bool Desktop::launch(const QStringList& environment, bool waitForStartScreen)
 {
     quit();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display_);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("HOME"), home_.path());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.path());
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("DISPLAY"));
+    if (!display_.isEmpty())
+        env.insert(QStringLiteral("DISPLAY"), display_);
+    if (waylandSocket_.isEmpty()) {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    } else {
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandSocket_);
+        env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    }
     for (const QString& pair : environment) {
         const auto eq = pair.indexOf(QLatin1Char('='));
         env.insert(pair.left(eq), pair.mid(eq + 1));
@@ -180,8 +242,13 @@ bool Desktop::launch(const QStringList& environment)
     app_.start(QStringLiteral(TABULON_APP_PROGRAM), {});
     if (!app_.waitForStarted(5000))
         return error_ = QStringLiteral("tabulon does not start"), false;
+    if (!waitForStartScreen)
+        return true;
     // Start-up loads the faces: slow under the sanitizers on a busy machine.
-    if (!waitUntil([this] { return window(QStringLiteral("Form1")) != 0; }, 2 * kDeadlineMs)) {
+    const auto startScreen = [this] {
+        return waylandSocket_.isEmpty() ? window(QStringLiteral("Form1")) : windowInTree(QStringLiteral("Form1"));
+    };
+    if (!waitUntil([&] { return startScreen() != 0; }, 2 * kDeadlineMs)) {
         error_ = QStringLiteral("the start screen never came up (%1): ")
                      .arg(app_.state() == QProcess::Running ? QStringLiteral("running")
                                                             : QStringLiteral("ended with %1").arg(app_.exitCode()))
@@ -292,6 +359,28 @@ XWindow Desktop::window(const QString& wanted)
         if (role(w) == wanted && mapped(w))
             return w;
     return 0;
+}
+
+XWindow Desktop::windowInTree(const QString& wanted)
+{
+    // Top-level windows, or the frames a window manager put them in: two levels suffice.
+    const std::function<XWindow(XWindow, int)> search = [&](XWindow parent, int depth) -> XWindow {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, parent), nullptr);
+        if (!tree)
+            return 0;
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        const int count = xcb_query_tree_children_length(tree);
+        XWindow found = 0;
+        for (int i = 0; i < count && !found; ++i) {
+            if (role(children[i]) == wanted && mapped(children[i]))
+                found = children[i];
+            else if (depth > 1)
+                found = search(children[i], depth - 1);
+        }
+        std::free(tree);
+        return found;
+    };
+    return connection_ ? search(root_, 2) : 0;
 }
 
 QString Desktop::role(XWindow w)

@@ -75,9 +75,15 @@ public:
     // Starts Xvfb on a free display and openbox on it, and waits until the window manager has
     // taken the screen. False (with error()) when either cannot start.
     bool start(int width = 1024, int height = 768);
+    // Instead of start(): a Wayland session, weston on its headless back end, with XWayland
+    // (its X server, started on demand, is then this desktop's display) or without it. Input
+    // cannot be sent there: XWayland has no seat on a headless compositor.
+    bool startWayland(bool withXWayland, int width = 1024, int height = 768);
     // Starts the application (extra environment as NAME=VALUE) and waits until its start
-    // screen is mapped and managed.
-    bool launch(const QStringList& environment = {});
+    // screen is mapped and managed. In a Wayland session the application chooses its platform
+    // itself, as on a user's desktop (WAYLAND_DISPLAY, and DISPLAY when XWayland runs); pass
+    // `waitForStartScreen` false where no X server would show it.
+    bool launch(const QStringList& environment = {}, bool waitForStartScreen = true);
     // Ends the application if it still runs, and waits until its windows are gone.
     void quit();
     bool appRunning() const;
@@ -95,6 +101,9 @@ public:
     QString stackingTop();  // the role of the top-most managed window
     // The managed window with that role; 0 when none is mapped.
     XWindow window(const QString& role);
+    // The mapped window with that role anywhere in the window tree, for a window manager that
+    // keeps no client list (weston's).
+    XWindow windowInTree(const QString& role);
     QString role(XWindow window);
     QString title(XWindow window);  // _NET_WM_NAME
     // The names of the atoms a property lists (_NET_WM_STATE, _NET_WM_WINDOW_TYPE,
@@ -139,8 +148,11 @@ private:
     XWindow root() const;
     bool xdotool(const QStringList& arguments);
 
+    bool connect();
+
     QTemporaryDir home_;
     QProcess xvfb_, wm_, app_;
+    QString waylandSocket_;  // set in a Wayland session
     QString display_;
     QString error_;
     xcb_connection_t* connection_ = nullptr;
