@@ -318,6 +318,13 @@ void TestScript::events_data()
         << QStringList{kLoadProbe, R"({"event":"message","text":"Check1 1"})", R"({"event":"beep"})",
                        R"({"event":"message","text":"Hecho"})"}
         << "Probe";
+    // "Seguir" hides itself and "Salir": the hidden "Salir" must not keep the focus, or the
+    // next Return on the program menu would end the application.
+    QTest::newRow("Return on the menu after a click on Seguir ends nothing")
+        << "start\nclick Form1.Label18\nkey Form1 Enter\nkey Form1 Space\nstate"
+        << QStringList{R"({"event":"load","screen":"Form1"})",
+                       R"({"active":"Form1","visible":["Form1"],"ended":false})"}
+        << "Form1";
     QTest::newRow("key on an inactive screen activates it first")
         << "start\nanswer a\nclick Probe.Open\nclick Asker.Back\nanswer b\nkey Asker Enter"
         << QStringList{kLoadProbe, kLoadAsker, kActivateAsker, askerPrompt(R"("a")", true),
