@@ -61,15 +61,34 @@ BUS_MARK = "XMONKEY_OWN_BUS"
 
 
 def reexec_on_own_bus():
-    """Every run has its own session bus, and so its own accessibility bus."""
-    if os.environ.pop(BUS_MARK, None) == "1":
+    """Every run has its own session bus, and so its own accessibility bus. The bus and the
+    services it starts say nothing on our output."""
+    fds = os.environ.pop(BUS_MARK, None)
+    if fds is not None:
+        out, err = (int(fd) for fd in fds.split(","))
+        os.dup2(out, 1)
+        os.dup2(err, 2)
+        os.close(out)
+        os.close(err)
         return
+    out, err = os.dup(1), os.dup(2)
+    os.set_inheritable(out, True)
+    os.set_inheritable(err, True)
     env = dict(os.environ)
     env.pop("DBUS_SESSION_BUS_ADDRESS", None)
     env.pop("AT_SPI_BUS_ADDRESS", None)
-    env[BUS_MARK] = "1"
-    os.execvpe("dbus-run-session", ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__)] + sys.argv[1:],
-               env)
+    env[BUS_MARK] = "%d,%d" % (out, err)
+    sys.stdout.flush()
+    sys.stderr.flush()
+    quiet = os.open(os.devnull, os.O_WRONLY)
+    os.dup2(quiet, 1)
+    os.dup2(quiet, 2)
+    try:
+        os.execvpe("dbus-run-session", ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__)]
+                   + sys.argv[1:], env)
+    except OSError as e:
+        os.dup2(err, 2)
+        sys.exit("xmonkey: cannot start dbus-run-session: %s" % e)
 
 
 # ---- the desktop: Xvfb, openbox, and what X says about the application's windows -----------
@@ -307,14 +326,18 @@ class App:
                                      stderr=subprocess.STDOUT, start_new_session=True)
         self.pid = self.proc.pid
         self.a11y = Accessibility()
-        deadline = time.monotonic() + 60
+        # Started is shown, with the keyboard focus in it, so that the first key of a script
+        # goes where it went when the script was made.
+        started = time.monotonic()
+        deadline = started + 60
         while True:
             if self.proc.poll() is not None:
                 raise ended_badly(self.proc.returncode, "at start, ")
-            if any(w["viewable"] for w in desktop.windows(self.pid)) and (self.a11y.app or self.a11y.find(self.pid)):
+            xwins = desktop.windows(self.pid)
+            if any(w["viewable"] for w in xwins) and (self.a11y.app or self.a11y.find(self.pid)):
                 try:
-                    windows, _ = self.a11y.look()
-                    if windows:
+                    windows, focused = self.a11y.look()
+                    if windows and ((any(w["active"] for w in xwins) and focused) or time.monotonic() > started + 10):
                         break
                 except NoAnswer:
                     pass
@@ -436,31 +459,39 @@ def observe(app):
     return {"x": xwins, "a11y": windows, "focused": focused}
 
 
-def check(app, seen, rss_limit):
-    """The checks of one step; raises the first fault."""
+def check(app, seen, rss_limit, known=frozenset(), noted=None):
+    """The checks of one step: "ended" when the application ended well, else None; raises the
+    first fault whose signature is not among the known ones, and adds those to `noted`."""
     if seen is None:
         code = app.proc.wait()
         if code == 0:
             return "ended"
         raise ended_badly(code)
+    faults = []
     shown = [w for w in seen["x"] if w["viewable"] and not w["iconic"]]
     if not shown:
-        raise Fault("hidden", "no window of the application is shown: %s" % describe_windows(seen["x"]),
-                    "nothing shown")
+        faults.append(Fault("hidden", "no window of the application is shown: %s" % describe_windows(seen["x"]),
+                            "nothing shown"))
     for w in seen["x"]:
         if w["modal"] and not (w["viewable"] and not w["iconic"]):
-            raise Fault("stuck", "a modal window waits unseen: %s" % describe_windows([w]),
-                        "stuck: modal window %s" % ("minimised" if w["iconic"] else "unmapped"))
+            faults.append(Fault("stuck", "a modal window waits unseen: %s" % describe_windows([w]),
+                                "stuck: modal window %s" % ("minimised" if w["iconic"] else "unmapped")))
     for a in seen["a11y"]:
         if a["modal"] and not a["showing"]:
-            raise Fault("stuck", "the modal window \"%s\" is not shown" % a["name"], "stuck: modal window not shown")
+            faults.append(Fault("stuck", "the modal window \"%s\" is not shown" % a["name"],
+                                "stuck: modal window not shown"))
     for f in seen["focused"]:
         if not f["shown"]:
             what = "%s \"%s\" of \"%s\"" % (f["role"], f["name"], f["window"])
-            raise Fault("focus", "the keyboard focus is on a hidden control: " + what, "hidden focus: " + what)
+            faults.append(Fault("focus", "the keyboard focus is on a hidden control: " + what, "hidden focus: " + what))
     rss = app.rss_mb()
     if rss > rss_limit:
-        raise Fault("memory", "VmRSS %.0f MB over %d MB" % (rss, rss_limit), "memory over %d MB" % rss_limit)
+        faults.append(Fault("memory", "VmRSS %.0f MB over %d MB" % (rss, rss_limit), "memory over %d MB" % rss_limit))
+    for f in faults:
+        if f.signature not in known:
+            raise f
+        if noted is not None:
+            noted.add(f.signature)
     return None
 
 
@@ -549,16 +580,28 @@ def choose(rng, seen, alarm_title, clicks):
         w = rng.choice(shown) if shown else None
         if w is None:
             return "key Tab"
-        x, y = point_in(rng, w["frame"] if rng.random() < 0.2 else w["rect"], 0)
+        fx, fy, fw, fh = w["frame"]
+        top = w["rect"][1] - fy
+        if top > 4 and rng.random() < 0.2:
+            # The title of a title bar: its buttons are the window manager's business (a
+            # close of a busy window would have it offer to kill the application).
+            x, y = point_in(rng, (fx + fw // 4, fy + 2, max(1, fw // 3), top - 4), 0)
+        else:
+            x, y = point_in(rng, w["rect"], 0)
         return "click %d %d  # \"%s\"" % (x, y, w["title"])
     # A control: those that take the focus (they act) first, those least clicked first.
-    weights = []
-    for c in controls:
-        weight = 6.0 if c["focusable"] else 1.0
-        weight /= 1 + clicks.get((c["role"], c["rect"]), 0)
-        weights.append(weight)
-    c = rng.choices(controls, weights)[0]
-    clicks[(c["role"], c["rect"])] = clicks.get((c["role"], c["rect"]), 0) + 1
+    # A control is known by its window and its place in it, not by where it stands, so that a
+    # seed makes the same choices again while the start screen's titles drift.
+    weights, keys = [], []
+    for a in seen["a11y"]:
+        for i, c in enumerate(a["controls"]):
+            key = (a["name"], i, c["role"])
+            weight = 6.0 if c["focusable"] else 1.0
+            weights.append(weight / (1 + clicks.get(key, 0)))
+            keys.append(key)
+    chosen = rng.choices(range(len(controls)), weights)[0]
+    c = controls[chosen]
+    clicks[keys[chosen]] = clicks.get(keys[chosen], 0) + 1
     x, y = point_in(rng, c["rect"])
     what = "dclick" if rng.random() < 0.05 else "click"
     try:
@@ -574,13 +617,19 @@ class Runner:
     def __init__(self, args):
         self.args = args
         self.desktop = Desktop(args.width, args.height)
-        self.log = open(os.path.join(self.desktop.tmp, "app.log"), "ab")
+        self.log_path = os.path.join(self.desktop.tmp, "app.log")
+        self.log = None
 
     def close(self):
-        self.log.close()
+        if self.log:
+            self.log.close()
         self.desktop.close()
 
     def new_app(self):
+        """A fresh application, its output in log_path."""
+        if self.log:
+            self.log.close()
+        self.log = open(self.log_path, "wb")
         # The pointer rests in a corner, so that nothing starts under it.
         xdotool("mousemove", "0", "0")
         return App(self.args.app, self.desktop, self.log)
@@ -632,23 +681,29 @@ def write_script(path, header, lines):
 def ddmin(lines, fails):
     """Delta debugging: a subsequence of lines that still fails, from which no single line can
     be removed."""
+    if fails([]):
+        return []
     n = 2
     while len(lines) >= 2:
-        chunk = max(1, len(lines) // n)
-        reduced = False
-        for start in range(0, len(lines), chunk):
-            candidate = lines[:start] + lines[start + chunk:]
-            if candidate and fails(candidate):
-                lines = candidate
-                n = max(n - 1, 2)
-                reduced = True
+        size = -(-len(lines) // n)
+        chunks = [lines[i:i + size] for i in range(0, len(lines), size)]
+        reduced = None
+        for chunk in chunks:
+            if len(chunks) > 2 and fails(chunk):
+                reduced, n = chunk, 2
                 break
-        if not reduced:
-            if chunk == 1:
-                break
+        if reduced is None:
+            for i in range(len(chunks)):
+                rest = [line for j, c in enumerate(chunks) if j != i for line in c]
+                if fails(rest):
+                    reduced, n = rest, max(n - 1, 2)
+                    break
+        if reduced is not None:
+            lines = reduced
+        elif size == 1:
+            break
+        else:
             n = min(len(lines), n * 2)
-    if len(lines) == 1 and fails([]):
-        return []
     return lines
 
 
@@ -712,7 +767,7 @@ def campaign(runner, args):
         try:
             app = runner.new_app()
             seen = observe(app)
-            if check(app, seen, args.rss_mb) == "ended":
+            if check(app, seen, args.rss_mb, known, reported) == "ended":
                 ended += 1
                 continue
             alarm_title = None
@@ -733,23 +788,15 @@ def campaign(runner, args):
                     print("xmonkey: %d steps, %d sessions, %d faults" % (steps, sessions, len(faults)),
                           file=sys.stderr, flush=True)
                 seen = observe(app)
-                try:
-                    if check(app, seen, args.rss_mb) == "ended":
-                        ended += 1
-                        break
-                except Fault as f:
-                    if f.signature in known:
-                        # A fault already found and awaiting its mending: noted once a
-                        # session, and the session goes on.
-                        if f.signature not in reported:
-                            reported.add(f.signature)
-                            known_seen[f.signature] = known_seen.get(f.signature, 0) + 1
-                        if f.kind in ("crash", "hang"):
-                            break
-                        # Later checks of this step still count.
-                        continue
-                    raise
+                # A known fault (found before, not mended yet) is counted once a session, and
+                # the session goes on.
+                if check(app, seen, args.rss_mb, known, reported) == "ended":
+                    ended += 1
+                    break
         except Fault as f:
+            if f.signature in known:
+                reported.add(f.signature)
+                continue
             first = f.signature not in faults
             faults[f.signature] = faults.get(f.signature, 0) + 1
             print("xmonkey: FAULT after %d steps of session %d: %s" % (len(lines) - 1, sessions, f.detail),
@@ -761,7 +808,11 @@ def campaign(runner, args):
                           "# signature: " + f.signature]
                 write_script(path, header, lines[1:])
                 fault_files.append(path)
+                # What the application said, a sanitizer's report for one.
+                shutil.copyfile(runner.log_path, path[:-4] + ".log")
         finally:
+            for signature in reported:
+                known_seen[signature] = known_seen.get(signature, 0) + 1
             if app is not None:
                 app.stop()
     if journal:
