@@ -75,9 +75,9 @@ void TestDesktopMonkey::boundedCampaign()
                              "--faults", dir.filePath("faults"), "--no-progress"},
                             QStringLiteral(TABULON_APP), kCampaignMs);
     QVERIFY2(run.exitCode == 0, qPrintable(run.out));
-    const QRegularExpressionMatch summary =
-        QRegularExpression(R"(^xmonkey: seed 1, (\d+) steps in (\d+) sessions)", QRegularExpression::MultilineOption)
-            .match(run.out);
+    const QRegularExpressionMatch summary
+        = QRegularExpression(R"(^xmonkey: seed 1, (\d+) steps in (\d+) sessions)", QRegularExpression::MultilineOption)
+              .match(run.out);
     QVERIFY2(summary.hasMatch(), qPrintable(run.out));
     QCOMPARE(summary.captured(1).toInt(), steps);
     QVERIFY(summary.captured(2).toInt() >= 1);
@@ -109,8 +109,10 @@ void TestDesktopMonkey::deadApplicationIsAFault_data()
 {
     QTest::addColumn<QString>("body");
     QTest::addColumn<QString>("signature");
-    QTest::newRow("killed by a signal") << "kill -SEGV $$" << "crash: at start, SIGSEGV";
-    QTest::newRow("a status other than 0") << "exit 7" << "crash: at start, status 7";
+    QTest::newRow("killed by a signal") << "kill -SEGV $$"
+                                        << "crash: at start, SIGSEGV";
+    QTest::newRow("a status other than 0") << "exit 7"
+                                           << "crash: at start, status 7";
 }
 
 // A stand-in for the application that dies at once: the replay says so with status 3.

@@ -3,7 +3,7 @@
 
 The in-process monkey (tools/monkey/) drives the screens through the script protocol; this one
 drives the real application as a user does: on its own X server (Xvfb, a free display) under
-openbox, with real X input (xdotool), looking at the windows through X and at the controls
+openbox, with real X input (XTEST, as xdotool sends it), looking at the windows through X and at the controls
 through the accessibility bus (AT-SPI), so it needs no knowledge of the designs.
 
   xmonkey.py [--app PATH] [--seed N] [--steps N] [--seconds S] [--session-steps N]
@@ -21,10 +21,10 @@ through the accessibility bus (AT-SPI), so it needs no knowledge of the designs.
       shows); exit status 0 when reduced.
 
 Steps: clicks inside the visible windows (mostly on controls, the ones that take the focus
-first, some on plain areas and on the alarm clock's frame), keys (Tab, Return, Escape, Space,
+first, some on plain areas and on title bars), keys (Tab, Return, Escape, Space,
 arrows, digits, letters, comma, minus), answers of every shape typed into prompts and text
-boxes (only characters of the keyboard as it is, so that xdotool never remaps it), and the
-alarm clock minimised and restored.
+boxes (only characters of the keyboard as it is, which is never remapped), and the
+windows with a title bar (the alarm clock, the prompts) minimised and restored.
 
 Checks after each step: the process runs (its end with status 0 after a "Salir" is a normal
 end, and a fresh application takes over; a signal or another status is a crash); it answers
@@ -95,7 +95,7 @@ def reexec_on_own_bus():
 
 class Desktop:
     def __init__(self, width, height):
-        self.tmp = tempfile.mkdtemp(prefix="xmonkey-")
+        self.tmp = tempfile.mkdtemp(prefix="xmonkey-")  # private (0700): the runtime folder too
         read_fd, write_fd = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "%dx%dx24" % (width, height), "-nolisten", "tcp",
@@ -182,6 +182,79 @@ class Desktop:
             })
         return found
 
+    # Real X input, through the XTEST extension as xdotool sends it: each script line is one
+    # xdotool command (xdotool mousemove X Y click 1, key NAME, type TEXT, windowminimize,
+    # windowactivate), sent from here without a process per step.
+
+    def click(self, x, y, times=1):
+        from Xlib.ext import xtest
+        xtest.fake_input(self.dpy, self.X.MotionNotify, x=x, y=y)
+        self.dpy.sync()
+        for _ in range(times):
+            xtest.fake_input(self.dpy, self.X.ButtonPress, 1)
+            xtest.fake_input(self.dpy, self.X.ButtonRelease, 1)
+            self.dpy.sync()
+
+    def _keycode(self, keysym):
+        """The keycode of a keysym and whether it needs Shift; None when the keyboard as it is
+        has no key for it (the keyboard is never remapped)."""
+        code = self.dpy.keysym_to_keycode(keysym)
+        if not code:
+            return None
+        if self.dpy.keycode_to_keysym(code, 0) == keysym:
+            return code, False
+        if self.dpy.keycode_to_keysym(code, 1) == keysym:
+            return code, True
+        return code, False
+
+    def _press(self, codes):
+        from Xlib.ext import xtest
+        for code in codes:
+            xtest.fake_input(self.dpy, self.X.KeyPress, code)
+        for code in reversed(codes):
+            xtest.fake_input(self.dpy, self.X.KeyRelease, code)
+        self.dpy.sync()
+
+    MODIFIERS = {"shift": "Shift_L", "ctrl": "Control_L", "alt": "Alt_L", "super": "Super_L"}
+
+    def key(self, combo):
+        """A key by its X name, with modifiers before it: Return, shift+Tab, comma."""
+        from Xlib import XK
+        codes = []
+        for part in combo.split("+"):
+            keysym = XK.string_to_keysym(self.MODIFIERS.get(part.lower(), part))
+            found = self._keycode(keysym) if keysym else None
+            if found is None:
+                return
+            code, shift = found
+            if shift:
+                codes.append(self.dpy.keysym_to_keycode(XK.string_to_keysym("Shift_L")))
+            codes.append(code)
+        self._press(codes)
+
+    def type(self, text):
+        for ch in text:
+            keysym = ord(ch) if " " <= ch <= "~" else 0
+            found = self._keycode(keysym) if keysym else None
+            if found is None:
+                continue
+            code, shift = found
+            from Xlib import XK
+            self._press(([self.dpy.keysym_to_keycode(XK.string_to_keysym("Shift_L"))] if shift else []) + [code])
+
+    def _client_message(self, wid, name, data):
+        from Xlib import protocol
+        event = protocol.event.ClientMessage(window=self.dpy.create_resource_object("window", wid),
+                                             client_type=self.atom(name), data=(32, data + [0] * (5 - len(data))))
+        self.root.send_event(event, event_mask=self.X.SubstructureRedirectMask | self.X.SubstructureNotifyMask)
+        self.dpy.sync()
+
+    def minimize(self, wid):
+        self._client_message(wid, "WM_CHANGE_STATE", [3])  # IconicState
+
+    def activate(self, wid):
+        self._client_message(wid, "_NET_ACTIVE_WINDOW", [2, self.X.CurrentTime, 0])  # as a task bar asks
+
     def close(self):
         for p in (self.wm, self.xvfb):
             if p.poll() is None:
@@ -224,11 +297,17 @@ class Accessibility:
     def __init__(self):
         Atspi.set_timeout(4000, 20000)
         self.app = None
+        self.places = {}  # window -> where it was last seen
 
     def find(self, pid):
-        desktop = Atspi.get_desktop(0)
-        for i in range(desktop.get_child_count()):
-            a = desktop.get_child_at_index(i)
+        try:
+            desktop = Atspi.get_desktop(0)
+            # The list of applications as the registry has it now, not as it was cached.
+            desktop.clear_cache()
+            applications = [desktop.get_child_at_index(i) for i in range(desktop.get_child_count())]
+        except GLib.Error:
+            return False
+        for a in applications:
             try:
                 if a is not None and a.get_process_id() == pid:
                     a.set_cache_mask(Atspi.Cache.NONE)
@@ -246,23 +325,33 @@ class Accessibility:
         except GLib.Error as e:
             raise NoAnswer(str(e))
 
-    def look(self):
+    def look(self, shown_rects=None):
         """The shown windows with their controls, and every focused object in them, shown or
-        not (a hidden control may keep the focus)."""
+        not (a hidden control may keep the focus). With the places of the windows that X
+        shows, the windows last seen elsewhere are passed over without a call, unless that
+        leaves a shown window unaccounted for."""
         windows, focused = [], []
         try:
             self.app.clear_cache()
-            for i in range(self.app.get_child_count()):
-                w = self.app.get_child_at_index(i)
-                if w is None:
-                    continue
-                states = w.get_state_set()
-                if not states.contains(S.SHOWING) and not states.contains(S.ACTIVE):
-                    continue
-                window = {"object": w, "name": w.get_name() or "", "active": states.contains(S.ACTIVE),
-                          "modal": states.contains(S.MODAL), "showing": states.contains(S.SHOWING), "controls": []}
-                windows.append(window)
-                self._walk(w, window, states, True, focused, 0)
+            children = [self.app.get_child_at_index(i) for i in range(self.app.get_child_count())]
+            for skip in ((True, False) if shown_rects is not None else (False,)):
+                windows, focused = [], []
+                for w in children:
+                    if w is None or (skip and w in self.places and self.places[w] not in shown_rects):
+                        continue
+                    states = w.get_state_set()
+                    if w not in self.places or states.contains(S.SHOWING):
+                        e = w.get_extents(Atspi.CoordType.SCREEN)
+                        self.places[w] = (e.x, e.y, e.width, e.height)
+                    if not states.contains(S.SHOWING) and not states.contains(S.ACTIVE):
+                        continue
+                    window = {"object": w, "name": w.get_name() or "", "active": states.contains(S.ACTIVE),
+                              "modal": states.contains(S.MODAL), "showing": states.contains(S.SHOWING),
+                              "controls": []}
+                    windows.append(window)
+                    self._walk(w, window, states, True, focused, 0)
+                if sum(1 for w in windows if w["showing"]) >= len(shown_rects or ()):
+                    break
         except GLib.Error as e:
             raise NoAnswer(str(e))
         return windows, focused
@@ -318,7 +407,7 @@ class App:
     def __init__(self, path, desktop, log):
         env = dict(os.environ)
         env.update({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_QPA_PLATFORM": "xcb", "DISPLAY": desktop.display_name,
-                    "HOME": desktop.tmp, "XDG_DOCUMENTS_DIR": desktop.tmp})
+                    "HOME": desktop.tmp, "XDG_DOCUMENTS_DIR": desktop.tmp, "XDG_RUNTIME_DIR": desktop.tmp})
         env.pop("QT_SCALE_FACTOR", None)
         self.desktop = desktop
         self.log = log
@@ -342,7 +431,8 @@ class App:
                 except NoAnswer:
                     pass
             if time.monotonic() > deadline:
-                raise Fault("hang", "the application showed no window in 60 s", "hang: at start")
+                raise Fault("hang", "the application showed no window in 60 s (X: %s; accessibility bus: %s)"
+                            % (describe_windows(xwins), "found" if self.a11y.app else "not found"), "hang: at start")
             time.sleep(0.05)
 
     def running(self):
@@ -370,10 +460,6 @@ class App:
 
 # ---- actions --------------------------------------------------------------------------------
 
-def xdotool(*args):
-    subprocess.run(["xdotool", *args], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
-
-
 def parse_line(line):
     """A script line without its comment: (action, argument text), or None for a comment."""
     text = line.strip()
@@ -397,25 +483,21 @@ def perform(line, app):
     if parsed is None:
         return
     action, rest = parsed
-    if action == "click":
+    desktop = app.desktop
+    if action in ("click", "dclick"):
         x, y = rest.split()
-        xdotool("mousemove", x, y, "click", "1")
-    elif action == "dclick":
-        x, y = rest.split()
-        xdotool("mousemove", x, y, "click", "--repeat", "2", "--delay", "40", "1")
+        desktop.click(int(x), int(y), 2 if action == "dclick" else 1)
     elif action == "key":
-        xdotool("key", "--clearmodifiers", rest)
+        desktop.key(rest)
     elif action == "type":
-        text = json.loads(rest)
-        if text:
-            xdotool("type", "--delay", "2", "--", text)
+        desktop.type(json.loads(rest))
     elif action in ("minimize", "restore"):
-        w = window_titled(app.desktop, app.pid, json.loads(rest) if rest.startswith('"') else rest)
+        w = window_titled(desktop, app.pid, json.loads(rest) if rest.startswith('"') else rest)
         if w is not None:
             if action == "minimize":
-                xdotool("windowminimize", str(w["id"]))
+                desktop.minimize(w["id"])
             else:
-                xdotool("windowactivate", str(w["id"]))
+                desktop.activate(w["id"])
     elif action == "start":
         pass
     else:
@@ -426,11 +508,11 @@ def perform(line, app):
 
 def observe(app):
     """Waits until the application has taken the last step in: its windows as X reports them
-    stay the same over two calls answered on its user-interface thread. Then looks at its
+    stay the same around a call answered on its user-interface thread. Then looks at its
     controls. An application that does not answer for 20 s has hung."""
-    previous = None
     deadline = time.monotonic() + 3
     stalled_since = None
+    xwins = app.desktop.windows(app.pid)
     while True:
         if not app.running():
             return None
@@ -444,14 +526,22 @@ def observe(app):
             if time.monotonic() - stalled_since > 20:
                 raise Fault("hang", "no answer on the user-interface thread: %s" % e, "hang")
             continue
-        xwins = app.desktop.windows(app.pid)
-        key = tuple((w["id"], w["viewable"], w["iconic"], w["rect"], w["active"]) for w in xwins)
-        if key == previous or time.monotonic() > deadline:
+        before, xwins = xwins, app.desktop.windows(app.pid)
+        key = lambda ws: [(w["id"], w["viewable"], w["iconic"], w["rect"], w["active"]) for w in ws]  # noqa: E731
+        if key(before) == key(xwins) or time.monotonic() > deadline:
             break
-        previous = key
         time.sleep(0.01)
+    # An application on its way out after a "Salir" has no window left for a moment: it has
+    # 5 s to end, or to show a window again.
+    gone = time.monotonic() + 5
+    while not any(w["viewable"] and not w["iconic"] for w in xwins) and time.monotonic() < gone:
+        try:
+            app.proc.wait(0.05)
+            return None
+        except subprocess.TimeoutExpired:
+            xwins = app.desktop.windows(app.pid)
     try:
-        windows, focused = app.a11y.look()
+        windows, focused = app.a11y.look([w["rect"] for w in xwins if w["viewable"] and not w["iconic"]])
     except NoAnswer:
         if not app.running():
             return None
@@ -509,7 +599,7 @@ ANSWER_CHARS = "0123456789,,,,---.. abcxyzABCXYZ+/:;'()=*_"
 
 
 def answer(rng):
-    """A typed answer of some shape: xdotool types only what the keyboard has."""
+    """A typed answer of some shape, of the characters that the keyboard has."""
     shape = rng.randrange(16)
     digits = lambda n: "".join(rng.choice("0123456789") for _ in range(n))  # noqa: E731
     if shape == 0:
@@ -553,18 +643,24 @@ def point_in(rng, rect, margin=2):
     return rng.randint(x + mx, x + max(mx, w - 1 - mx)), rng.randint(y + my, y + max(my, h - 1 - my))
 
 
-def choose(rng, seen, alarm_title, clicks):
-    """One step, as a script line, from what is on the desktop."""
+def choose(rng, seen, clicks, enders):
+    """One step, as a script line, from what is on the desktop. clicks counts the clicks on
+    each control, and names the last one clicked; enders holds the controls that ended the
+    application."""
+    clicks["last"] = None
     shown = [w for w in seen["x"] if w["viewable"] and not w["iconic"]]
     controls = [c for a in seen["a11y"] for c in a["controls"]]
     prompt = any(a["modal"] for a in seen["a11y"]) or any(w["modal"] for w in shown)
     focus_text = any(f["text"] and f["shown"] for f in seen["focused"])
-    alarm = [w for w in seen["x"] if w["title"] == alarm_title] if alarm_title else []
+    # The windows with a title bar (the alarm clock, and the prompts), minimised and restored
+    # by their titles.
+    titled = [w for w in seen["x"] if w["frame"] != w["rect"] and w["title"]]
+    iconic = [w for w in titled if w["iconic"]]
     r = rng.random()
-    if alarm and alarm[0]["iconic"] and r < 0.15:
-        return "restore %s" % json.dumps(alarm_title)
-    if alarm and not alarm[0]["iconic"] and r > 0.985:
-        return "minimize %s" % json.dumps(alarm_title)
+    if iconic and r < 0.15:
+        return "restore %s" % json.dumps(rng.choice(iconic)["title"])
+    if titled and len(iconic) < len(titled) and r > 0.985:
+        return "minimize %s" % json.dumps(rng.choice([w for w in titled if not w["iconic"]])["title"])
     r = rng.random()
     if (prompt or focus_text) and r < 0.35:
         return "type %s" % json.dumps(answer(rng))
@@ -597,11 +693,16 @@ def choose(rng, seen, alarm_title, clicks):
         for i, c in enumerate(a["controls"]):
             key = (a["name"], i, c["role"])
             weight = 6.0 if c["focusable"] else 1.0
+            # Controls that ended the application once (the many "Salir") seldom again, so
+            # that sessions go deep.
+            if key in enders:
+                weight *= 0.03
             weights.append(weight / (1 + clicks.get(key, 0)))
             keys.append(key)
     chosen = rng.choices(range(len(controls)), weights)[0]
     c = controls[chosen]
     clicks[keys[chosen]] = clicks.get(keys[chosen], 0) + 1
+    clicks["last"] = keys[chosen]
     x, y = point_in(rng, c["rect"])
     what = "dclick" if rng.random() < 0.05 else "click"
     try:
@@ -631,7 +732,9 @@ class Runner:
             self.log.close()
         self.log = open(self.log_path, "wb")
         # The pointer rests in a corner, so that nothing starts under it.
-        xdotool("mousemove", "0", "0")
+        from Xlib.ext import xtest
+        xtest.fake_input(self.desktop.dpy, self.desktop.X.MotionNotify, x=0, y=0)
+        self.desktop.dpy.sync()
         return App(self.args.app, self.desktop, self.log)
 
     def replay(self, lines):
@@ -750,7 +853,8 @@ def campaign(runner, args):
     steps = sessions = ended = 0
     faults, known_seen, fault_files = {}, {}, []
     started = time.monotonic()
-    clicks = {}
+    clicks, enders = {}, set()
+    windows_seen = set()
 
     def out_of_time():
         return ((args.steps and steps >= args.steps)
@@ -770,13 +874,9 @@ def campaign(runner, args):
             if check(app, seen, args.rss_mb, known, reported) == "ended":
                 ended += 1
                 continue
-            alarm_title = None
             session_steps = 0
             while not out_of_time() and session_steps < args.session_steps:
-                # The alarm clock is the one window with a title bar.
-                titled = [w["title"] for w in seen["x"] if w["frame"] != w["rect"] and not w["modal"]]
-                alarm_title = alarm_title or (titled[0] if titled else None)
-                line = choose(rng, seen, alarm_title, clicks)
+                line = choose(rng, seen, clicks, enders)
                 lines.append(line)
                 if journal:
                     journal.write(line + "\n")
@@ -788,10 +888,14 @@ def campaign(runner, args):
                     print("xmonkey: %d steps, %d sessions, %d faults" % (steps, sessions, len(faults)),
                           file=sys.stderr, flush=True)
                 seen = observe(app)
+                if seen is not None:
+                    windows_seen.update(a["name"] for a in seen["a11y"] if a["showing"])
                 # A known fault (found before, not mended yet) is counted once a session, and
                 # the session goes on.
                 if check(app, seen, args.rss_mb, known, reported) == "ended":
                     ended += 1
+                    if clicks["last"]:
+                        enders.add(clicks["last"])
                     break
         except Fault as f:
             if f.signature in known:
@@ -820,6 +924,7 @@ def campaign(runner, args):
     seconds = time.monotonic() - started
     print("xmonkey: seed %d, %d steps in %d sessions (%d ended by the application), %.0f s, %.1f steps/s"
           % (args.seed, steps, sessions, ended, seconds, steps / seconds if seconds else 0))
+    print("xmonkey: %d windows seen: %s" % (len(windows_seen), ", ".join("\"%s\"" % n for n in sorted(windows_seen))))
     for signature, times in sorted(known_seen.items()):
         print("xmonkey: known fault %s (%d sessions)" % (signature, times))
     for signature, times in sorted(faults.items()):
