@@ -317,6 +317,23 @@ class Accessibility:
                 continue
         return False
 
+    @staticmethod
+    def applications():
+        """The applications that the registry knows, for a report."""
+        names = []
+        try:
+            desktop = Atspi.get_desktop(0)
+            desktop.clear_cache()
+            for i in range(desktop.get_child_count()):
+                a = desktop.get_child_at_index(i)
+                try:
+                    names.append("%s (%d)" % (a.get_name(), a.get_process_id()))
+                except GLib.Error as e:
+                    names.append("? (%s)" % e.message)
+        except GLib.Error as e:
+            names.append("registry: %s" % e.message)
+        return ", ".join(names) or "none"
+
     def ping(self):
         """A call answered on the application's user-interface thread."""
         try:
@@ -415,15 +432,30 @@ class App:
                                      stderr=subprocess.STDOUT, start_new_session=True)
         self.pid = self.proc.pid
         self.a11y = Accessibility()
+        try:
+            self._wait_until_shown()
+        except Fault:
+            self.stop()
+            raise
+
+    def _wait_until_shown(self):
+        desktop = self.desktop
         # Started is shown, with the keyboard focus in it, so that the first key of a script
         # goes where it went when the script was made.
         started = time.monotonic()
         deadline = started + 60
+        shown_since = None
         while True:
             if self.proc.poll() is not None:
                 raise ended_badly(self.proc.returncode, "at start, ")
             xwins = desktop.windows(self.pid)
-            if any(w["viewable"] for w in xwins) and (self.a11y.app or self.a11y.find(self.pid)):
+            shown = any(w["viewable"] for w in xwins)
+            shown_since = (shown_since or time.monotonic()) if shown else None
+            if shown and not self.a11y.app and time.monotonic() - shown_since > 20:
+                # Shown on X, and still not on the accessibility bus: see Runner.new_app.
+                raise Fault("unregistered", "the application %d is shown but not on the accessibility bus (%s)"
+                            % (self.pid, Accessibility.applications()), "hang: not on the accessibility bus")
+            if shown and (self.a11y.app or self.a11y.find(self.pid)):
                 try:
                     windows, focused = self.a11y.look()
                     if windows and ((any(w["active"] for w in xwins) and focused) or time.monotonic() > started + 10):
@@ -431,8 +463,10 @@ class App:
                 except NoAnswer:
                     pass
             if time.monotonic() > deadline:
-                raise Fault("hang", "the application showed no window in 60 s (X: %s; accessibility bus: %s)"
-                            % (describe_windows(xwins), "found" if self.a11y.app else "not found"), "hang: at start")
+                raise Fault("hang", "the application %d showed no window in 60 s (X: %s; accessibility bus: %s)"
+                            % (self.pid, describe_windows(xwins),
+                               "found" if self.a11y.app else "not found among " + Accessibility.applications()),
+                            "hang: at start")
             time.sleep(0.05)
 
     def running(self):
@@ -720,6 +754,7 @@ class Runner:
         self.desktop = Desktop(args.width, args.height)
         self.log_path = os.path.join(self.desktop.tmp, "app.log")
         self.log = None
+        self.unregistered = 0  # starts that did not come onto the accessibility bus
 
     def close(self):
         if self.log:
@@ -735,7 +770,16 @@ class Runner:
         from Xlib.ext import xtest
         xtest.fake_input(self.desktop.dpy, self.desktop.X.MotionNotify, x=0, y=0)
         self.desktop.dpy.sync()
-        return App(self.args.app, self.desktop, self.log)
+        # Now and then an application does not come onto the accessibility bus (a start-up
+        # race of its bridge): another start is the remedy, and a third failure a fault.
+        for attempt in range(3):
+            try:
+                return App(self.args.app, self.desktop, self.log)
+            except Fault as f:
+                if f.kind != "unregistered" or attempt == 2:
+                    raise
+                print("xmonkey: %s; starting it again" % f.detail, file=sys.stderr, flush=True)
+                self.unregistered += 1
 
     def replay(self, lines):
         """Runs the lines on a fresh application: the fault they show, or None."""
@@ -924,6 +968,8 @@ def campaign(runner, args):
     seconds = time.monotonic() - started
     print("xmonkey: seed %d, %d steps in %d sessions (%d ended by the application), %.0f s, %.1f steps/s"
           % (args.seed, steps, sessions, ended, seconds, steps / seconds if seconds else 0))
+    if runner.unregistered:
+        print("xmonkey: %d starts did not come onto the accessibility bus and were made again" % runner.unregistered)
     print("xmonkey: %d windows seen: %s" % (len(windows_seen), ", ".join("\"%s\"" % n for n in sorted(windows_seen))))
     for signature, times in sorted(known_seen.items()):
         print("xmonkey: known fault %s (%d sessions)" % (signature, times))
