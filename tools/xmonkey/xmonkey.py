@@ -12,13 +12,14 @@ through the accessibility bus (AT-SPI), so it needs no knowledge of the designs.
       on the desktop, and after each step the checks below. Prints a summary; exit status 0
       when it found no new fault, 1 when it did (each written to --faults as a script of X
       actions, and reduced into --reduce-into).
-  xmonkey.py --replay SCRIPT [--app PATH]
+  xmonkey.py --replay SCRIPT [--app PATH] [--known DIR]...
       Runs a script of X actions on a fresh application under the same checks; prints the
-      fault as one JSON line and exits with 3, or exits with 0 when it runs clean.
+      first fault that is not known as one JSON line and exits with 3, or exits with 0 when it
+      runs clean.
   xmonkey.py --reduce SCRIPT --out FILE [--app PATH]
       Cuts SCRIPT down (delta debugging, each candidate on a fresh application) to a short
       script that still shows the same fault (its "# signature:", else the fault its replay
-      shows); exit status 0 when reduced.
+      shows), whatever other faults it shows on the way; exit status 0 when reduced.
 
 Steps: clicks inside the visible windows (mostly on controls, the ones that take the focus
 first, some on plain areas and on title bars), keys (Tab, Return, Escape, Space,
@@ -46,6 +47,7 @@ that itself stops halfway leaves the script that led there.
 """
 
 import argparse
+import atexit
 import json
 import os
 import random
@@ -58,6 +60,7 @@ import tempfile
 import time
 
 BUS_MARK = "XMONKEY_OWN_BUS"
+RUNTIME_MARK = "XMONKEY_RUNTIME_DIR"
 
 
 def reexec_on_own_bus():
@@ -65,6 +68,7 @@ def reexec_on_own_bus():
     services it starts say nothing on our output."""
     fds = os.environ.pop(BUS_MARK, None)
     if fds is not None:
+        atexit.register(shutil.rmtree, os.environ.pop(RUNTIME_MARK), True)
         out, err = (int(fd) for fd in fds.split(","))
         os.dup2(out, 1)
         os.dup2(err, 2)
@@ -78,6 +82,12 @@ def reexec_on_own_bus():
     env.pop("DBUS_SESSION_BUS_ADDRESS", None)
     env.pop("AT_SPI_BUS_ADDRESS", None)
     env[BUS_MARK] = "%d,%d" % (out, err)
+    # A runtime folder of our own: without one, the accessibility bus's socket is a fixed path
+    # in the home folder, shared with every other desktop session of the user, and two runs at
+    # once take each other's bus.
+    env["XDG_RUNTIME_DIR"] = tempfile.mkdtemp(prefix="xmonkey-run-")
+    env["XDG_CACHE_HOME"] = os.path.join(env["XDG_RUNTIME_DIR"], "cache")
+    env[RUNTIME_MARK] = env["XDG_RUNTIME_DIR"]
     sys.stdout.flush()
     sys.stderr.flush()
     quiet = os.open(os.devnull, os.O_WRONLY)
@@ -145,13 +155,20 @@ class Desktop:
         return self.property(self.root, name)
 
     def windows(self, pid):
-        """The application's managed windows, bottom to top: id, title, shown, minimised, modal,
-        and the client area and frame on the screen."""
+        """The application's windows that the window manager manages (bottom to top), then
+        those it leaves alone: id, title, shown, minimised, modal, active, and the client area
+        and frame on the screen."""
         listed = self.root_property("_NET_CLIENT_LIST_STACKING")
+        listed = list(listed) if listed is not None else []
+        # Windows that the window manager leaves alone (override-redirect) are not in its list.
+        try:
+            listed += [c.id for c in self.root.query_tree().children if c.get_attributes().override_redirect]
+        except self.error.XError:
+            pass
         active = self.root_property("_NET_ACTIVE_WINDOW")
         active = active[0] if active is not None and len(active) else 0
         found = []
-        for wid in (listed if listed is not None else []):
+        for wid in listed:
             w = self.dpy.create_resource_object("window", wid)
             owner = self.property(w, "_NET_WM_PID")
             if owner is None or len(owner) == 0 or owner[0] != pid:
@@ -692,9 +709,9 @@ def choose(rng, seen, clicks, enders):
     iconic = [w for w in titled if w["iconic"]]
     r = rng.random()
     if iconic and r < 0.15:
-        return "restore %s" % json.dumps(rng.choice(iconic)["title"])
+        return "restore %s" % json.dumps(rng.choice(iconic)["title"], ensure_ascii=False)
     if titled and len(iconic) < len(titled) and r > 0.985:
-        return "minimize %s" % json.dumps(rng.choice([w for w in titled if not w["iconic"]])["title"])
+        return "minimize %s" % json.dumps(rng.choice([w for w in titled if not w["iconic"]])["title"], ensure_ascii=False)
     r = rng.random()
     if (prompt or focus_text) and r < 0.35:
         return "type %s" % json.dumps(answer(rng))
@@ -781,18 +798,19 @@ class Runner:
                 print("xmonkey: %s; starting it again" % f.detail, file=sys.stderr, flush=True)
                 self.unregistered += 1
 
-    def replay(self, lines):
-        """Runs the lines on a fresh application: the fault they show, or None."""
+    def replay(self, lines, known=frozenset()):
+        """Runs the lines on a fresh application: the first fault they show whose signature is
+        not among the known ones, or None."""
         app = None
         try:
             app = self.new_app()
-            if check(app, observe(app), self.args.rss_mb) == "ended":
+            if check(app, observe(app), self.args.rss_mb, known) == "ended":
                 return None
             for line in lines:
                 if parse_line(line) is None or parse_line(line)[0] == "start":
                     continue
                 perform(line, app)
-                if check(app, observe(app), self.args.rss_mb) == "ended":
+                if check(app, observe(app), self.args.rss_mb, known) == "ended":
                     return None
             return None
         except Fault as f:
@@ -854,8 +872,18 @@ def ddmin(lines, fails):
     return lines
 
 
-def reduce_script(runner, header, lines, signature=None, out=None):
-    first = runner.replay(lines)
+class AllBut:
+    """Every signature but one: a reduction looks for its fault only, past any other."""
+
+    def __init__(self, signature):
+        self.signature = signature
+
+    def __contains__(self, signature):
+        return signature != self.signature
+
+
+def reduce_script(runner, header, lines, signature=None, out=None, known=frozenset()):
+    first = runner.replay(lines, AllBut(signature) if signature else known)
     if first is None or (signature and first.signature != signature):
         print("xmonkey: the script does not show its fault again (%s)"
               % ("it runs clean" if first is None else first.signature), file=sys.stderr)
@@ -865,7 +893,7 @@ def reduce_script(runner, header, lines, signature=None, out=None):
 
     def fails(candidate):
         tries[0] += 1
-        f = runner.replay(candidate)
+        f = runner.replay(candidate, AllBut(signature))
         return f is not None and f.signature == signature
 
     kept = ddmin([l for l in lines if parse_line(l) and parse_line(l)[0] != "start"], fails)
@@ -978,7 +1006,8 @@ def campaign(runner, args):
     if args.reduce_into:
         for i, path in enumerate(fault_files):
             header, lines = read_script(path)
-            reduce_script(runner, header, lines, out=os.path.join(args.reduce_into, "reduced-%d.txt" % (i + 1)))
+            reduce_script(runner, header, lines, out=os.path.join(args.reduce_into, "reduced-%d.txt" % (i + 1)),
+                          known=known)
     print("xmonkey: %d faults" % len(faults), flush=True)
     return 1 if faults else 0
 
@@ -1018,7 +1047,7 @@ def main():
     try:
         if args.replay:
             _, lines = read_script(args.replay)
-            f = runner.replay(lines)
+            f = runner.replay(lines, known_signatures(args.known))
             if f is None:
                 return 0
             print(json.dumps({"fault": f.kind, "signature": f.signature, "detail": f.detail}, ensure_ascii=False))
