@@ -637,8 +637,8 @@ def check(app, seen, rss_limit, known=frozenset(), noted=None):
 
 
 def describe_windows(xwins):
-    return ", ".join("\"%s\" %s" % (w["title"], "minimised" if w["iconic"] else "shown" if w["viewable"] else "unmapped")
-                     for w in xwins) or "none"
+    state = lambda w: "minimised" if w["iconic"] else "shown" if w["viewable"] else "unmapped"  # noqa: E731
+    return ", ".join("\"%s\" %s" % (w["title"], state(w)) for w in xwins) or "none"
 
 
 # ---- the careless user ---------------------------------------------------------------------
@@ -711,7 +711,8 @@ def choose(rng, seen, clicks, enders):
     if iconic and r < 0.15:
         return "restore %s" % json.dumps(rng.choice(iconic)["title"], ensure_ascii=False)
     if titled and len(iconic) < len(titled) and r > 0.985:
-        return "minimize %s" % json.dumps(rng.choice([w for w in titled if not w["iconic"]])["title"], ensure_ascii=False)
+        window = rng.choice([w for w in titled if not w["iconic"]])
+        return "minimize %s" % json.dumps(window["title"], ensure_ascii=False)
     r = rng.random()
     if (prompt or focus_text) and r < 0.35:
         return "type %s" % json.dumps(answer(rng))
