@@ -11,9 +11,9 @@ RUNTIME_PACKAGES=(fontconfig fonts-liberation2 fonts-urw-base35 fonts-dancingscr
 # validators of the desktop entry and the AppStream entry, and dpkg-shlibdeps for the package.
 TEST_PACKAGES=(libbenchmark-dev clang-format desktop-file-utils appstream dpkg-dev)
 # What the desktop tier needs: the real application on its own X server under a window manager,
-# real X input, and its windows and controls seen through X and the accessibility bus
-# (tools/xmonkey/, run with Debian's own python3).
-DESKTOP_TEST_PACKAGES=(xvfb openbox xdotool dbus-daemon at-spi2-core python3-pyatspi python3-xlib)
+# with real X input (XTEST), its windows seen through X and its controls through the
+# accessibility bus (tools/xmonkey/, run with Debian's own python3).
+DESKTOP_TEST_PACKAGES=(xvfb openbox dbus-daemon at-spi2-core python3-pyatspi python3-xlib)
 # What the sanitizer build needs: clang, its runtimes (AddressSanitizer, UndefinedBehavior-
 # Sanitizer, libFuzzer) and llvm-symbolizer for readable reports.
 SANITIZE_PACKAGES=(clang libclang-rt-dev llvm)

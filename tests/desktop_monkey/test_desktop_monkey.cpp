@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr int kCampaignMs = 480'000;
+// Within QtTest's five minutes a test function.
+constexpr int kCampaignMs = 260'000;
 constexpr int kReplayMs = 180'000;
 
 struct Run {
@@ -32,7 +33,10 @@ Run xmonkey(const QStringList& args, const QString& app, int timeoutMs)
         return run;
     }
     if (!p.waitForFinished(timeoutMs)) {
-        p.kill();
+        // Asked to stop, it takes its X server and application down with it.
+        p.terminate();
+        if (!p.waitForFinished(20'000))
+            p.kill();
         p.waitForFinished();
         run.out = QStringLiteral("xmonkey.py did not end in time\n") + QString::fromUtf8(p.readAll());
         return run;
@@ -62,7 +66,7 @@ private Q_SLOTS:
 void TestDesktopMonkey::initTestCase()
 {
     // The desktop tier's tools, installed by scripts/test (DESKTOP_TEST_PACKAGES).
-    for (const char* tool : {"Xvfb", "openbox", "xdotool", "dbus-run-session"})
+    for (const char* tool : {"Xvfb", "openbox", "dbus-daemon"})
         QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(),
                  qPrintable(QStringLiteral("%1 is not installed").arg(QString::fromLatin1(tool))));
 }

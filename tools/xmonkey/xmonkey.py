@@ -3,8 +3,9 @@
 
 The in-process monkey (tools/monkey/) drives the screens through the script protocol; this one
 drives the real application as a user does: on its own X server (Xvfb, a free display) under
-openbox, with real X input (XTEST, as xdotool sends it), looking at the windows through X and at the controls
-through the accessibility bus (AT-SPI), so it needs no knowledge of the designs.
+openbox, with real X input (XTEST, as xdotool sends it), looking at the windows through X and
+at the controls through its own accessibility bus (AT-SPI), so it needs no knowledge of the
+designs. It runs with Debian's python3 and its packages python3-xlib and python3-pyatspi.
 
   xmonkey.py [--app PATH] [--seed N] [--steps N] [--seconds S] [--session-steps N]
              [--faults DIR] [--reduce-into DIR] [--known DIR]... [--journal FILE] [--rss-mb N]
@@ -47,7 +48,6 @@ that itself stops halfway leaves the script that led there.
 """
 
 import argparse
-import atexit
 import json
 import os
 import random
@@ -59,46 +59,56 @@ import sys
 import tempfile
 import time
 
-BUS_MARK = "XMONKEY_OWN_BUS"
-RUNTIME_MARK = "XMONKEY_RUNTIME_DIR"
 
 
-def reexec_on_own_bus():
-    """Every run has its own session bus, and so its own accessibility bus. The bus and the
-    services it starts say nothing on our output."""
-    fds = os.environ.pop(BUS_MARK, None)
-    if fds is not None:
-        atexit.register(shutil.rmtree, os.environ.pop(RUNTIME_MARK), True)
-        out, err = (int(fd) for fd in fds.split(","))
-        os.dup2(out, 1)
-        os.dup2(err, 2)
-        os.close(out)
-        os.close(err)
-        return
-    out, err = os.dup(1), os.dup(2)
-    os.set_inheritable(out, True)
-    os.set_inheritable(err, True)
-    env = dict(os.environ)
-    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
-    env.pop("AT_SPI_BUS_ADDRESS", None)
-    env[BUS_MARK] = "%d,%d" % (out, err)
-    # A runtime folder of our own: without one, the accessibility bus's socket is a fixed path
-    # in the home folder, shared with every other desktop session of the user, and two runs at
-    # once take each other's bus.
-    env["XDG_RUNTIME_DIR"] = tempfile.mkdtemp(prefix="xmonkey-run-")
-    env["XDG_CACHE_HOME"] = os.path.join(env["XDG_RUNTIME_DIR"], "cache")
-    env[RUNTIME_MARK] = env["XDG_RUNTIME_DIR"]
-    sys.stdout.flush()
-    sys.stderr.flush()
-    quiet = os.open(os.devnull, os.O_WRONLY)
-    os.dup2(quiet, 1)
-    os.dup2(quiet, 2)
-    try:
-        os.execvpe("dbus-run-session", ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__)]
-                   + sys.argv[1:], env)
-    except OSError as e:
-        os.dup2(err, 2)
-        sys.exit("xmonkey: cannot start dbus-run-session: %s" % e)
+class OwnBus:
+    """A session bus of our own, and so an accessibility bus of our own (the bus starts it
+    when asked), with a runtime folder of our own: without one, the accessibility bus's socket
+    is a fixed path in the home folder, shared with every other desktop session of the user,
+    and two runs at once would take each other's bus. Neither bus says anything on our output."""
+
+    def __init__(self):
+        self.runtime = tempfile.mkdtemp(prefix="xmonkey-run-")
+        os.environ["XDG_RUNTIME_DIR"] = self.runtime
+        os.environ["XDG_CACHE_HOME"] = os.path.join(self.runtime, "cache")
+        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+        read_fd, write_fd = os.pipe()
+        self.daemon = subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=%d" % write_fd],
+            pass_fds=(write_fd,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        address = read_line(read_fd, 30)
+        if not address:
+            raise RuntimeError("dbus-daemon did not start")
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+
+    def close(self):
+        stop_process(self.daemon)
+        shutil.rmtree(self.runtime, ignore_errors=True)
+
+
+def read_line(fd, timeout):
+    """One line from a pipe that a starting server writes to, or "" after timeout seconds."""
+    text = b""
+    deadline = time.monotonic() + timeout
+    while not text.endswith(b"\n"):
+        ready, _, _ = select.select([fd], [], [], max(0, deadline - time.monotonic()))
+        chunk = os.read(fd, 256) if ready else b""
+        if not chunk:
+            break
+        text += chunk
+    os.close(fd)
+    return text.decode().strip()
+
+
+def stop_process(p):
+    if p.poll() is None:
+        p.terminate()
+        try:
+            p.wait(5)
+        except subprocess.TimeoutExpired:
+            p.kill()
+            p.wait()
 
 
 # ---- the desktop: Xvfb, openbox, and what X says about the application's windows -----------
@@ -111,20 +121,10 @@ class Desktop:
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "%dx%dx24" % (width, height), "-nolisten", "tcp",
              "-noreset"], pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
-        number = b""
-        ready, _, _ = select.select([read_fd], [], [], 30)
-        while ready:
-            chunk = os.read(read_fd, 16)
-            if not chunk:
-                break
-            number += chunk
-            if number.endswith(b"\n"):
-                break
-            ready, _, _ = select.select([read_fd], [], [], 30)
-        os.close(read_fd)
-        if not number.strip():
+        number = read_line(read_fd, 30)
+        if not number:
             raise RuntimeError("Xvfb did not start")
-        self.display_name = ":" + number.decode().strip()
+        self.display_name = ":" + number
         os.environ["DISPLAY"] = self.display_name
         from Xlib import X, display, error  # noqa: imported once DISPLAY is ours
         self.X, self.error = X, error
@@ -274,13 +274,7 @@ class Desktop:
 
     def close(self):
         for p in (self.wm, self.xvfb):
-            if p.poll() is None:
-                p.terminate()
-                try:
-                    p.wait(5)
-                except subprocess.TimeoutExpired:
-                    p.kill()
-                    p.wait()
+            stop_process(p)
         shutil.rmtree(self.tmp, ignore_errors=True)
 
 
@@ -395,20 +389,18 @@ class Accessibility:
         if states.contains(S.FOCUSED):
             focused.append({"window": window["name"], "role": role_name(obj.get_role()), "name": obj.get_name() or "",
                             "shown": shown, "text": obj.get_role() in TEXT_ROLES})
-        descend = depth == 0
-        if depth > 0 and shown:
+        if depth > 0:
             role = obj.get_role()
-            e = obj.get_extents(Atspi.CoordType.SCREEN)
-            if e.width > 0 and e.height > 0:
-                window["controls"].append({
-                    "object": obj, "role": role, "rect": (e.x, e.y, e.width, e.height),
-                    "focusable": states.contains(S.FOCUSABLE), "text": role in TEXT_ROLES})
-            # A list is one target: its rows are clicked by where they stand.
-            descend = role not in LEAF_ROLES
-        elif depth > 0:
-            descend = True
-        if not descend or depth > 6:
-            return
+            if shown:
+                e = obj.get_extents(Atspi.CoordType.SCREEN)
+                if e.width > 0 and e.height > 0:
+                    window["controls"].append({
+                        "object": obj, "role": role, "rect": (e.x, e.y, e.width, e.height),
+                        "focusable": states.contains(S.FOCUSABLE), "text": role in TEXT_ROLES})
+            # A list is one target: its rows are clicked by where they stand. Its current row
+            # says "focused" whether or not the list has the focus, which the list itself says.
+            if role in LEAF_ROLES or depth > 6:
+                return
         for i in range(obj.get_child_count()):
             c = obj.get_child_at_index(i)
             if c is None:
@@ -490,13 +482,7 @@ class App:
         return self.proc.poll() is None
 
     def stop(self):
-        if self.proc.poll() is None:
-            self.proc.terminate()
-            try:
-                self.proc.wait(5)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
+        stop_process(self.proc)
 
     def rss_mb(self):
         try:
@@ -1043,9 +1029,13 @@ def main():
             setattr(args, name, os.path.abspath(getattr(args, name)))
     args.known = [os.path.abspath(k) for k in args.known or []]
 
-    reexec_on_own_bus()
-    runner = Runner(args)
+    # Stopped from outside (a test's time limit, a soak's end), it still takes its buses, X
+    # server, window manager and application down with it.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
+    bus = OwnBus()
+    runner = None
     try:
+        runner = Runner(args)
         if args.replay:
             _, lines = read_script(args.replay)
             f = runner.replay(lines, known_signatures(args.known))
@@ -1060,7 +1050,9 @@ def main():
             return 0 if kept is not None else 1
         return campaign(runner, args)
     finally:
-        runner.close()
+        if runner is not None:
+            runner.close()
+        bus.close()
 
 
 if __name__ == "__main__":
