@@ -75,9 +75,10 @@ void TestDesktopMonkey::boundedCampaign()
 {
     QTemporaryDir dir;
     const int steps = TABULON_XMONKEY_STEPS;
-    const Run run = xmonkey({"--seed", "1", "--steps", QString::number(steps), "--known", TABULON_XMONKEY_FOUND,
-                             "--faults", dir.filePath("faults"), "--no-progress"},
-                            QStringLiteral(TABULON_APP), kCampaignMs);
+    const Run run
+        = xmonkey({"--seed", "1", "--steps", QString::number(steps), "--known", TABULON_XMONKEY_FOUND, "--faults",
+                   dir.filePath("faults"), "--rss-mb", QString::number(TABULON_XMONKEY_RSS_MB), "--no-progress"},
+                  QStringLiteral(TABULON_APP), kCampaignMs);
     QVERIFY2(run.exitCode == 0, qPrintable(run.out));
     const QRegularExpressionMatch summary
         = QRegularExpression(R"(^xmonkey: seed 1, (\d+) steps in (\d+) sessions)", QRegularExpression::MultilineOption)
