@@ -328,6 +328,16 @@ class Accessibility:
                 continue
         return False
 
+    def refind(self, pid):
+        """After a call failed: whether the application has come onto the bus anew (it does
+        after printing a page), as another object than the one that failed."""
+        old, self.app = self.app, None
+        if self.find(pid) and self.app is not old:
+            self.places = {}
+            return True
+        self.app = old
+        return False
+
     @staticmethod
     def applications():
         """The applications that the registry knows, for a report."""
@@ -559,6 +569,8 @@ def observe(app):
         except NoAnswer as e:
             if not app.running():
                 return None
+            if app.a11y.refind(app.pid):
+                continue
             stalled_since = stalled_since or time.monotonic()
             if time.monotonic() - stalled_since > 20:
                 raise Fault("hang", "no answer on the user-interface thread: %s" % e, "hang")
@@ -582,6 +594,7 @@ def observe(app):
     except NoAnswer:
         if not app.running():
             return None
+        app.a11y.refind(app.pid)
         return observe(app)
     return {"x": xwins, "a11y": windows, "focused": focused}
 
@@ -731,6 +744,9 @@ def choose(rng, seen, clicks, enders):
         for i, c in enumerate(a["controls"]):
             key = (a["name"], i, c["role"])
             weight = 6.0 if c["focusable"] else 1.0
+            # The active window is on top; the others may lie under it.
+            if a["active"]:
+                weight *= 4
             # Controls that ended the application once (the many "Salir") seldom again, so
             # that sessions go deep.
             if key in enders:
@@ -774,8 +790,8 @@ class Runner:
         from Xlib.ext import xtest
         xtest.fake_input(self.desktop.dpy, self.desktop.X.MotionNotify, x=0, y=0)
         self.desktop.dpy.sync()
-        # Now and then an application does not come onto the accessibility bus (a start-up
-        # race of its bridge): another start is the remedy, and a third failure a fault.
+        # Should an application not come onto the accessibility bus, another start is the
+        # remedy (the summary counts them), and a third failure a fault.
         for attempt in range(3):
             try:
                 return App(self.args.app, self.desktop, self.log)
