@@ -899,11 +899,12 @@ def reduce_script(runner, header, lines, signature=None, out=None, known=frozens
         f = runner.replay(candidate, AllBut(signature))
         return f is not None and f.signature == signature
 
-    kept = ddmin([l for l in lines if parse_line(l) and parse_line(l)[0] != "start"], fails)
+    actions = [line for line in lines if parse_line(line) and parse_line(line)[0] != "start"]
+    kept = ddmin(actions, fails)
     header = [h for h in header if not h.startswith("# signature: ")] + ["# signature: " + signature]
     if out:
         write_script(out, header, kept)
-    print("xmonkey: %d lines reduced to %d in %d tries%s" % (len(lines), len(kept), tries[0],
+    print("xmonkey: %d actions reduced to %d in %d tries%s" % (len(actions), len(kept), tries[0],
                                                              ": " + out if out else ""), file=sys.stderr)
     return kept
 
