@@ -1,0 +1,146 @@
+// The monkey on the real desktop (tools/xmonkey/xmonkey.py) against the real application: a
+// campaign of a fixed number of steps from a fixed seed finds no fault that is not already
+// known (tools/xmonkey/found/ holds the faults found and not mended yet), every script of X
+// actions that the monkey reduced a mended fault to now runs clean, and an application that
+// dies is reported as a fault, not taken for a clean run.
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Within QtTest's five minutes a test function.
+constexpr int kCampaignMs = 260'000;
+constexpr int kReplayMs = 180'000;
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+};
+
+// xmonkey.py with ARGS on the application APP; fails the test when it does not end in time.
+Run xmonkey(const QStringList& args, const QString& app, int timeoutMs)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral(TABULON_XMONKEY), QStringList{"--app", app} + args);
+    Run run;
+    if (!p.waitForStarted()) {
+        run.out = QStringLiteral("xmonkey.py did not start: ") + p.errorString();
+        return run;
+    }
+    if (!p.waitForFinished(timeoutMs)) {
+        // Asked to stop, it takes its X server and application down with it.
+        p.terminate();
+        if (!p.waitForFinished(20'000))
+            p.kill();
+        p.waitForFinished();
+        run.out = QStringLiteral("xmonkey.py did not end in time\n") + QString::fromUtf8(p.readAll());
+        return run;
+    }
+    run.out = QString::fromUtf8(p.readAll());
+    run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return run;
+}
+
+}  // namespace
+
+class TestDesktopMonkey : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+
+    void boundedCampaign();
+
+    void regressions_data();
+    void regressions();
+
+    void deadApplicationIsAFault_data();
+    void deadApplicationIsAFault();
+};
+
+void TestDesktopMonkey::initTestCase()
+{
+    // The desktop tier's tools, installed by scripts/test (DESKTOP_TEST_PACKAGES).
+    for (const char* tool : {"Xvfb", "openbox", "dbus-daemon"})
+        QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(),
+                 qPrintable(QStringLiteral("%1 is not installed").arg(QString::fromLatin1(tool))));
+}
+
+void TestDesktopMonkey::boundedCampaign()
+{
+    QTemporaryDir dir;
+    const int steps = TABULON_XMONKEY_STEPS;
+    const Run run
+        = xmonkey({"--seed", "1", "--steps", QString::number(steps), "--known", TABULON_XMONKEY_FOUND, "--faults",
+                   dir.filePath("faults"), "--rss-mb", QString::number(TABULON_XMONKEY_RSS_MB), "--no-progress"},
+                  QStringLiteral(TABULON_APP), kCampaignMs);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.out));
+    const QRegularExpressionMatch summary
+        = QRegularExpression(R"(^xmonkey: seed 1, (\d+) steps in (\d+) sessions)", QRegularExpression::MultilineOption)
+              .match(run.out);
+    QVERIFY2(summary.hasMatch(), qPrintable(run.out));
+    QCOMPARE(summary.captured(1).toInt(), steps);
+    QVERIFY(summary.captured(2).toInt() >= 1);
+    QVERIFY2(run.out.contains(QRegularExpression(R"(^xmonkey: 0 faults$)", QRegularExpression::MultilineOption)),
+             qPrintable(run.out));
+}
+
+void TestDesktopMonkey::regressions_data()
+{
+    QTest::addColumn<QString>("script");
+    const QDir dir(QStringLiteral(TABULON_XMONKEY_REGRESSIONS));
+    const QStringList scripts = dir.entryList({"*.txt"}, QDir::Files, QDir::Name);
+    for (const QString& name : scripts)
+        QTest::newRow(qPrintable(name)) << dir.filePath(name);
+    if (scripts.isEmpty())
+        QTest::newRow("no script yet") << QString();
+}
+
+void TestDesktopMonkey::regressions()
+{
+    QFETCH(QString, script);
+    if (script.isEmpty())
+        QSKIP("no fault of the desktop monkey has been mended yet");
+    const Run run = xmonkey({"--replay", script}, QStringLiteral(TABULON_APP), kReplayMs);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.out));
+}
+
+void TestDesktopMonkey::deadApplicationIsAFault_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("signature");
+    QTest::newRow("killed by a signal") << "kill -SEGV $$"
+                                        << "crash: at start, SIGSEGV";
+    QTest::newRow("a status other than 0") << "exit 7"
+                                           << "crash: at start, status 7";
+}
+
+// A stand-in for the application that dies at once: the replay says so with status 3.
+void TestDesktopMonkey::deadApplicationIsAFault()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, signature);
+    QTemporaryDir dir;
+    const QString app = dir.filePath("dies");
+    QFile f(app);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(("#!/bin/sh\n" + body + "\n").toUtf8());
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString script = dir.filePath("script.txt");
+    QFile s(script);
+    QVERIFY(s.open(QIODevice::WriteOnly));
+    s.write("start\nkey Tab\n");
+    s.close();
+    const Run run = xmonkey({"--replay", script}, app, kReplayMs);
+    QVERIFY2(run.exitCode == 3, qPrintable(run.out));
+    QVERIFY2(run.out.contains("\"signature\": \"" + signature + "\""), qPrintable(run.out));
+}
+
+QTEST_GUILESS_MAIN(TestDesktopMonkey)
+#include "test_desktop_monkey.moc"
