@@ -1,6 +1,7 @@
 #include "runtime/reading_order.h"
 
 #include <QFontMetricsF>
+#include <QStringList>
 
 #include <algorithm>
 #include <map>
@@ -58,18 +59,32 @@ std::vector<PrintedLine> printedLines(const PrintSurface& surface)
     for (auto& row : rows) {
         std::stable_sort(row.begin(), row.end(),
                          [](const Piece* a, const Piece* b) { return a->place.left() < b->place.left(); });
-        QString text;
-        QRectF place;
+        PrintedLine line;
+        QString cell;
+        QRectF cellPlace;
+        const auto endCell = [&] {
+            if (const QString text = cell.simplified(); !text.isEmpty())
+                line.cells.push_back({text, cellPlace});
+            cell.clear();
+            cellPlace = QRectF();
+        };
         for (const Piece* piece : row) {
             // A gap of more than a third of the line's height stands for a blank.
-            if (!place.isNull() && piece->place.left() - place.right() > piece->place.height() / 3)
-                text += QLatin1Char(' ');
-            text += *piece->text;
-            place = place.isNull() ? piece->place : place.united(piece->place);
+            if (!cellPlace.isNull() && piece->place.left() - cellPlace.right() > piece->place.height() / 3)
+                endCell();
+            cell += *piece->text;
+            cellPlace = cellPlace.isNull() ? piece->place : cellPlace.united(piece->place);
         }
-        text = text.simplified();
-        if (!text.isEmpty())
-            lines.push_back({text, place});
+        endCell();
+        if (line.cells.empty())
+            continue;
+        QStringList texts;
+        for (const PrintedCell& c : line.cells) {
+            texts << c.text;
+            line.place = line.place.isNull() ? c.place : line.place.united(c.place);
+        }
+        line.text = texts.join(QLatin1Char(' '));
+        lines.push_back(std::move(line));
     }
     return lines;
 }

@@ -1,6 +1,7 @@
 // What a screen has printed, as a reader takes it in: line by line from the top, each line from
 // left to right. Texts drawn side by side on one line (the items of one print statement, or
-// numbers set in columns) make one line; a wide gap between them reads as a blank. Lines,
+// numbers set in columns) make one line; a wide gap between them reads as a blank and parts
+// the line's cells. Lines,
 // boxes and arcs say nothing and are left out.
 //
 // Screen readers get these lines as the screen's static texts, and the driver's dump lists
@@ -16,9 +17,16 @@ namespace tabulon {
 
 class PrintSurface;
 
-struct PrintedLine {
+// A run of texts on a line with no wide gap between them: a cell of a table set in columns.
+struct PrintedCell {
     QString text;  // blanks collapsed, never empty
     QRectF place;  // twips, from the top-left corner of the client area
+};
+
+struct PrintedLine {
+    QString text;  // its cells, a blank between them
+    QRectF place;
+    std::vector<PrintedCell> cells;  // left to right
 };
 
 std::vector<PrintedLine> printedLines(const PrintSurface& surface);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "runtime/reading_order.h"
 #include "runtime/runtime.h"
 #include "runtime/widgets.h"
 
@@ -25,29 +26,12 @@ struct Piece {
     QString text;
 };
 
-// The printed texts, those drawn at one y glued into one piece from left to right as far as
-// they touch: a print statement's items follow each other.
+// The printed lines, a piece for each of their cells, so that a table set in columns keeps them.
 void addPrinted(const PrintSurface& surface, std::vector<Piece>& pieces)
 {
-    std::vector<const DrawOp*> texts;
-    for (const DrawOp& op : surface.ops())
-        if (op.kind == DrawOp::Kind::Text)
-            texts.push_back(&op);
-    std::stable_sort(texts.begin(), texts.end(),
-                     [](const DrawOp* a, const DrawOp* b) { return a->y1 != b->y1 ? a->y1 < b->y1 : a->x1 < b->x1; });
-    const std::size_t first = pieces.size();
-    for (const DrawOp* op : texts) {
-        const double left = op->x1, right = left + surface.widthOf(*op);
-        if (pieces.size() > first) {
-            Piece& last = pieces.back();
-            if (last.top == op->y1 && left <= last.right + 1) {
-                last.text += op->text;
-                last.right = std::max(last.right, right);
-                continue;
-            }
-        }
-        pieces.push_back({left, op->y1, right, op->y1 + surface.heightOf(*op), op->text});
-    }
+    for (const PrintedLine& line : printedLines(surface))
+        for (const PrintedCell& cell : line.cells)
+            pieces.push_back({cell.place.left(), cell.place.top(), cell.place.right(), cell.place.bottom(), cell.text});
 }
 
 // Where a control stands on the screen: its frames move it.

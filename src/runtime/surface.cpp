@@ -103,16 +103,6 @@ double PrintSurface::textWidth(const QString& text) const
 
 double PrintSurface::lineHeight() const { return metrics_.height() * kTwipsPerPixel; }
 
-double PrintSurface::widthOf(const DrawOp& op) const
-{
-    return QFontMetricsF(qfonts_[std::size_t(op.font)]).horizontalAdvance(op.text) * kTwipsPerPixel;
-}
-
-double PrintSurface::heightOf(const DrawOp& op) const
-{
-    return QFontMetricsF(qfonts_[std::size_t(op.font)]).height() * kTwipsPerPixel;
-}
-
 void PrintSurface::printText(const QString& text)
 {
     ops_.push_back({DrawOp::Kind::Text, x_, y_, 0, 0, 0, 0, fore_, currentFont_, text});

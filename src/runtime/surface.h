@@ -100,9 +100,6 @@ public:
 
     const std::vector<DrawOp>& ops() const { return ops_; }
     const FontSpec& fontOf(const DrawOp& op) const { return fonts_[op.font]; }
-    // The width and line height in twips of a drawn text.
-    double widthOf(const DrawOp& op) const;
-    double heightOf(const DrawOp& op) const;
 
     // Replays the display list; the painter works in logical pixels.
     void paint(QPainter& painter) const;
