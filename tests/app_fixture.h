@@ -67,6 +67,12 @@ public:
         typeInto(control(screenName, name, index), text);
     }
 
+    // Shows a screen as a handler would, so that its activation runs before the test goes on.
+    void open(std::string_view screenName)
+    {
+        Screen& s = runtime.screen(screenName);
+        runtime.dispatch(s, "test", [&s] { s.show(); });
+    }
     void answer(const QString& text) { services.queueAnswer(text); }
     void cancel() { services.queueCancel(); }
     void wait(int ms) { services.advance(ms); }

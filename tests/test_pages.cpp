@@ -31,21 +31,14 @@ using tabulon::testing::TestApp;
 
 namespace {
 
-// Shows a screen as a handler would, so its activation runs before the test goes on.
-void open(TestApp& app, std::string_view name)
-{
-    Screen& s = app.screen(name);
-    app.runtime.dispatch(s, "test", [&s] { s.show(); });
-}
-
 // Brings the application to the page of `what` and prints it.
 void printPage(TestApp& app, const QString& what)
 {
     app.start();
     if (what == "Form32" || what == "Form35") {
         // The hour-line values at latitude 40°, declination -20°.
-        open(app, "Form30");
-        open(app, "Form31");
+        app.open("Form30");
+        app.open("Form31");
         app.click("Form31", what == "Form32" ? "Command1" : "Command2");
         const std::string name = what.toStdString();
         app.select(name, "gg", 0, "40");
