@@ -66,7 +66,7 @@ QStringList accessibleLines(const Screen& s)
 QStringList readingLines(const Screen& s)
 {
     QStringList out;
-    for (const PrintedLine& line : printedLines(s.surface()))
+    for (const ReadingLine& line : printedLines(s.surface()))
         out << line.text;
     return out;
 }

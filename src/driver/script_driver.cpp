@@ -298,7 +298,7 @@ std::string dumpLine(std::string_view name, const Screen* s)
     for (const DrawOp& op : s->surface().ops())
         writeDrawOp(w, s->surface(), op);
     w.close(']').key("lines").open('[');
-    for (const PrintedLine& line : printedLines(s->surface()))
+    for (const ReadingLine& line : printedLines(s->surface()))
         w.value(line.text);
     w.close(']');
     return w.close('}').text();

@@ -12,7 +12,7 @@
 
 namespace tabulon {
 
-std::vector<PrintedLine> printedLines(const PrintSurface& surface)
+std::vector<ReadingLine> printedLines(const PrintSurface& surface)
 {
     struct Piece {
         QRectF place;
@@ -54,12 +54,12 @@ std::vector<PrintedLine> printedLines(const PrintSurface& surface)
         rows.back().push_back(&piece);
     }
 
-    std::vector<PrintedLine> lines;
+    std::vector<ReadingLine> lines;
     lines.reserve(rows.size());
     for (auto& row : rows) {
         std::stable_sort(row.begin(), row.end(),
                          [](const Piece* a, const Piece* b) { return a->place.left() < b->place.left(); });
-        PrintedLine line;
+        ReadingLine line;
         QString cell;
         QRectF cellPlace;
         const auto endCell = [&] {
@@ -79,7 +79,7 @@ std::vector<PrintedLine> printedLines(const PrintSurface& surface)
         if (line.cells.empty())
             continue;
         QStringList texts;
-        for (const PrintedCell& c : line.cells) {
+        for (const ReadingCell& c : line.cells) {
             texts << c.text;
             line.place = line.place.isNull() ? c.place : line.place.united(c.place);
         }

@@ -18,17 +18,17 @@ namespace tabulon {
 class PrintSurface;
 
 // A run of texts on a line with no wide gap between them: a cell of a table set in columns.
-struct PrintedCell {
+struct ReadingCell {
     QString text;  // blanks collapsed, never empty
     QRectF place;  // twips, from the top-left corner of the client area
 };
 
-struct PrintedLine {
+struct ReadingLine {
     QString text;  // its cells, a blank between them
     QRectF place;
-    std::vector<PrintedCell> cells;  // left to right
+    std::vector<ReadingCell> cells;  // left to right
 };
 
-std::vector<PrintedLine> printedLines(const PrintSurface& surface);
+std::vector<ReadingLine> printedLines(const PrintSurface& surface);
 
 }  // namespace tabulon

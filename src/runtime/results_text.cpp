@@ -29,8 +29,8 @@ struct Piece {
 // The printed lines, a piece for each of their cells, so that a table set in columns keeps them.
 void addPrinted(const PrintSurface& surface, std::vector<Piece>& pieces)
 {
-    for (const PrintedLine& line : printedLines(surface))
-        for (const PrintedCell& cell : line.cells)
+    for (const ReadingLine& line : printedLines(surface))
+        for (const ReadingCell& cell : line.cells)
             pieces.push_back({cell.place.left(), cell.place.top(), cell.place.right(), cell.place.bottom(), cell.text});
 }
 

@@ -857,11 +857,14 @@ ScreenWindow::ScreenWindow(Screen& screen) : QWidget(nullptr), screen_(screen)
         setWindowIcon(QIcon(QString::fromUtf8(d.icon.data(), qsizetype(d.icon.size()))));
     setFont(fontFor(d.font));
     focusMark_ = new FocusMark(screen, this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if ((old && old->window() == this) || (now && now->window() == this))
             placeFocusMark();
     });
 }
+
+// The focus moves while QWidget takes the window down, when it is no ScreenWindow any more.
+ScreenWindow::~ScreenWindow() { disconnect(focusWatch_); }
 
 void ScreenWindow::placeFocusMark()
 {
@@ -988,8 +991,8 @@ void tell(QAccessibleEvent& event)
 // own interface makes and drops these as the drawn output changes.
 class PrintedLineAccessible final : public QAccessibleInterface {
 public:
-    PrintedLineAccessible(ScreenWindow* window, PrintedLine line) : window_(window), line_(std::move(line)) { }
-    const PrintedLine& line() const { return line_; }
+    PrintedLineAccessible(ScreenWindow* window, ReadingLine line) : window_(window), line_(std::move(line)) { }
+    const ReadingLine& line() const { return line_; }
 
     bool isValid() const override { return !window_.isNull(); }
     QObject* object() const override { return nullptr; }
@@ -1019,7 +1022,7 @@ public:
 
 private:
     QPointer<ScreenWindow> window_;
-    PrintedLine line_;
+    ReadingLine line_;
 };
 
 // A screen to a screen reader: its controls, then what it has printed, one static text a line
@@ -1097,7 +1100,7 @@ public:
         // the reader last asked are announced, also when it asks before they are.
         const bool announced = announce || (built_ && window->printedPending());
         built_ = true;
-        std::vector<PrintedLine> now = printedLines(screen.surface());
+        std::vector<ReadingLine> now = printedLines(screen.surface());
         std::size_t kept = 0;
         while (kept < lines_.size() && kept < now.size()) {
             const auto* old = static_cast<PrintedLineAccessible*>(QAccessible::accessibleInterface(lines_[kept]));

@@ -25,6 +25,7 @@ inline QColor qcolor(Rgb rgb) { return QColor::fromRgb(QRgb(0xFF000000u | rgb));
 class ScreenWindow : public QWidget {
 public:
     explicit ScreenWindow(Screen& screen);
+    ~ScreenWindow() override;
 
     Screen& screen() const { return screen_; }
     // The picture is decoded on a worker thread while the screen loads its faces; the first
@@ -54,6 +55,7 @@ private:
     std::shared_future<QImage> picture_;
     bool printedPending_ = false;
     QWidget* focusMark_ = nullptr;
+    QMetaObject::Connection focusWatch_;
 };
 
 // Hears every accessibility event that printed lines raise (created, shown, destroyed), also
