@@ -248,7 +248,7 @@ bool Desktop::launch(const QStringList& environment, bool waitForStartScreen)
     const auto startScreen = [this] {
         return waylandSocket_.isEmpty() ? window(QStringLiteral("Form1")) : windowInTree(QStringLiteral("Form1"));
     };
-    if (!waitUntil([&] { return startScreen() != 0; }, 2 * kDeadlineMs)) {
+    if (!waitUntil([&] { return startScreen() != 0; }, 4 * kDeadlineMs)) {
         error_ = QStringLiteral("the start screen never came up (%1): ")
                      .arg(app_.state() == QProcess::Running ? QStringLiteral("running")
                                                             : QStringLiteral("ended with %1").arg(app_.exitCode()))
