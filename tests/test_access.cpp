@@ -516,11 +516,11 @@ private Q_SLOTS:
         QFETCH(QString, target);
         QFETCH(QString, control);
         QFETCH(QString, result);
-        const auto controlOf = [](Screen& s, const QString& spec) -> Control& {
-            const qsizetype open = spec.indexOf('(');
+        const auto controlOf = [](Screen& s, const QString& name) -> Control& {
+            const qsizetype open = name.indexOf('(');
             if (open < 0)
-                return s.control(spec.toStdString());
-            return s.control(spec.left(open).toStdString(), spec.mid(open + 1).chopped(1).toInt());
+                return s.control(name.toStdString());
+            return s.control(name.left(open).toStdString(), name.mid(open + 1).chopped(1).toInt());
         };
         QString byMouse;
         for (const bool keys : {false, true}) {

@@ -451,9 +451,10 @@ private:
     void answer() { d_.services_.queueAnswer(qs(rest())); }
     void answerAfter();
     void cancel();
-    void click();
+    void click() { clickTarget(false); }
+    void doubleClick() { clickTarget(true); }
+    void clickTarget(bool twice);
     void clickAt();
-    void doubleClick();
     void select();
     void type();
     void key();
@@ -658,21 +659,8 @@ void ScriptDriver::Command::cancel()
     d_.services_.queueCancel();
 }
 
-void ScriptDriver::Command::click()
-{
-    const Target t = target(requiredWord("TARGET"));
-    noMore();
-    if (!reachable(t.screen, t.control))
-        return report("not clickable", t.text, false);
-    if (!uncovered(t))
-        return;
-    if (t.control)
-        clickWidget(*t.control);
-    else
-        clickScreen(*t.screen);
-}
-
-void ScriptDriver::Command::doubleClick()
+// A click, or a double click, on a TARGET the user can reach.
+void ScriptDriver::Command::clickTarget(bool twice)
 {
     const Target t = target(requiredWord("TARGET"));
     noMore();
@@ -681,10 +669,12 @@ void ScriptDriver::Command::doubleClick()
     if (!uncovered(t))
         return;
     if (t.control) {
-        doubleClickWidget(*t.control);
-    } else {
+        twice ? doubleClickWidget(*t.control) : clickWidget(*t.control);
+    } else if (twice) {
         t.screen->syncWidgets();
         doubleClickAt(t.screen->window(), QPointF(0, 0));
+    } else {
+        clickScreen(*t.screen);
     }
 }
 

@@ -70,8 +70,9 @@ const std::array<FaceSettings, 7> kSettings{{
 // worse: Tahoma at full width is wider still (that date takes 131 pixels of a box of 119) and
 // sets the accents of capitals ("Ángulo", "Sólo") above the line's top, also a pixel smaller;
 // a bitmap "MS Sans Serif" has strikes of 13, 16 and 20 pixels only, turns to spaced dots at 2x
-// and prints as pictures; and the bold Tahoma at hand is the regular outlines spaced out. At 24 points the designs'
-// one-line boxes are 33 pixels tall, which cut off a descender of Liberation Sans at 32 pixels.
+// and prints as pictures; and the bold Tahoma at hand is the regular outlines spaced out.
+// At 24 points the designs' one-line boxes are 33 pixels tall, which cut off a descender of
+// Liberation Sans at 32 pixels.
 constexpr SizeSettings kSizeSettings[] = {
     {.designFace = "MS Sans Serif", .points = 8.25, .bold = false, .stretch = 86},
     {.designFace = "MS Sans Serif", .points = 8.25, .bold = true, .stretch = 97},

@@ -86,9 +86,7 @@ void clickWidget(Control& control)
     if (!control.widget())
         return;
     const auto [target, at] = middleOf(control);
-    focusByClick(target);
-    sendMouse(target, QEvent::MouseButtonPress, at);
-    sendMouse(target, QEvent::MouseButtonRelease, at);
+    clickWidgetAt(target, at);
 }
 
 void doubleClickWidget(Control& control)
