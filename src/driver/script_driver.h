@@ -5,10 +5,14 @@
 //   click Form1.Label18
 //   dump Form1                   {"screen":"Form1","created":true,"visible":true,...}
 //
-// The driver speaks only through the runtime's user-input entry points (userClick, userKey,
-// ...) and the scripted services (queued answers, virtual time), so a script does what a user
-// can do and nothing more: a hidden control cannot be clicked. It also takes the services'
-// event sink and prints every event in the order it happens.
+// The driver acts as a user's hand does: its clicks, double clicks, keys and typing are real Qt
+// mouse and key events sent to the widgets (runtime/user_input.h), which take the same path as
+// a user's from the widget's event on; the title bar's minimise and close buttons, which
+// belong to the window manager, reach the runtime as the window's own events do
+// (Runtime::userMinimize, userClose). Prompts and time go through the scripted services
+// (queued answers, virtual time). So a script does what a user can do and nothing more: a
+// hidden or covered control cannot be clicked. It also takes the services' event sink and
+// prints every event in the order it happens.
 //
 // The run stops at the first line that a script cannot mean (an unknown command, screen,
 // control, index or list item, a malformed number): status 2, after an {"error": ...} naming

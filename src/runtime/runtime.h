@@ -22,9 +22,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QRectF>
 #include <QString>
 
+#include <compare>
 #include <deque>
 #include <functional>
 #include <map>
@@ -53,6 +55,17 @@ enum class WindowState { Normal, Minimized };
 // Thrown by Runtime::end() to unwind the running handler; the dispatcher swallows it.
 struct ApplicationEnded { };
 
+// A control of a screen: its design's name and, for a member of a control array, its index
+// (-1 for a control on its own).
+struct ControlKey {
+    std::string name;
+    int index = -1;
+
+    friend auto operator<=>(const ControlKey&, const ControlKey&) = default;
+    // How handlers and messages name it: "Command1", "gg(0)".
+    std::string text() const { return index < 0 ? name : name + '(' + std::to_string(index) + ')'; }
+};
+
 // A control of a screen: its design, its run-time properties and its widget. Properties are
 // kept here (the widget only shows them), so a hidden or offscreen screen reads the same.
 class Control {
@@ -63,8 +76,11 @@ public:
     Kind kind() const { return design_->kind; }
     std::string_view name() const { return design_->name; }
     int index() const { return design_->index; }
+    ControlKey key() const { return {std::string(name()), index()}; }
     Screen& screen() const { return screen_; }
-    QWidget* widget() const { return widget_; }
+    // Its widget, which its screen's window owns; nullptr for a timer, and once the window is
+    // gone.
+    QWidget* widget() const;
 
     // Geometry, twips. For a Line: x1, y1, x2, y2 in left, top, width, height.
     double left() const;
@@ -79,6 +95,7 @@ public:
 
     std::string caption() const { return caption_; }
     void setCaption(std::string caption);
+    bool hasCaption() const;  // one that shows something besides blanks
 
     // Text boxes: the text. List boxes: the selected item's text, empty when none.
     std::string text() const;
@@ -130,7 +147,7 @@ public:
     const FontSpec& fontSpec() const;
 
     // --- used by the runtime and the widgets ---
-    void attach(QWidget* widget) { widget_ = widget; }
+    void attach(QWidget* widget);
     void userChangedText(std::string text) { text_ = std::move(text); }
     void userSelected(int index) { listIndex_ = index; }
     void userToggled(int value) { value_ = value; }
@@ -143,7 +160,7 @@ private:
 
     Screen& screen_;
     const ControlDesign* design_;
-    QWidget* widget_ = nullptr;
+    QPointer<QWidget> widget_;
     mutable double left_;  // moves with the fit of a centred or right-aligned auto-sized label
     double top_;
     // An auto-sized label is measured when its size is first needed: loading a face costs
@@ -167,9 +184,14 @@ private:
 // One screen: a top-level window built from its design, created on first use, then only shown
 // and hidden (the titled window is destroyed by its close button). Subclasses register their
 // handlers in their constructor; controls whose design carries navigation steps need none.
+//
+// A screen keeps its design by reference, and each control its control's design: a design
+// outlives every screen built on it. Designs are constants with static storage; a temporary
+// one does not compile.
 class Screen {
 public:
     Screen(Runtime& runtime, const ScreenDesign& design);
+    Screen(Runtime& runtime, const ScreenDesign&& design) = delete;
     virtual ~Screen();
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
@@ -277,14 +299,14 @@ protected:
     void onArray(std::string_view name, std::function<void(int)> handler);
     // What a screen reader calls a control that has no caption to say ("Palillo 3 de la
     // fila 2"); without it the control is named for its kind and index.
-    void spokenName(std::string_view name, QString spoken) { spokenNames_[std::string(name)] = std::move(spoken); }
+    void spokenName(std::string_view name, QString spoken) { spokenNames_[{std::string(name)}] = std::move(spoken); }
     // The shape that shows where to click the screen, which the keyboard then reaches.
     void placeForClick(std::string_view shape) { placesForClick_.emplace(shape); }
 
 public:
-    QString spokenNameOf(std::string_view name) const
+    QString spokenNameOf(const ControlKey& control) const
     {
-        auto it = spokenNames_.find(name);
+        auto it = spokenNames_.find(control);
         return it == spokenNames_.end() ? QString() : it->second;
     }
 
@@ -314,13 +336,16 @@ private:
     WindowState windowState_ = WindowState::Normal;
 
     std::function<void()> onLoad_, onActivate_, onResize_, onClick_;
-    std::map<std::string, std::function<void()>, std::less<>> handlers_;
+    std::map<ControlKey, std::function<void()>> handlers_;
     std::map<std::string, std::function<void(int)>, std::less<>> arrayHandlers_;
-    std::map<std::string, QString, std::less<>> spokenNames_;
+    std::map<ControlKey, QString> spokenNames_;
     std::set<std::string, std::less<>> placesForClick_;
     mutable std::map<const Control*, const Control*> groups_;  // by the design, which stays
 };
 
+// A QObject for one use: work queued for after the running Qt event (closing a titled window
+// destroys it once Qt has left the event) takes the runtime as its context, so that it is
+// dropped when the runtime goes first.
 class Runtime : public QObject {
 public:
     using Factory = std::function<std::unique_ptr<Screen>(Runtime&)>;
@@ -333,11 +358,8 @@ public:
     // Registration of the screens of the application.
     void add(std::string_view name, Factory factory);
     void add(const ScreenDesign& design);  // a screen with navigation only
+    void add(const ScreenDesign&& design) = delete;
     bool knows(std::string_view name) const;
-    // The names of the screens the application will have besides those registered; navigation
-    // that names another is a fault of its design.
-    void setScreenNames(std::span<const std::string_view> names) { screenNames_ = names; }
-    bool isScreenName(std::string_view name) const;
     std::vector<std::string> screenNames() const;
 
     // The screen, created (and loaded) on first use.
@@ -390,7 +412,10 @@ private:
         Factory factory;
         std::unique_ptr<Screen> instance;
     };
+    // Runs the pending activations, resizes and timer ticks, in that order, until none is left.
     void drain();
+    // Takes the first pending activation and runs it; false when none is pending.
+    bool runNextActivation();
     // Runs a handler's body, trapping what it throws: failures are reported, the end unwinds.
     void guarded(std::string_view screenName, const QString& handler, const std::function<void()>& body);
     void destroyScreen(std::string_view name);
@@ -398,7 +423,6 @@ private:
 
     Services& services_;
     std::map<std::string, Entry, std::less<>> entries_;
-    std::span<const std::string_view> screenNames_;
     std::string startScreen_;
     std::vector<Screen*> stack_;  // visible screens, top last
     Screen* active_ = nullptr;

@@ -1,8 +1,6 @@
 #include "runtime/widgets.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -20,19 +18,13 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 
+#include "runtime/accessibility.h"
 #include "runtime/fonts.h"
-#include "runtime/reading_order.h"
-#include "runtime/results_text.h"
 #include "runtime/runtime.h"
 
 namespace tabulon {
 
-namespace {
-
-// Every click of every control, from its widget's event on, goes here: one path for the mouse,
-// the keys that click, the tests and the driver. `choose` applies what the click picked (a
-// list row) after the screen's activation.
-void clickedByUser(Control& control, const std::function<void()>& choose = {})
+void clickedByUser(Control& control, const std::function<void()>& choose)
 {
     // A shape lets the click through to its screen: pressed from the keyboard, it clicks there.
     if (control.kind() == Kind::Shape)
@@ -45,6 +37,9 @@ QRect pixelRect(double left, double top, double width, double height)
 {
     return {toPixels(left), toPixels(top), std::max(0, toPixels(width)), std::max(0, toPixels(height))};
 }
+
+namespace {
+
 
 void setColours(QWidget* w, Rgb fore, Rgb back, QPalette::ColorRole backRole)
 {
@@ -146,52 +141,6 @@ protected:
 
 private:
     Screen& screen_;
-};
-
-// A screen reader's view of a button, label, frame, shape, check box or option button that acts
-// on a click: its press (and a check's toggle) clicks it through the one click path, so that the
-// runtime, not the widget, turns a value over.
-class ClickableAccessible final : public QAccessibleWidget {
-public:
-    ClickableAccessible(QWidget* widget, Control& control, QAccessible::Role role)
-        : QAccessibleWidget(widget, role), control_(control)
-    { }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.focusable = true;
-        if (control_.kind() == Kind::CheckBox || control_.kind() == Kind::OptionButton) {
-            s.checkable = true;
-            s.checked = control_.value() != 0;
-        }
-        return s;
-    }
-    QStringList actionNames() const override
-    {
-        QStringList names{pressAction()};
-        if (control_.kind() == Kind::CheckBox)
-            names << toggleAction();
-        return names + QAccessibleWidget::actionNames();
-    }
-    // The click runs once the reader's request has been answered: a click that opens a prompt
-    // waits in it, and the reader would wait for its answer as long.
-    void doAction(const QString& action) override
-    {
-        if (action == pressAction() || action == toggleAction())
-            QMetaObject::invokeMethod(
-                widget(), [&control = control_] { clickedByUser(control); }, Qt::QueuedConnection);
-        else
-            QAccessibleWidget::doAction(action);
-    }
-    QStringList keyBindingsForAction(const QString& action) const override
-    {
-        if (action == pressAction() || action == toggleAction())
-            return {QStringLiteral("Space")};
-        return QAccessibleWidget::keyBindingsForAction(action);
-    }
-
-private:
-    Control& control_;
 };
 
 // A label: opaque or transparent, thin border, alignment, word wrap, click anywhere in it.
@@ -773,6 +722,19 @@ private:
 
 }  // namespace
 
+Control* clickableControlOf(QObject* object)
+{
+    if (auto* button = dynamic_cast<ButtonWidget*>(object))
+        return &button->control();
+    if (auto* check = dynamic_cast<CheckWidget*>(object))
+        return &check->control();
+    if (auto* option = dynamic_cast<OptionWidget*>(object))
+        return &option->control();
+    if (auto* widget = dynamic_cast<KeyClickable*>(object))
+        return &widget->control();
+    return nullptr;
+}
+
 QString captionWithBreaks(const QString& caption)
 {
     // Between words only: blanks that open or close a caption ("    15 Jun ") break nothing.
@@ -971,223 +933,9 @@ void ScreenWindow::changeEvent(QEvent* event)
     }
 }
 
-namespace {
-
-PrintedLinesListener& printedLinesListener()
-{
-    static PrintedLinesListener listener;
-    return listener;
-}
-
-// Qt hands the event on only while a screen reader listens; the listener hears it always.
-void tell(QAccessibleEvent& event)
-{
-    QAccessible::updateAccessibility(&event);
-    if (printedLinesListener())
-        printedLinesListener()(event);
-}
-
-// One printed line of a screen, static text to a screen reader. It has no widget: the screen's
-// own interface makes and drops these as the drawn output changes.
-class PrintedLineAccessible final : public QAccessibleInterface {
-public:
-    PrintedLineAccessible(ScreenWindow* window, ReadingLine line) : window_(window), line_(std::move(line)) { }
-    const ReadingLine& line() const { return line_; }
-
-    bool isValid() const override { return !window_.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(window_.data()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? line_.text : QString(); }
-    void setText(QAccessible::Text, const QString&) override { }
-    QRect rect() const override
-    {
-        if (!window_)
-            return {};
-        const QRect r = pixelRect(line_.place.left(), line_.place.top(), line_.place.width(), line_.place.height());
-        return QRect(window_->mapToGlobal(r.topLeft()), r.size());
-    }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s;
-        s.readOnly = true;
-        s.invisible = !window_ || !window_->isVisible();
-        return s;
-    }
-
-private:
-    QPointer<ScreenWindow> window_;
-    ReadingLine line_;
-};
-
-// A screen to a screen reader: its controls, then what it has printed, one static text a line
-// in reading order. The lines are made only when a reader asks for them or, while one listens,
-// after a handler has printed; a line that stays as it was keeps its object.
-//
-// Besides what any window offers, it has the action that copies the screen's results, as
-// Ctrl+C does.
-class ScreenAccessible final : public QAccessibleWidget {
-public:
-    explicit ScreenAccessible(ScreenWindow* window) : QAccessibleWidget(window, QAccessible::Window) { }
-
-    QStringList actionNames() const override { return QAccessibleWidget::actionNames() << copyAction(); }
-    QString localizedActionName(const QString& action) const override
-    {
-        return action == copyAction() ? action : QAccessibleWidget::localizedActionName(action);
-    }
-    QString localizedActionDescription(const QString& action) const override
-    {
-        return action == copyAction()
-            ? QStringLiteral("Copia los resultados de la pantalla como texto, en el orden de lectura")
-            : QAccessibleWidget::localizedActionDescription(action);
-    }
-    QStringList keyBindingsForAction(const QString& action) const override
-    {
-        return action == copyAction() ? QStringList{QKeySequence(QKeySequence::Copy).toString()}
-                                      : QAccessibleWidget::keyBindingsForAction(action);
-    }
-    void doAction(const QString& action) override
-    {
-        if (action == copyAction())
-            copyResults(static_cast<ScreenWindow*>(widget())->screen());
-        else
-            QAccessibleWidget::doAction(action);
-    }
-    ~ScreenAccessible() override
-    {
-        for (QAccessible::Id id : lines_)
-            QAccessible::deleteAccessibleInterface(id);
-    }
-
-    int childCount() const override
-    {
-        refresh(false);
-        return QAccessibleWidget::childCount() + int(lines_.size());
-    }
-    QAccessibleInterface* child(int index) const override
-    {
-        refresh(false);
-        const int controls = QAccessibleWidget::childCount();
-        if (index < controls)
-            return QAccessibleWidget::child(index);
-        index -= controls;
-        return index < int(lines_.size()) ? QAccessible::accessibleInterface(lines_[std::size_t(index)]) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        refresh(false);
-        for (std::size_t i = 0; i < lines_.size(); ++i)
-            if (QAccessible::accessibleInterface(lines_[i]) == child)
-                return QAccessibleWidget::childCount() + int(i);
-        return QAccessibleWidget::indexOfChild(child);
-    }
-
-    // Brings the lines up to date and tells listeners: lines gone are destroyed, new lines
-    // created and shown.
-    void refresh(bool announce) const
-    {
-        auto* window = static_cast<ScreenWindow*>(widget());
-        const Screen& screen = window->screen();
-        if (built_ && generation_ == screen.printedGeneration())
-            return;
-        generation_ = screen.printedGeneration();
-        // A reader that asks for the lines reads them; lines that a handler has printed since
-        // the reader last asked are announced, also when it asks before they are.
-        const bool announced = announce || (built_ && window->printedPending());
-        built_ = true;
-        std::vector<ReadingLine> now = printedLines(screen.surface());
-        std::size_t kept = 0;
-        while (kept < lines_.size() && kept < now.size()) {
-            const auto* old = static_cast<PrintedLineAccessible*>(QAccessible::accessibleInterface(lines_[kept]));
-            if (old->line().text != now[kept].text || old->line().place != now[kept].place)
-                break;
-            ++kept;
-        }
-        while (lines_.size() > kept) {
-            const QAccessible::Id id = lines_.back();
-            lines_.pop_back();
-            if (announced) {
-                QAccessibleEvent gone(QAccessible::accessibleInterface(id), QAccessible::ObjectDestroyed);
-                tell(gone);
-            }
-            QAccessible::deleteAccessibleInterface(id);
-        }
-        for (std::size_t i = kept; i < now.size(); ++i) {
-            auto* line = new PrintedLineAccessible(window, std::move(now[i]));
-            lines_.push_back(QAccessible::registerAccessibleInterface(line));
-            if (announced) {
-                for (QAccessible::Event type : {QAccessible::ObjectCreated, QAccessible::ObjectShow}) {
-                    QAccessibleEvent event(line, type);
-                    tell(event);
-                }
-            }
-        }
-    }
-
-private:
-    static QString copyAction() { return QStringLiteral("Copiar resultados"); }
-
-    mutable std::vector<QAccessible::Id> lines_;
-    mutable std::uint64_t generation_ = 0;
-    mutable bool built_ = false;
-};
-
-// Command buttons, and labels and frames that act on a click, are buttons to a screen reader,
-// pressed through the one click path; other labels are static text, announced when their
-// caption changes.
-QAccessibleInterface* accessibleFor(const QString&, QObject* object)
-{
-    if (auto* window = dynamic_cast<ScreenWindow*>(object))
-        return new ScreenAccessible(window);
-    if (auto* button = dynamic_cast<ButtonWidget*>(object))
-        return new ClickableAccessible(button, button->control(), QAccessible::Button);
-    if (auto* check = dynamic_cast<CheckWidget*>(object))
-        return new ClickableAccessible(check, check->control(), QAccessible::CheckBox);
-    if (auto* option = dynamic_cast<OptionWidget*>(object))
-        return new ClickableAccessible(option, option->control(), QAccessible::RadioButton);
-    auto* widget = dynamic_cast<KeyClickable*>(object);
-    if (!widget)
-        return nullptr;
-    if (widget->control().actsOnClick())
-        return new ClickableAccessible(widget, widget->control(), QAccessible::Button);
-    switch (widget->control().kind()) {
-    case Kind::Label: return new QAccessibleWidget(widget, QAccessible::StaticText);
-    case Kind::Frame: return new QAccessibleWidget(widget, QAccessible::Grouping);
-    default: return new QAccessibleWidget(widget, QAccessible::Graphic);
-    }
-}
-
-}  // namespace
-
-void setPrintedLinesListener(PrintedLinesListener listener) { printedLinesListener() = std::move(listener); }
-
-void ScreenWindow::printedChanged()
-{
-    if ((!QAccessible::isActive() && !printedLinesListener()) || printedPending_)
-        return;
-    printedPending_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            printedPending_ = false;
-            if (auto* screen = dynamic_cast<ScreenAccessible*>(QAccessible::queryAccessibleInterface(this)))
-                screen->refresh(true);
-        },
-        Qt::QueuedConnection);
-}
-
 QWidget* createControlWidget(Control& control, QWidget* parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleFor);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    installAccessibility();
     const ControlDesign& d = control.design();
     QWidget* w = nullptr;
     switch (d.kind) {

@@ -73,4 +73,16 @@ QWidget* createControlWidget(Control& control, QWidget* parent);
 // Pushes a control's properties to its widget.
 void syncControlWidget(Control& control);
 
+// Every click of every control, from its widget's event on, goes here: one path for the mouse,
+// the keys that click, a screen reader's press, the tests and the driver. `choose` applies
+// what the click picked (a list row) after the screen's activation.
+void clickedByUser(Control& control, const std::function<void()>& choose = {});
+
+// The control of a button, label, frame, shape, check box or option button widget; nullptr
+// for any other object. The accessibility layer gives these widgets their view.
+Control* clickableControlOf(QObject* object);
+
+// A rectangle of twips as whole pixels.
+QRect pixelRect(double left, double top, double width, double height);
+
 }  // namespace tabulon

@@ -212,12 +212,6 @@ int main(int argc, char** argv)
             missing += " " + s;
     std::printf("monkey: %zu of %zu screens reached%s%s\n", f.reached.size(), f.registered.size(),
                 missing.empty() ? "" : "; never:", missing.c_str());
-    if (!f.unbuilt.empty()) {
-        std::string names;
-        for (const std::string& s : f.unbuilt)
-            names += " " + s;
-        std::printf("monkey: steps towards screens not built yet:%s\n", names.c_str());
-    }
     for (const auto& [signature, times] : f.faults)
         std::printf("monkey: FAULT %s (%d times)\n", signature.c_str(), times);
     if (!args.reduceInto.empty())

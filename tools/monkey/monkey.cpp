@@ -248,8 +248,6 @@ private:
         }
         for (const std::string& s : session.loaded())
             f_.reached.insert(s);
-        for (const std::string& s : session.unbuilt())
-            f_.unbuilt.insert(s);
         for (const QJsonObject& o : session.objects()) {
             const QString event = o.value("event").toString();
             if (event == "prompt") {

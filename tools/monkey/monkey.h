@@ -51,7 +51,6 @@ struct Figures {
     std::string slowestLine;
     std::set<std::string> reached;  // screens loaded
     std::set<std::string> registered;  // screens the application has
-    std::set<std::string> unbuilt;  // screens a step led to that are not built yet
     std::map<std::string, int> faults;  // signature -> times seen
     std::vector<std::string> faultFiles;  // one per new signature
 };

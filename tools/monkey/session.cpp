@@ -28,8 +28,8 @@ double processMs()
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-// The runtime's own warnings of the running command ("tabulon: Form13 in Label7_Click: no
-// screen Form9"): they tell a step towards a screen not built yet from a real fault.
+// The runtime's own warnings of the running command ("tabulon: Form13 in Label7_Click: ..."):
+// a failure's report carries them.
 std::vector<std::string>* gWarnings = nullptr;
 QtMessageHandler gPreviousHandler = nullptr;
 
@@ -44,22 +44,6 @@ void keepWarning(QtMsgType type, const QMessageLogContext& context, const QStrin
 bool isOutputCommand(const std::string& word) { return word == "dump" || word == "state" || word == "shot"; }
 
 constexpr std::string_view kEvents[] = {"load", "activate", "prompt", "message", "beep", "print", "failure", "end"};
-
-// The name of the screen a warning says is missing, when the application lists it but it is
-// not built: "... no screen Form9".
-std::string unbuiltScreenIn(const std::vector<std::string>& warnings, const Runtime& runtime)
-{
-    for (const std::string& w : warnings) {
-        const auto at = w.rfind("no screen ");
-        if (at == std::string::npos)
-            continue;
-        const std::string name = w.substr(at + 10);
-        const auto names = applicationScreenNames();
-        if (!runtime.knows(name) && std::find(names.begin(), names.end(), name) != names.end())
-            return name;
-    }
-    return {};
-}
 
 // The top-level keys of a line appear in this order (first occurrences).
 bool keysInOrder(const std::string& text, std::initializer_list<std::string_view> keys)
@@ -151,15 +135,9 @@ std::optional<Fault> Session::feed(const std::string& line, Expect expect)
 
     for (const std::string& text : output_)
         if (auto f = checkLine(text, word)) {
-            if (f->kind == "failure") {
-                // A step towards a screen that is not there yet: counted, not a fault.
-                if (const std::string missing = unbuiltScreenIn(warnings, *runtime_); !missing.empty()) {
-                    unbuilt_.insert(missing);
-                    continue;
-                }
+            if (f->kind == "failure")
                 for (const std::string& w : warnings)
                     f->detail += " [" + w + "]";
-            }
             return f;
         }
 

@@ -9,8 +9,7 @@
 // What counts as a fault:
 //  - "internal fault": the driver stopped with status 1 (an exception escaped);
 //  - "failure": a run-time failure that no handler trapped ({"event":"failure",...}), "internal"
-//    ones included. A step towards a screen that is not built yet is no fault of the screen
-//    that takes it: it is counted apart (unbuilt()) and the run goes on;
+//    ones included;
 //  - "protocol": a printed line that is no strict JSON object, an invalid UTF-8 string, a whole
 //    number not written as an integer, an unknown event, a `dump` or `state` that disagrees
 //    with the runtime, an answer that disagrees with what the caller expected (Expect);
@@ -77,9 +76,8 @@ public:
     // What the last command printed, line by line, and as objects.
     const std::vector<std::string>& output() const { return output_; }
     const std::vector<QJsonObject>& objects() const { return objects_; }
-    // Screens loaded so far, and the screens that steps led to but that are not built yet.
+    // Screens loaded so far.
     const std::set<std::string>& loaded() const { return loaded_; }
-    const std::set<std::string>& unbuilt() const { return unbuilt_; }
     // Processor time of the last command, milliseconds.
     double lastMs() const { return lastMs_; }
 
@@ -96,7 +94,7 @@ private:
     std::unique_ptr<ScriptDriver> driver_;
     std::vector<std::string> output_;
     std::vector<QJsonObject> objects_;
-    std::set<std::string> loaded_, unbuilt_;
+    std::set<std::string> loaded_;
     int line_ = 0;
     double lastMs_ = 0;
 };
