@@ -271,7 +271,6 @@ QRectF Control::designPlace() const
     return r;
 }
 
-
 const Control* Control::namingLabel() const
 {
     if (namingLabelKnown_)
@@ -377,6 +376,5 @@ void Control::syncWidget()
     if (screen_.widgetsSynced())
         syncControlWidget(*this);
 }
-
 
 }  // namespace tabulon

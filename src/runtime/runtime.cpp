@@ -17,7 +17,8 @@ namespace {
 // "Command1_Click", "gg(0)_Click", "Timer1_Timer".
 QString handlerName(const Control& control)
 {
-    return qs(control.key().text()) + (control.kind() == Kind::Timer ? QStringLiteral("_Timer") : QStringLiteral("_Click"));
+    return qs(control.key().text())
+        + (control.kind() == Kind::Timer ? QStringLiteral("_Timer") : QStringLiteral("_Click"));
 }
 
 // False on the offscreen platform, which has no stacking of windows to keep.

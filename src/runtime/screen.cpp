@@ -334,7 +334,8 @@ Control& Screen::control(std::string_view name, int index)
 {
     if (Control* c = findControl(name, index))
         return *c;
-    throw std::out_of_range("no control " + ControlKey{std::string(name), index}.text() + " on " + std::string(design_.name));
+    throw std::out_of_range("no control " + ControlKey{std::string(name), index}.text() + " on "
+                            + std::string(design_.name));
 }
 
 Screen& Screen::screen(std::string_view name) { return runtime_.screen(name); }
@@ -358,8 +359,9 @@ void Screen::checkNames() const
                            [&](const ControlDesign& c) { return c.name == name && (!array || c.index >= 0); });
     };
     for (const auto& [key, handler] : handlers_) {
-        const bool found = std::any_of(design_.controls.begin(), design_.controls.end(),
-                                       [&](const ControlDesign& c) { return c.name == key.name && c.index == key.index; });
+        const bool found = std::any_of(design_.controls.begin(), design_.controls.end(), [&](const ControlDesign& c) {
+            return c.name == key.name && c.index == key.index;
+        });
         if (!found)
             fault("a handler for " + key.text() + ", which the design lacks");
     }

@@ -40,7 +40,6 @@ QRect pixelRect(double left, double top, double width, double height)
 
 namespace {
 
-
 void setColours(QWidget* w, Rgb fore, Rgb back, QPalette::ColorRole backRole)
 {
     QPalette p = w->palette();
