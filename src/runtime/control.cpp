@@ -68,7 +68,7 @@ void Control::fitToCaption() const
     // control's face leaves unset from its screen's.
     fitPending_ = false;
     const QFontMetricsF fm(widget_ ? widget_->font() : fontFor(fontSpec()));
-    const QString caption = QString::fromStdString(caption_);
+    const QString caption = qs(caption_);
     const double advance = fm.horizontalAdvance(caption);
     const QRectF ink = fm.tightBoundingRect(caption);
     const double overhang = std::max({0.0, -ink.left(), ink.right() - advance});

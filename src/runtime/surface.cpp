@@ -10,6 +10,7 @@
 
 #include "core/values.h"
 #include "runtime/fonts.h"
+#include "runtime/text.h"
 #include "runtime/twips.h"
 
 namespace tabulon {
@@ -114,7 +115,7 @@ void PrintSurface::print(std::initializer_list<PrintItem> items) { print(std::sp
 void PrintSurface::print(std::span<const PrintItem> items)
 {
     for (const auto& item : items)
-        printText(QString::fromStdString(item.text()));
+        printText(qs(item.text()));
     x_ = 0;
     y_ += lineHeight();
 }
@@ -266,8 +267,7 @@ QString PrintSurface::dump() const
             if (f.underline())
                 style += QStringLiteral(" underline");
             out += QStringLiteral("text %1 %2 %3 \"%4\" %5%6 \"%7\"\n")
-                       .arg(number(op.x1), number(op.y1), colourText(op.color),
-                            QString::fromUtf8(f.face.data(), qsizetype(f.face.size())), number(f.points), style,
+                       .arg(number(op.x1), number(op.y1), colourText(op.color), qs(f.face), number(f.points), style,
                             op.text);
             break;
         }

@@ -811,11 +811,11 @@ ScreenWindow::ScreenWindow(Screen& screen) : QWidget(nullptr), screen_(screen)
     const QRect geometry = pixelRect(d.left, d.top, d.width, d.height);
     setFixedSize(geometry.size());
     setGeometry(geometry);
-    setWindowTitle(QString::fromUtf8(d.caption.data(), qsizetype(d.caption.size())));
+    setWindowTitle(qs(d.caption));
     // The design name, by which the screen's window is found from outside (WM_WINDOW_ROLE).
-    setWindowRole(QString::fromUtf8(d.name.data(), qsizetype(d.name.size())));
+    setWindowRole(qs(d.name));
     if (!d.icon.empty())
-        setWindowIcon(QIcon(QString::fromUtf8(d.icon.data(), qsizetype(d.icon.size()))));
+        setWindowIcon(QIcon(qs(d.icon)));
     setFont(fontFor(d.font));
     focusMark_ = new FocusMark(screen, this);
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
@@ -912,11 +912,11 @@ void ScreenWindow::closeEvent(QCloseEvent* event)
     if (screen_.design().window != WindowKind::Titled || screen_.runtime().ended())
         return;
     Runtime* runtime = &screen_.runtime();
-    const QString name = QString::fromUtf8(screen_.name().data(), qsizetype(screen_.name().size()));
+    const std::string name(screen_.name());
     QMetaObject::invokeMethod(
         runtime,
         [runtime, name] {
-            if (Screen* s = runtime->findCreated(name.toStdString()))
+            if (Screen* s = runtime->findCreated(name))
                 runtime->userClose(*s);
         },
         Qt::QueuedConnection);
