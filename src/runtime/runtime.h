@@ -382,9 +382,10 @@ public:
 
     // --- user input, each a top-level event followed by the pending activations ---
     // A click on a control or (control == nullptr) on the screen's client area, as its widget
-    // reports it (see widgets.cpp; user_input.h sends such clicks). An inactive screen becomes
-    // active first and its activation runs; then `choose` applies what the click picked (a
-    // list row), a check box turns over or an option button goes on, and the Click runs.
+    // reports it (clickedByUser() in widgets.h; user_input.h sends such clicks). An inactive
+    // screen becomes active first and its activation runs; then `choose` applies what the click
+    // picked (a list row), a check box turns over or an option button goes on, and the Click
+    // runs.
     void userClick(Screen& screen, Control* control, const std::function<void()>& choose = {});
     // The screen becomes active (its activation runs now) unless it is already.
     void userPressed(Screen& screen);
