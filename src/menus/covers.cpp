@@ -22,7 +22,7 @@ constexpr ControlDesign kNumerinaControls[] = {
     label("Label1", "Numerina para jugar", 120, 240, 6975, 1095).centred().fore(kYellow).back(kNavy)
         .font({"Brush Script MT", 48, Italic}),
     button("Command4", "Programas", 960, 1560, 1215, 375).face(kCyan).font(kSansBold).go(show("Form1")),
-    checkBox("Check1", {}, 2715, 1575, 210, 195).back(kCheckBlue),
+    checkBox("Check1", {}, 2715, 1575, 210, 195).back(kDeepBlue),
     button("Command3", "Alarma", 5160, 1560, 1215, 375).face(kYellow).font(kSansBold).go(show("Form51")),
     label("Label2", "Entretenimientos útiles elementales", 540, 2330, 6255, 375).centred().fore(kCyan).back(kNavy)
         .font({"Arial", 15.75, Bold}),
@@ -40,7 +40,7 @@ constexpr ScreenDesign kNumerina = numerinaScreen("Form4", "Numerina", kNumerina
 constexpr ControlDesign kFecharioControls[] = {
     label("Label1", "Fechario", 120, 240, 5895, 1335).centred().fore(kCyan).back(kNavy)
         .font({"Brush Script MT", 48, Bold | Italic | Underline}),
-    checkBox("Check1", {}, 2400, 1365, 210, 195).back(kCheckBlue),
+    checkBox("Check1", {}, 2400, 1365, 210, 195).back(kDeepBlue),
     button("Command4", "Alarma", 120, 2040, 1935, 375).face(kYellow).go(show("Form51")),
     shapeControl("Shape1", 2280, 2040, 3735, 375).filled(kCyan),
     label("Label4", "Indice", 120, 2520, 1935, 255).centred().transparent().fore(kCyan).font(kSansBold975)
@@ -85,7 +85,7 @@ constexpr ControlDesign sundialText(std::string_view name, std::string_view capt
 constexpr ControlDesign kSundialControls[] = {
     label("Label1", "Su reloj solar", 135, -165, 6975, 1695).fore(kYellow).back(kNavy)
         .font({"Brush Script MT", 72, Bold | Italic}),
-    checkBox("Check1", {}, 2655, 1515, 255, 195).back(kCheckBlue),
+    checkBox("Check1", {}, 2655, 1515, 255, 195).back(kDeepBlue),
     sundialText("Label5",
                 "Un reloj de sol es la cosa más decorativa que puede poner en la fachada de su casa de campo, o en "
                 "horizontal, en su jardín, pero no mide el tiempo exactamente igual que nuestra Administración. El "

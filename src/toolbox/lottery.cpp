@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/values.h"
-#include "runtime/screen_kit.h"
+#include "toolbox/frame.h"
 #include "toolbox/draws.h"
 
 namespace tabulon {
