@@ -16,7 +16,6 @@ namespace tabulon {
 
 namespace {
 
-
 // A row of the answer: its heading, the day (right-aligned), "de" and the month's name.
 constexpr ControlDesign rowLabel(std::string_view name, std::string_view caption, int l, int t, int w, Rgb fore)
 {

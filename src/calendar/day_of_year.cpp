@@ -11,7 +11,6 @@ namespace tabulon {
 
 namespace {
 
-
 constexpr ControlDesign words(std::string_view name, int l, int w)
 {
     return label(name, "", l, 840, w, 255).fore(kCyan).back(kNavy).font(kSansBold975);

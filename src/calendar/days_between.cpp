@@ -12,7 +12,6 @@ namespace tabulon {
 
 namespace {
 
-
 constexpr ControlDesign heading(std::string_view name, std::string_view caption, int l, int t, int w, Rgb fore)
 {
     return label(name, caption, l, t, w, 255).fore(fore).back(kNavy).font(kSansBoldUnderlined975);

@@ -18,7 +18,6 @@ namespace tabulon {
 
 namespace {
 
-
 constexpr ControlDesign monthLabel(std::string_view name, std::string_view caption, int l, int t, Rgb colour)
 {
     return label(name, caption, l, t, 1215, 345).centred().fore(colour).back(kNavy).font(kSansBold975);

@@ -5,8 +5,17 @@
 //    each leading to the screen the tool names;
 //  - addScreen<S>(), the registration of a screen class.
 //
-// A new screen is one source: its design (a constexpr table of controls over a frame), its
-// handlers, and a register function that its program's screens.cpp calls. For example:
+// A new screen is one source: its design (a constexpr table of controls over its program's
+// frame), its handlers, and a register function that its program's screens.cpp calls. The
+// example below is compiled by the build (tools/kit-example), so it stays true:
+//
+//   #include <string>
+//
+//   #include "toolbox/frame.h"
+//
+//   namespace tabulon {
+//
+//   namespace {
 //
 //   constexpr ControlDesign kControls[] = {
 //       label("Label1", "", 960, 2040, 5175, 375).fore(kYellow).back(kNavy).font(kSansBold),
@@ -15,17 +24,25 @@
 //   };
 //   constexpr ScreenDesign kDesign = numerinaScreen("Form12", "Descomposición", kControls);
 //
+//   constexpr Question kQuestion{.prompt = "Teclee el número", .title = " Número", .defaultAnswer = "1932"};
+//
+//   // Asks at every activation and shows the answer as typed.
 //   class FactorsScreen final : public Screen {
 //   public:
 //       explicit FactorsScreen(Runtime& runtime) : Screen(runtime, kDesign)
 //       {
 //           onActivate([this] {
-//               ask(*this, kQuestion, [this](std::string_view answer) { show(factorLines(answer)); });
+//               ask(*this, kQuestion,
+//                   [this](std::string_view answer) { control("Label1").setCaption(std::string(answer)); });
 //           });
 //       }
 //   };
 //
+//   }  // namespace
+//
 //   void registerFactorisation(Runtime& runtime) { addScreen<FactorsScreen>(runtime, kDesign); }
+//
+//   }  // namespace tabulon
 #pragma once
 
 #include <functional>
@@ -74,7 +91,6 @@ constexpr ControlDesign note(std::string_view name, std::string_view caption, in
 {
     return label(name, caption, l, t, w, h).centred().fore(colour).back(kNavy);
 }
-
 
 // ---- A tool's question --------------------------------------------------------------------------
 

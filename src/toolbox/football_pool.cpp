@@ -10,14 +10,13 @@
 
 #include <string>
 
-#include "toolbox/frame.h"
 #include "runtime/twips.h"
 #include "toolbox/draws.h"
+#include "toolbox/frame.h"
 
 namespace tabulon {
 
 namespace {
-
 
 // The frame of column k, around its fifteen signs.
 constexpr ControlDesign columnFrame(std::string_view name, int left)
@@ -26,7 +25,8 @@ constexpr ControlDesign columnFrame(std::string_view name, int left)
 }
 
 // A text in a colour on the screen's navy, left-aligned.
-constexpr ControlDesign colouredText(std::string_view name, std::string_view caption, int l, int t, int w, int h, Rgb colour)
+constexpr ControlDesign colouredText(std::string_view name, std::string_view caption, int l, int t, int w, int h,
+                                     Rgb colour)
 {
     return label(name, caption, l, t, w, h).fore(colour).back(kNavy);
 }
