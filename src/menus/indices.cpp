@@ -118,8 +118,7 @@ constexpr ControlDesign kCalendarControls[] = {
 
 // Fechario's frame, a little taller.
 constexpr ScreenDesign kCalendar
-    = calendarScreen("Form13", "Indice de Fechario", kCalendarControls, kNavy, {"MS Sans Serif", 13.5, Bold})
-          .at(1665, 1500, 6180, 4470);
+    = calendarScreen("Form13", "Indice de Fechario", kCalendarControls, kNavy, kSansBold135).at(1665, 1500, 6180, 4470);
 
 // ---- Form31, entry to the sundial calculators ------------------------------------------------
 

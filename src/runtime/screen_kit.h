@@ -77,6 +77,7 @@ inline constexpr Rgb kTeal = 0x008080;
 inline constexpr FontSpec kSans = kDefaultFont;
 inline constexpr FontSpec kSansBold975{"MS Sans Serif", 9.75, Bold};
 inline constexpr FontSpec kSansBold12{"MS Sans Serif", 12, Bold};
+inline constexpr FontSpec kSansBold135{"MS Sans Serif", 13.5, Bold};
 inline constexpr FontSpec kSansBold24{"MS Sans Serif", 24, Bold};
 inline constexpr FontSpec kCourierBold975{"Courier New", 9.75, Bold};
 // The underlined bold headings.

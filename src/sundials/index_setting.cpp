@@ -51,11 +51,7 @@ constexpr ControlDesign plateWord(std::string_view name, std::string_view captio
 // about the same middle, so that it shows whole.
 constexpr ControlDesign sign(std::string_view name, std::string_view caption, int left, int top, int width = 135)
 {
-    return label(name, caption, left, top, width, 255)
-        .centred()
-        .fore(kLime)
-        .back(kPlate)
-        .font({"MS Sans Serif", 13.5, Bold});
+    return label(name, caption, left, top, width, 255).centred().fore(kLime).back(kPlate).font(kSansBold135);
 }
 // The template's "TgI", beside it on the screen's grey.
 constexpr ControlDesign templateWord(int left, int top)

@@ -32,7 +32,7 @@ constexpr std::string_view kStickNames[kSticks] = {
     "Label16",  //
 };
 
-constexpr FontSpec kCommandFont{"MS Sans Serif", 13.5, Bold};
+constexpr FontSpec kCommandFont = kSansBold135;
 
 // clang-format off
 constexpr ControlDesign kOtherControls[] = {
