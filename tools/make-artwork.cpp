@@ -1,8 +1,10 @@
 // make-artwork: draws the artwork of Tabulon into a directory.
 //
-//   make-artwork <directory>
+//   make-artwork <directory>            writes the artwork into the directory
+//   make-artwork --compare <directory>  fails, naming the files, when the artwork there is not
+//                                       what this tool draws (the build's test runs it on assets/)
 //
-// writes
+// The artwork:
 //   backdrop.png  640 x 480, two colours (black and blue #0000FF): the picture behind the
 //                 titles of the start screen, a collage of a keyboard, a mouse with its cable
 //                 and a compact disc. It is painted in greys first and then reduced to the two
@@ -34,7 +36,9 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <numbers>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -619,19 +623,67 @@ bool writeText(const QString& path, const QString& text)
     return file.error() == QFile::NoError;
 }
 
+// What the tool writes, drawn in memory.
+struct Artwork {
+    QImage backdrop;
+    QString svg;
+    QImage icon;
+    QImage alarm;
+};
+
+Artwork drawArtwork()
+{
+    const std::vector<IconShape> icon = tabulonIcon();
+    return {ditherToBlueAndBlack(paintBackdropGreys()), iconSvg(icon), iconImage(icon), alarmIcon()};
+}
+
+// Qt versions round the colours of half-transparent pixels differently by a level, so a channel
+// may differ by that much; anything more is another picture.
+bool sameImage(const QString& path, const QImage& drawn)
+{
+    constexpr int kRounding = 1;
+    const QImage stored = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    const QImage mine = drawn.convertToFormat(QImage::Format_ARGB32);
+    bool same = !stored.isNull() && stored.size() == mine.size();
+    for (int y = 0; same && y < mine.height(); ++y)
+        for (int x = 0; same && x < mine.width(); ++x) {
+            const QRgb a = stored.pixel(x, y), b = mine.pixel(x, y);
+            same = std::abs(qRed(a) - qRed(b)) <= kRounding && std::abs(qGreen(a) - qGreen(b)) <= kRounding
+                && std::abs(qBlue(a) - qBlue(b)) <= kRounding && std::abs(qAlpha(a) - qAlpha(b)) <= kRounding;
+        }
+    if (!same)
+        std::fprintf(stderr, "make-artwork: %s is not what this tool draws\n", qPrintable(path));
+    return same;
+}
+
+bool sameText(const QString& path, const QString& drawn)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()) == drawn)
+        return true;
+    std::fprintf(stderr, "make-artwork: %s is not what this tool draws\n", qPrintable(path));
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make-artwork <directory>\n");
+    const bool compare = argc == 3 && std::string_view(argv[1]) == "--compare";
+    if (argc != 2 && !compare) {
+        std::fprintf(stderr, "usage: make-artwork <directory>\n       make-artwork --compare <directory>\n");
         return 2;
     }
-    const QString dir = QString::fromLocal8Bit(argv[1]) + u'/';
-    const std::vector<IconShape> icon = tabulonIcon();
-    const bool ok = ditherToBlueAndBlack(paintBackdropGreys()).save(dir + "backdrop.png")
-        && writeText(dir + "tabulon.svg", iconSvg(icon)) && iconImage(icon).save(dir + "tabulon.png")
-        && alarmIcon().save(dir + "alarm.png");
+    const QString dir = QString::fromLocal8Bit(argv[argc - 1]) + u'/';
+    const Artwork art = drawArtwork();
+    if (compare) {
+        // Every file is compared, so that one run names every stale picture.
+        const bool same[] = {sameImage(dir + "backdrop.png", art.backdrop), sameText(dir + "tabulon.svg", art.svg),
+                             sameImage(dir + "tabulon.png", art.icon), sameImage(dir + "alarm.png", art.alarm)};
+        return std::ranges::all_of(same, std::identity{}) ? 0 : 1;
+    }
+    const bool ok = art.backdrop.save(dir + "backdrop.png") && writeText(dir + "tabulon.svg", art.svg)
+        && art.icon.save(dir + "tabulon.png") && art.alarm.save(dir + "alarm.png");
     if (!ok) {
         std::fprintf(stderr, "make-artwork: cannot write into %s\n", argv[1]);
         return 1;

@@ -13,9 +13,9 @@
 // the run; labels set before the failure keep their new captions. Form48's and Form19's
 // "Volver" hide them, the tool comes back to the top and asks again.
 //
-// A tool gives its design (calendarScreen with repeatButton, indexButton and exitButton), its
-// DateQuestion, its fields (characters, firstCharacters, lastCharacters, kWholeAnswer) and
-// its compute step; see weekday.cpp and month_sheet.cpp.
+// A tool gives its design (calendarScreen of calendar/frame.h, with repeatButton, indexButton
+// and exitButton), its DateQuestion, its fields (characters, firstCharacters, lastCharacters,
+// kWholeAnswer) and its compute step; see weekday.cpp and month_sheet.cpp.
 #pragma once
 
 #include <cstdint>
@@ -23,30 +23,13 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/frame.h"
 #include "runtime/runtime.h"
 #include "runtime/screen_kit.h"
 
 namespace tabulon {
 
-// ---- The frame and the three buttons ----------------------------------------------------------
-
-// Every calendar tool stands at 1665, 1545 with a client area of 6180 x 4095 twips, without
-// caption; its background is navy, except the month sheet's.
-constexpr ScreenDesign calendarScreen(std::string_view name, std::string_view title,
-                                      std::span<const ControlDesign> controls, Rgb backColor = kNavy,
-                                      FontSpec font = kDefaultFont, Rgb foreColor = kBlack)
-{
-    return {.name = name,
-            .left = 1665,
-            .top = 1545,
-            .width = 6180,
-            .height = 4095,
-            .backColor = backColor,
-            .foreColor = foreColor,
-            .font = font,
-            .title = title,
-            .controls = controls};
-}
+// ---- The three buttons ----------------------------------------------------------
 
 // "Repetir": the tool's run again at once, nothing hidden or shown first (CalendarTool wires it).
 constexpr ControlDesign repeatButton(int l, int t, int w, int h) { return button("Command1", "Repetir", l, t, w, h); }

@@ -16,8 +16,6 @@ namespace tabulon {
 
 namespace {
 
-constexpr FontSpec kHeadingFont{"MS Sans Serif", 9.75, Bold | Underline};
-
 // A row of the answer: its heading, the day (right-aligned), "de" and the month's name.
 constexpr ControlDesign rowLabel(std::string_view name, std::string_view caption, int l, int t, int w, Rgb fore)
 {
@@ -27,11 +25,11 @@ constexpr ControlDesign rowLabel(std::string_view name, std::string_view caption
 // clang-format off
 constexpr ControlDesign kControls[] = {
     label("Label9", "", 2850, 960, 495, 255).centred().border().fore(kBlack).back(kWhite).font(kSansBold975),
-    label("Label1", "Año normal", 1530, 1440, 1455, 255).fore(kYellow).back(kNavy).font(kHeadingFont),
+    label("Label1", "Año normal", 1530, 1440, 1455, 255).fore(kYellow).back(kNavy).font(kSansBoldUnderlined975),
     rowLabel("Label7", "", 2970, 1440, 375, kYellow).rightAligned(),
     rowLabel("Label3", "de", 3450, 1440, 375, kYellow),
     rowLabel("Label5", "", 3810, 1440, 1455, kYellow),
-    label("Label2", "Año bisiesto", 1530, 1920, 1455, 255).fore(kLime).back(kNavy).font(kHeadingFont),
+    label("Label2", "Año bisiesto", 1530, 1920, 1455, 255).fore(kLime).back(kNavy).font(kSansBoldUnderlined975),
     rowLabel("Label8", "", 2970, 1920, 375, kLime).rightAligned(),
     rowLabel("Label4", "de", 3450, 1920, 375, kLime),
     rowLabel("Label6", "", 3810, 1920, 1455, kLime),

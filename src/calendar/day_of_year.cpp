@@ -11,8 +11,6 @@ namespace tabulon {
 
 namespace {
 
-constexpr FontSpec kHeadingFont{"MS Sans Serif", 9.75, Bold | Underline};
-
 constexpr ControlDesign words(std::string_view name, int l, int w)
 {
     return label(name, "", l, 840, w, 255).fore(kCyan).back(kNavy).font(kSansBold975);
@@ -28,9 +26,9 @@ constexpr ControlDesign kControls[] = {
     words("Label6", 2010, 375),  // the day
     words("Label7", 2370, 375),  // "de"
     words("Label8", 2730, 1215),  // the month's name
-    label("Label4", "Año normal", 2010, 1365, 1335, 255).fore(kYellow).back(kNavy).font(kHeadingFont),
+    label("Label4", "Año normal", 2010, 1365, 1335, 255).fore(kYellow).back(kNavy).font(kSansBoldUnderlined975),
     ordinal("Label1", 1365),
-    label("Label2", "Año bisiesto", 2010, 2085, 1335, 255).fore(kLime).back(kNavy).font(kHeadingFont),
+    label("Label2", "Año bisiesto", 2010, 2085, 1335, 255).fore(kLime).back(kNavy).font(kSansBoldUnderlined975),
     ordinal("Label5", 2085),
     repeatButton(90, 3120, 1815, 375).font(kSansBold),
     indexButton(2006, 3120, 2175, 375).font(kSansBold),

@@ -12,11 +12,9 @@ namespace tabulon {
 
 namespace {
 
-constexpr FontSpec kHeadingFont{"MS Sans Serif", 9.75, Bold | Underline};
-
 constexpr ControlDesign heading(std::string_view name, std::string_view caption, int l, int t, int w, Rgb fore)
 {
-    return label(name, caption, l, t, w, 255).fore(fore).back(kNavy).font(kHeadingFont);
+    return label(name, caption, l, t, w, 255).fore(fore).back(kNavy).font(kSansBoldUnderlined975);
 }
 
 // The boxes that show the six fields as read.

@@ -64,8 +64,8 @@ constexpr ControlDesign kFixedControls[] = {
     initial("Label48", "S", 5),
     initial("Label49", "D", 6).fore(kWhite).back(kRed),
     label("Label52", "", 120, 180, 1335, 255).centred().border().fore(kRed).back(kWhite).font(kSansBold),  // month
-    label("Label51", "", 120, 540, 1335, 345).centred().border().fore(0x0000C0).back(kWhite)
-        .font({"MS Sans Serif", 12, Bold}),  // year
+    label("Label51", "", 120, 540, 1335, 345).centred().border().fore(kDeepBlue).back(kWhite)
+        .font(kSansBold12),  // year
     label("Label53", "", 120, 1020, 1335, 2295).border().back(kNavy),
     label("Label54", "F", 300, 1260, 975, 1455).fore(kCyan).back(kNavy).font({"Brush Script MT", 69.75, Italic}),
     label("Label50", "", 5760, 180, 300, 3735).border().back(kNavy),

@@ -18,8 +18,6 @@ namespace tabulon {
 
 namespace {
 
-constexpr FontSpec kHeadingFont{"MS Sans Serif", 9.75, Bold | Underline};
-
 constexpr ControlDesign monthLabel(std::string_view name, std::string_view caption, int l, int t, Rgb colour)
 {
     return label(name, caption, l, t, 1215, 345).centred().fore(colour).back(kNavy).font(kSansBold975);
@@ -28,11 +26,11 @@ constexpr ControlDesign monthLabel(std::string_view name, std::string_view capti
 // clang-format off
 constexpr ControlDesign kControls[] = {
     label("Label9", "", 2723, 480, 735, 255).centred().border().fore(kBlack).back(kWhite).font(kSansBold),  // the year
-    monthLabel("Label1", "MARTES", 1763, 960, kYellow).font(kHeadingFont),
+    monthLabel("Label1", "MARTES", 1763, 960, kYellow).font(kSansBoldUnderlined975),
     monthLabel("Label2", "", 1763, 1320, kYellow),
     monthLabel("Label3", "", 1763, 1800, kYellow),
     monthLabel("Label4", "", 1763, 2280, kYellow),
-    monthLabel("Label5", "VIERNES", 3203, 960, kLime).font(kHeadingFont),
+    monthLabel("Label5", "VIERNES", 3203, 960, kLime).font(kSansBoldUnderlined975),
     monthLabel("Label6", "", 3203, 1320, kLime),
     monthLabel("Label7", "", 3203, 1800, kLime),
     monthLabel("Label8", "", 3203, 2280, kLime),

@@ -13,22 +13,21 @@ namespace {
 
 constexpr Rgb kButtonColour = kTeal;  // the buttons' colour property; a standard face ignores it
 
-constexpr ControlDesign note(std::string_view name, std::string_view caption, int l, int t, int w, int h, Rgb fore)
-{
-    return label(name, caption, l, t, w, h).centred().fore(fore).back(kNavy).font(kSansBold);
-}
-
 // clang-format off
 constexpr ControlDesign kControls[] = {
     note("Label2", "Calendario Romano desde el 15 de Octubre de 1.582", 203, 240, 5775, 375, kCyan)
-        .font({"MS Sans Serif", 9.75, Bold | Underline}),
-    note("Label3", "Con este programa podrá saber en qué día de la semana murieron", 203, 600, 5775, 255, kCyan),
-    note("Label4", "sus ídolos, se declararon guerras, o comenzaron años o siglos", 203, 840, 5775, 255, kCyan),
+        .font(kSansBoldUnderlined975),
+    note("Label3", "Con este programa podrá saber en qué día de la semana murieron", 203, 600, 5775, 255, kCyan)
+        .font(kSansBold),
+    note("Label4", "sus ídolos, se declararon guerras, o comenzaron años o siglos", 203, 840, 5775, 255, kCyan)
+        .font(kSansBold),
     note("Label6", "Cuide el tecleado como se explica en OBSERVACIONES. En este caso:", 30, 1320, 6135, 195, kYellow)
-        .autoSized(),
-    note("Label7", "dd,mm,aaaa (03,07,1932) - (12,01,2007) - (15,11,1705)", 210, 1560, 5775, 255, kYellow),
-    note("Label8", "Tenga también en cuenta el número de días de los meses y lo de ", 210, 1920, 5775, 255, kLime),
-    note("Label9", "los bisiestos. No pida el 29 de Febrero de 1.900", 210, 2160, 5775, 255, kLime),
+        .font(kSansBold).autoSized(),
+    note("Label7", "dd,mm,aaaa (03,07,1932) - (12,01,2007) - (15,11,1705)", 210, 1560, 5775, 255, kYellow)
+        .font(kSansBold),
+    note("Label8", "Tenga también en cuenta el número de días de los meses y lo de ", 210, 1920, 5775, 255, kLime)
+        .font(kSansBold),
+    note("Label9", "los bisiestos. No pida el 29 de Febrero de 1.900", 210, 2160, 5775, 255, kLime).font(kSansBold),
     label("Label14", "", 2183, 2640, 1815, 200).centred().fore(kBlack).back(kWhite),  // the date in words
     label("Label1", "", 2523, 3000, 1095, 255).centred().border().fore(kBlack).back(kPaleCyan).font(kSansBold),
     repeatButton(263, 3480, 1335, 375).back(kButtonColour).font(kSansBold),

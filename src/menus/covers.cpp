@@ -5,11 +5,13 @@
 // out. Each carries a small check box without caption: checking it shows the notice window
 // Form2 (or brings it to the front again); unchecking it does nothing. Form2 prints a few
 // lines about Tabulon when it is created and stays where it is until the end.
-#include "runtime/screen_kit.h"
-
 #include <iterator>
 
+#include "calendar/frame.h"
 #include "runtime/runtime.h"
+#include "runtime/screen_kit.h"
+#include "sundials/frame.h"
+#include "toolbox/frame.h"
 
 namespace tabulon {
 
@@ -22,7 +24,7 @@ constexpr ControlDesign kNumerinaControls[] = {
     label("Label1", "Numerina para jugar", 120, 240, 6975, 1095).centred().fore(kYellow).back(kNavy)
         .font({"Brush Script MT", 48, Italic}),
     button("Command4", "Programas", 960, 1560, 1215, 375).face(kCyan).font(kSansBold).go(show("Form1")),
-    checkBox("Check1", {}, 2715, 1575, 210, 195).back(kCheckBlue),
+    checkBox("Check1", {}, 2715, 1575, 210, 195).back(kDeepBlue),
     button("Command3", "Alarma", 5160, 1560, 1215, 375).face(kYellow).font(kSansBold).go(show("Form51")),
     label("Label2", "Entretenimientos útiles elementales", 540, 2330, 6255, 375).centred().fore(kCyan).back(kNavy)
         .font({"Arial", 15.75, Bold}),
@@ -40,7 +42,7 @@ constexpr ScreenDesign kNumerina = numerinaScreen("Form4", "Numerina", kNumerina
 constexpr ControlDesign kFecharioControls[] = {
     label("Label1", "Fechario", 120, 240, 5895, 1335).centred().fore(kCyan).back(kNavy)
         .font({"Brush Script MT", 48, Bold | Italic | Underline}),
-    checkBox("Check1", {}, 2400, 1365, 210, 195).back(kCheckBlue),
+    checkBox("Check1", {}, 2400, 1365, 210, 195).back(kDeepBlue),
     button("Command4", "Alarma", 120, 2040, 1935, 375).face(kYellow).go(show("Form51")),
     shapeControl("Shape1", 2280, 2040, 3735, 375).filled(kCyan),
     label("Label4", "Indice", 120, 2520, 1935, 255).centred().transparent().fore(kCyan).font(kSansBold975)
@@ -60,47 +62,32 @@ constexpr ControlDesign kFecharioControls[] = {
 };
 // clang-format on
 
-constexpr ScreenDesign kFechario{
-    .name = "Form11",
-    .left = 1665,
-    .top = 1545,
-    .width = 6180,
-    .height = 4095,
-    .backColor = kNavy,
-    .font = kSansBold,
-    .title = "Fechario",
-    .controls = kFecharioControls,
-};
+constexpr ScreenDesign kFechario = calendarScreen("Form11", "Fechario", kFecharioControls, kNavy, kSansBold);
 
 // ---- Form30, cover of the sundial program ----------------------------------------------------
-
-// The cover's texts: centred, bold, on the screen's blue.
-constexpr ControlDesign sundialText(std::string_view name, std::string_view caption, int l, int t, int w, int h,
-                                    Rgb fore)
-{
-    return label(name, caption, l, t, w, h).centred().fore(fore).back(kNavy).font(kSansBold);
-}
 
 // clang-format off
 constexpr ControlDesign kSundialControls[] = {
     label("Label1", "Su reloj solar", 135, -165, 6975, 1695).fore(kYellow).back(kNavy)
         .font({"Brush Script MT", 72, Bold | Italic}),
-    checkBox("Check1", {}, 2655, 1515, 255, 195).back(kCheckBlue),
-    sundialText("Label5",
-                "Un reloj de sol es la cosa más decorativa que puede poner en la fachada de su casa de campo, o en "
-                "horizontal, en su jardín, pero no mide el tiempo exactamente igual que nuestra Administración. El "
-                "Sol y la Tierra no se mueven obedeciendo al Ministerio del Interior (ni siquiera al de "
-                "Agricultura), sino como Dios les dió a entender.",
-                135, 1920, 6975, 1095, kCyan)
-        .at(0),
-    sundialText("Label7",
-                "Por lo tanto hay pequeñas diferencias, que puede ver en 'La ecuación del tiempo', pero vale en todo "
-                "caso para conocer la hora de comer o de echar la siesta, que es lo que importa al fin y al cabo.",
-                135, 3000, 6975, 615, kCyan),
-    sundialText("Label4",
-                "Lea tranquilamente las Observaciones y ármese del valor suficiente para emular a los sabios que en "
-                "el mundo han sido.",
-                120, 3675, 6975, 375, kLime),
+    checkBox("Check1", {}, 2655, 1515, 255, 195).back(kDeepBlue),
+    note("Label5",
+         "Un reloj de sol es la cosa más decorativa que puede poner en la fachada de su casa de campo, o en "
+         "horizontal, en su jardín, pero no mide el tiempo exactamente igual que nuestra Administración. El "
+         "Sol y la Tierra no se mueven obedeciendo al Ministerio del Interior (ni siquiera al de "
+         "Agricultura), sino como Dios les dió a entender.",
+         135, 1920, 6975, 1095, kCyan)
+        .font(kSansBold).at(0),
+    note("Label7",
+         "Por lo tanto hay pequeñas diferencias, que puede ver en 'La ecuación del tiempo', pero vale en todo "
+         "caso para conocer la hora de comer o de echar la siesta, que es lo que importa al fin y al cabo.",
+         135, 3000, 6975, 615, kCyan)
+        .font(kSansBold),
+    note("Label4",
+         "Lea tranquilamente las Observaciones y ármese del valor suficiente para emular a los sabios que en "
+         "el mundo han sido.",
+         120, 3675, 6975, 375, kLime)
+        .font(kSansBold),
     button("Command7", "Programas", 120, 4200, 1575, 375).face(kCyan).font(kSansBold).go(show("Form1")),
     button("Command6", "Alarma", 5560, 4200, 1575, 375).face(kYellow).font(kSansBold).go(show("Form51")),
     button("Command1", "Observaciones", 105, 4755, 1575, 375).font(kSansBold).go(show("Form40")),

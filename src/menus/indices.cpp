@@ -3,11 +3,12 @@
 //
 // Every entry only shows its tool; the screen left behind stays visible under it. Form13's right
 // half is decoration: teaser labels, of which "185", "27408" and the Mozart question also open
-// a tool; the others take no click. Entries towards tools that are not part of the application
-// yet do nothing until those screens are registered.
-#include "runtime/screen_kit.h"
-
+// a tool; the others take no click.
+#include "calendar/frame.h"
 #include "runtime/runtime.h"
+#include "runtime/screen_kit.h"
+#include "sundials/frame.h"
+#include "toolbox/frame.h"
 
 namespace tabulon {
 
@@ -91,7 +92,7 @@ constexpr ControlDesign kCalendarControls[] = {
     // Teasers: answers and questions of the tools, in assorted faces.
     label("Label4", "Jueves", 3510, 120, 975, 375).fore(kLime).back(kNavy),
     label("Label5", "7", 5310, 0, 495, 855).transparent().fore(kWhite).font({"Brush Script MT", 48, Bold | Italic}),
-    label("Label7", "Abr 13", 4230, 600, 735, 255).transparent().fore(kCyan).font({"Courier New", 9.75, Bold}),
+    label("Label7", "Abr 13", 4230, 600, 735, 255).transparent().fore(kCyan).font(kCourierBold975),
     label("Label8", "1709", 3270, 840, 495, 255).fore(kYellow).back(kNavy).font({"MS Sans Serif", 9.75, Regular}),
     label("Label6", "NOVIEMBRE", 4830, 960, 1095, 255).transparent().fore(kYellow)
         .font({"Arial", 8.25, Bold | Italic}),
@@ -115,17 +116,9 @@ constexpr ControlDesign kCalendarControls[] = {
 };
 // clang-format on
 
-constexpr ScreenDesign kCalendar{
-    .name = "Form13",
-    .left = 1665,
-    .top = 1500,
-    .width = 6180,
-    .height = 4470,
-    .backColor = kNavy,
-    .font = {"MS Sans Serif", 13.5, Bold},
-    .title = "Indice de Fechario",
-    .controls = kCalendarControls,
-};
+// Fechario's frame, a little taller.
+constexpr ScreenDesign kCalendar
+    = calendarScreen("Form13", "Indice de Fechario", kCalendarControls, kNavy, kSansBold135).at(1665, 1500, 6180, 4470);
 
 // ---- Form31, entry to the sundial calculators ------------------------------------------------
 

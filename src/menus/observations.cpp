@@ -1,7 +1,7 @@
 // Form29, Fechario's observations: the calendar rules the tools assume, how to type dates, and
 // one worked answer per kind of prompt. Black bold text on the desktop's grey; "Indice" hides
 // the screen before showing the index, so it cannot come back to the top by itself.
-#include "runtime/runtime.h"
+#include "runtime/screen_kit.h"
 
 #include "runtime/runtime.h"
 
@@ -10,7 +10,7 @@ namespace tabulon {
 namespace {
 
 // A rule or typing instruction, centred.
-constexpr ControlDesign note(std::string_view name, std::string_view caption, int l, int t, int w, int h = 255)
+constexpr ControlDesign rule(std::string_view name, std::string_view caption, int l, int t, int w, int h = 255)
 {
     return label(name, caption, l, t, w, h).centred().font(kSansBold);
 }
@@ -27,20 +27,20 @@ constexpr ControlDesign answer(std::string_view name, std::string_view caption, 
 
 // clang-format off
 constexpr ControlDesign kControls[] = {
-    note("Label1", "El calendario 'Romano' actual sustituyó al 'Juliano' el viernes 15 de Octubre de 1.582", 300, 840,
+    rule("Label1", "El calendario 'Romano' actual sustituyó al 'Juliano' el viernes 15 de Octubre de 1.582", 300, 840,
          9015, 375),
-    note("Label3", "Tenga en cuenta que Abril, Junio, Septiembre y Noviembre no pueden tener 31 días", 300, 1200, 9015),
-    note("Label4", "Febrero no puede tener ni 31 ni 30, y sólo puede tener 29 los años bisiestos (múltiplos de 4)", 300,
+    rule("Label3", "Tenga en cuenta que Abril, Junio, Septiembre y Noviembre no pueden tener 31 días", 300, 1200, 9015),
+    rule("Label4", "Febrero no puede tener ni 31 ni 30, y sólo puede tener 29 los años bisiestos (múltiplos de 4)", 300,
          1440, 9015),
-    note("Label5", "Aunque lo parezcan, no son bisiestos 1.700, 1800, 1900, 2100, 2200, 2300, 2500, ...", 300, 1680,
+    rule("Label5", "Aunque lo parezcan, no son bisiestos 1.700, 1800, 1900, 2100, 2200, 2300, 2500, ...", 300, 1680,
          9015),
-    note("Label6", "ni ningún otro múltiplo de 100 que no lo sea de 400", 300, 1920, 9015),
-    note("Label15", "Forma de introducir los datos (es imprescindible que lo haga meticulosamente):", 1140, 2280, 7575)
-        .font({"MS Sans Serif", 8.25, Bold | Underline}),
-    note("Label16", "Los días y meses, con dos cifras (el cero a la izquierda cuando sea necesario)", 1140, 2640, 7575),
-    note("Label17", "Los años, con cuatro cifras, sin el punto. Los días de la semana con una cifra del 1 al 7", 1020,
+    rule("Label6", "ni ningún otro múltiplo de 100 que no lo sea de 400", 300, 1920, 9015),
+    rule("Label15", "Forma de introducir los datos (es imprescindible que lo haga meticulosamente):", 1140, 2280, 7575)
+        .font(kSansBoldUnderlined),
+    rule("Label16", "Los días y meses, con dos cifras (el cero a la izquierda cuando sea necesario)", 1140, 2640, 7575),
+    rule("Label17", "Los años, con cuatro cifras, sin el punto. Los días de la semana con una cifra del 1 al 7", 1020,
          2880, 7575),
-    note("Label18", "Separe los datos con una coma. Nunca pulse puntos ni espacios en blanco", 1140, 3120, 7575),
+    rule("Label18", "Separe los datos con una coma. Nunca pulse puntos ni espacios en blanco", 1140, 3120, 7575),
     question("Label7", "Hoja del calendario de Julio de 1.793 ", 3480, 5415),
     answer("Label11", "07,1793", 6540, 3480, 2175),
     question("Label20", "Día de la semana del 1 de Febrero de 1800", 3720, 5175),
@@ -55,7 +55,7 @@ constexpr ControlDesign kControls[] = {
     answer("Label25", "2050", 7470, 4680, 1215),
     question("Label10", "Para los días de la semana", 5040, 2535),
     answer("Label14", "Lun=1, Ma =2, Mié=3, Jue=4, Vie=5, Sáb=6, Dom=7", 3660, 5040, 5055),
-    note("Label19", "En cada ventana de introducción de datos encontrará la indicación correspondiente", 1110, 5400,
+    rule("Label19", "En cada ventana de introducción de datos encontrará la indicación correspondiente", 1110, 5400,
          7455),
     button("Command1", "Indice", 1126, 5880, 1215, 495).go(hide("Form29"), show("Form13")),
     button("Command2", "Salir", 7486, 5880, 1215, 495).go(end()),

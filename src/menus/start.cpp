@@ -23,7 +23,7 @@ constexpr ControlDesign kControls[] = {
     label("Label15", "Numerina", 1740, 3600, 3165, 840).centred().autoSized().transparent().fore(kLime)
         .font({"Matura MT Script Capitals", 36, Bold | Italic}),
     label("Label16", "Relojes de Sol", 4950, 2280, 3285, 555).centred().autoSized().transparent().fore(kYellow)
-        .font({"MS Sans Serif", 24, Bold}),
+        .font(kSansBold24),
     label("Label18", "Seguir", 270, 6240, 2175, 495).transparent().fore(kRed).font({"Wide Latin", 18, Bold}),
     label("Label19", "Salir", 7830, 6240, 1695, 375).centred().transparent().fore(kPink)
         .font({"Wide Latin", 18, Bold}).go(end()),

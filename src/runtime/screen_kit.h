@@ -1,13 +1,21 @@
 // The screen kit: what the screens of every program share, named once.
 //
-//  - the palette and the faces of the designs;
-//  - each program's frame, the place, size and colours its screens share;
+//  - the palette and the faces of the designs, and the notes written in them;
 //  - ask(), a tool's question: the prompt, the zero check and the trap of run-time failures,
 //    each leading to the screen the tool names;
 //  - addScreen<S>(), the registration of a screen class.
 //
-// A new screen is one source: its design (a constexpr table of controls over a frame), its
-// handlers, and a register function that its program's screens.cpp calls. For example:
+// A new screen is one source: its design (a constexpr table of controls over its program's
+// frame), its handlers, and a register function that its program's screens.cpp calls. The
+// example below is compiled by the build (tools/kit-example), so it stays true:
+//
+//   #include <string>
+//
+//   #include "toolbox/frame.h"
+//
+//   namespace tabulon {
+//
+//   namespace {
 //
 //   constexpr ControlDesign kControls[] = {
 //       label("Label1", "", 960, 2040, 5175, 375).fore(kYellow).back(kNavy).font(kSansBold),
@@ -16,17 +24,25 @@
 //   };
 //   constexpr ScreenDesign kDesign = numerinaScreen("Form12", "Descomposición", kControls);
 //
+//   constexpr Question kQuestion{.prompt = "Teclee el número", .title = " Número", .defaultAnswer = "1932"};
+//
+//   // Asks at every activation and shows the answer as typed.
 //   class FactorsScreen final : public Screen {
 //   public:
 //       explicit FactorsScreen(Runtime& runtime) : Screen(runtime, kDesign)
 //       {
 //           onActivate([this] {
-//               ask(*this, kQuestion, [this](std::string_view answer) { show(factorLines(answer)); });
+//               ask(*this, kQuestion,
+//                   [this](std::string_view answer) { control("Label1").setCaption(std::string(answer)); });
 //           });
 //       }
 //   };
 //
+//   }  // namespace
+//
 //   void registerFactorisation(Runtime& runtime) { addScreen<FactorsScreen>(runtime, kDesign); }
+//
+//   }  // namespace tabulon
 #pragma once
 
 #include <functional>
@@ -50,7 +66,7 @@ inline constexpr Rgb kGreen = 0x00C000;  // the darker green of notes and "Salir
 inline constexpr Rgb kMagenta = 0xFF00FF;
 inline constexpr Rgb kPink = 0xFF80FF;
 inline constexpr Rgb kBlue = 0x0000FF;
-inline constexpr Rgb kCheckBlue = 0x0000C0;  // the covers' check boxes
+inline constexpr Rgb kDeepBlue = 0x0000C0;  // the covers' check boxes, sundial diagrams, the month sheet
 inline constexpr Rgb kDarkGrey = 0x808080;
 inline constexpr Rgb kPaleCyan = 0x80FFFF;
 inline constexpr Rgb kTeal = 0x008080;
@@ -61,40 +77,21 @@ inline constexpr Rgb kTeal = 0x008080;
 inline constexpr FontSpec kSans = kDefaultFont;
 inline constexpr FontSpec kSansBold975{"MS Sans Serif", 9.75, Bold};
 inline constexpr FontSpec kSansBold12{"MS Sans Serif", 12, Bold};
+inline constexpr FontSpec kSansBold135{"MS Sans Serif", 13.5, Bold};
 inline constexpr FontSpec kSansBold24{"MS Sans Serif", 24, Bold};
 inline constexpr FontSpec kCourierBold975{"Courier New", 9.75, Bold};
+// The underlined bold headings.
+inline constexpr FontSpec kSansBoldUnderlined{"MS Sans Serif", 8.25, Bold | Underline};
+inline constexpr FontSpec kSansBoldUnderlined975{"MS Sans Serif", 9.75, Bold | Underline};
 
-// ---- Program frames -----------------------------------------------------------------------------
+// ---- Notes ------------------------------------------------------------------------------------
 
-// Numerina's screens: 1215, 1545, 7245 x 3915 twips, navy.
-constexpr ScreenDesign numerinaScreen(std::string_view name, std::string_view title,
-                                      std::span<const ControlDesign> controls)
+// A note: a text centred in its box, in a colour on the navy of the programs' screens, in the
+// screen's face unless it names its own (most take kSansBold).
+constexpr ControlDesign note(std::string_view name, std::string_view caption, int l, int t, int w, int h, Rgb colour)
 {
-    return {.name = name,
-            .left = 1215,
-            .top = 1545,
-            .width = 7245,
-            .height = 3915,
-            .backColor = kNavy,
-            .title = title,
-            .controls = controls};
+    return label(name, caption, l, t, w, h).centred().fore(colour).back(kNavy);
 }
-
-// The sundial program's screens: 1200, 1275, 7245 x 5205 twips, navy.
-constexpr ScreenDesign sundialScreen(std::string_view name, std::string_view title,
-                                     std::span<const ControlDesign> controls)
-{
-    return {.name = name,
-            .left = 1200,
-            .top = 1275,
-            .width = 7245,
-            .height = 5205,
-            .backColor = kNavy,
-            .title = title,
-            .controls = controls};
-}
-
-// The calendar tools' frame is calendarScreen() in calendar/date_entry.h.
 
 // ---- A tool's question --------------------------------------------------------------------------
 

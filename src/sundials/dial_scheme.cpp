@@ -9,7 +9,7 @@
 // time labels take the plate's grey and the labels turn yellow; cleared, they are light grey with
 // navy text again. The screen otherwise only leads on: "Portada" to the sundial cover, leaving
 // the screen hidden, "Salir" out.
-#include "runtime/screen_kit.h"
+#include "sundials/frame.h"
 
 #include <array>
 #include <string_view>
@@ -22,8 +22,7 @@ namespace {
 
 constexpr Rgb kPlate = kDarkGrey;
 constexpr Rgb kZone = kGrey;
-constexpr Rgb kHourLine = 0x000040;
-constexpr Rgb kDeepBlue = 0x0000C0;
+constexpr Rgb kHourLine = kMidnight;
 
 constexpr ControlDesign filledBox(std::string_view name, int left, int top, int width, int height, Rgb colour)
 {

@@ -10,7 +10,7 @@
 //
 // The screen only leads on: "Portada" to the sundial cover, leaving the screen hidden, "Salir"
 // out.
-#include "runtime/screen_kit.h"
+#include "sundials/frame.h"
 
 #include "runtime/runtime.h"
 
@@ -41,14 +41,9 @@ constexpr ControlDesign coursePoint(std::string_view name, int left, int top)
 {
     return shapeControl(name, left, top, 135, 105).shape(ShapeKind::Circle).filled(kWhite);
 }
-constexpr ControlDesign note(std::string_view name, std::string_view caption, int left, int top, int width, int height,
-                             Rgb colour)
-{
-    return label(name, caption, left, top, width, height).centred().fore(colour).back(kNavy).font(kSansBold975);
-}
 constexpr ControlDesign extreme(std::string_view name, std::string_view caption, int top)
 {
-    return note(name, caption, 4575, top, 2175, 255, kCyan);
+    return note(name, caption, 4575, top, 2175, 255, kCyan).font(kSansBold975);
 }
 
 // Back to front: the noon line, the dates, the sun's dots over the line, the notes, the buttons.
@@ -88,12 +83,13 @@ constexpr ControlDesign kControls[] = {
     note("Label11",
          "Retrasos y adelantos del Sol al Mediodía. Van desde un adelanto máximo de 16' el 4 de Noviembre hasta un "
          "retraso máximo de 14' el 11 de Febrero",
-         4320, 240, 2655, 1815, kLime),
+         4320, 240, 2655, 1815, kLime).font(kSansBold975),
     extreme("Label12", "11 Febrero -14'", 2175),
     extreme("Label13", "14 Mayo +3,5'", 2535),
     extreme("Label14", "26 Julio -6'", 2895),
     extreme("Label15", "4 Noviemfre +16'", 3255),
-    note("Label16", "Interpole 'a ojo' el valor de la fecha en que se encuentre", 4455, 3615, 2535, 735, kLime),
+    note("Label16", "Interpole 'a ojo' el valor de la fecha en que se encuentre", 4455, 3615, 2535, 735, kLime)
+        .font(kSansBold975),
     button("Command1", "Portada", 855, 4695, 1455, 375).font(kSansBold975).go(hide("Form38"), show("Form30")),
     button("Command2", "Salir", 5040, 4695, 1455, 375).font(kSansBold975).go(end()),
 };

@@ -13,17 +13,13 @@
 //
 // The screens only lead on: "Indice" to setting the dial's index (Form34, Form37), "Portada" to
 // the sundial cover, leaving the chart hidden, "Salir" out.
-#include "runtime/screen_kit.h"
+#include "sundials/frame.h"
 
 #include "runtime/runtime.h"
 
 namespace tabulon {
 
 namespace {
-
-constexpr Rgb kDeepBlue = 0x0000C0;
-
-constexpr FontSpec kTitleFont{"MS Sans Serif", 9.75, Bold | Underline};
 
 // The half-cotangent text, with the ending shown and that of the copy hidden on Form36.
 #define HALF_COTANGENT_OPENING                                                                                         \
@@ -70,7 +66,8 @@ constexpr ControlDesign legendText(std::string_view name, std::string_view capti
 {
     return label(name, caption, 615, top, 1575, 255);
 }
-constexpr ControlDesign note(std::string_view name, std::string_view caption, int l, int t, int w, int h)
+// The long texts beside the chart: centred, bold.
+constexpr ControlDesign explanation(std::string_view name, std::string_view caption, int l, int t, int w, int h)
 {
     return label(name, caption, l, t, w, h).centred().font(kSansBold);
 }
@@ -108,10 +105,10 @@ constexpr ControlDesign kHorizontalControls[] = {
     legendText("Label2", "Cotangente positiva", 4402),
     legendText("Label3", "Cotangente negativa", 4672),
     legendText("Label4", "Tangente negativa", 4957),
-    note("Label8", kHalfCotangentText, 2865, 2040, 4095, 2415),  // beneath Label5: not seen
-    note("Label5", kClockwiseOrder, 2640, 240, 4335, 4245).border(),
-    note("Label6", kHalfCotangentText, 2760, 2040, 4095, 2415),
-    label("Label7", "Relojes horizontales", 2655, -15, 4335, 255).centred().font(kTitleFont),
+    explanation("Label8", kHalfCotangentText, 2865, 2040, 4095, 2415),  // beneath Label5: not seen
+    explanation("Label5", kClockwiseOrder, 2640, 240, 4335, 4245).border(),
+    explanation("Label6", kHalfCotangentText, 2760, 2040, 4095, 2415),
+    label("Label7", "Relojes horizontales", 2655, -15, 4335, 255).centred().font(kSansBoldUnderlined975),
     navButton("Command3", "Salir", 5760, end()),
     navButton("Command2", "Portada", 4200, hide("Form33"), show("Form30")),
     navButton("Command1", "Indice", 2640, show("Form34")),
@@ -149,10 +146,10 @@ constexpr ControlDesign kVerticalControls[] = {
     legendText("Label8", "Cotangente positiva", 4412),
     legendText("Label9", "Cotangente negativa", 4682),
     legendText("Label10", "Tangente negativa", 4967),
-    note("Label6", kHalfCotangentScaleText, 2760, 2235, 4095, 2175),  // beneath Label5: not seen
-    note("Label5", kCounterClockwiseOrder, 2640, 240, 4335, 4300).border(),
-    note("Label1", kHalfCotangentText, 2760, 2115, 4095, 2415),
-    label("Label2", "Relojes verticales", 2655, -18, 4335, 255).centred().font(kTitleFont),
+    explanation("Label6", kHalfCotangentScaleText, 2760, 2235, 4095, 2175),  // beneath Label5: not seen
+    explanation("Label5", kCounterClockwiseOrder, 2640, 240, 4335, 4300).border(),
+    explanation("Label1", kHalfCotangentText, 2760, 2115, 4095, 2415),
+    label("Label2", "Relojes verticales", 2655, -18, 4335, 255).centred().font(kSansBoldUnderlined975),
     navButton("Command3", "Salir", 5760, end()),
     navButton("Command2", "Portada", 4200, hide("Form36"), show("Form30")),
     navButton("Command1", "Indice", 2640, show("Form37")),

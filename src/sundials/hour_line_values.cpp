@@ -34,7 +34,8 @@ constexpr std::string_view kHelpText
 constexpr std::string_view kShapeText
     = "Si el reloj no va a ser cuadrado, considere los valores como funciones trigonométricas, que es lo que son.";
 
-constexpr ControlDesign note(std::string_view name, std::string_view caption, int l, int t, int h, FontSpec font)
+// The help beside the lists: centred, black on white.
+constexpr ControlDesign helpText(std::string_view name, std::string_view caption, int l, int t, int h, FontSpec font)
 {
     return label(name, caption, l, t, 3855, h).centred().fore(kBlack).back(kWhite).font(font);
 }
@@ -57,9 +58,9 @@ constexpr std::array<ControlDesign, 13> valueControls(std::string_view intro, st
         choiceList("mm", 0, 1605, 120),  // latitude minutes
         choiceList("gg", 1, 120, 450),  // declination degrees
         choiceList("mm", 1, 1605, 450),  // declination minutes
-        note("Label1", intro, 3240, 120, 735, {"MS Sans Serif", 9.75, Bold}),
-        note("Label2", kHelpText, 3240, 1320, 1935, kSansBold),
-        note("Label3", kShapeText, 3270, 3675, 615, kSansBold),
+        helpText("Label1", intro, 3240, 120, 735, kSansBold975),
+        helpText("Label2", kHelpText, 3240, 1320, 1935, kSansBold),
+        helpText("Label3", kShapeText, 3270, 3675, 615, kSansBold),
         label("Label4", "Solución", 120, 4700, 1335, 300).centred().back(kYellow).font(kButtonLabelFont),
         label("Label5", "Imprimir", 1560, 4700, 1575, 300).centred().back(kLime).font(kButtonLabelFont),
         label("Label6", "Volver", 120, 4700, 1335, 300).invisible().border().centred().autoSized().back(kWhite),

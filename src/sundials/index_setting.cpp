@@ -9,7 +9,7 @@
 //
 // Two bordered texts say how the template and a squared block set the index. The screens only
 // lead on: "Portada" to the sundial cover, leaving the screen hidden, "Salir" out.
-#include "runtime/screen_kit.h"
+#include "sundials/frame.h"
 
 #include "runtime/runtime.h"
 
@@ -17,9 +17,8 @@ namespace tabulon {
 
 namespace {
 
-constexpr Rgb kPlate = 0x000040;  // the plate's dark blue
+constexpr Rgb kPlate = kMidnight;
 constexpr Rgb kPlateBorder = 0xC0C000;
-constexpr Rgb kDeepBlue = 0x0000C0;
 
 constexpr std::string_view kSubstyleSign
     = "El ángulo subestilar 'S', cuando exista, será positivo para las declinaciones negativas, como en este caso, "
@@ -52,11 +51,7 @@ constexpr ControlDesign plateWord(std::string_view name, std::string_view captio
 // about the same middle, so that it shows whole.
 constexpr ControlDesign sign(std::string_view name, std::string_view caption, int left, int top, int width = 135)
 {
-    return label(name, caption, left, top, width, 255)
-        .centred()
-        .fore(kLime)
-        .back(kPlate)
-        .font({"MS Sans Serif", 13.5, Bold});
+    return label(name, caption, left, top, width, 255).centred().fore(kLime).back(kPlate).font(kSansBold135);
 }
 // The template's "TgI", beside it on the screen's grey.
 constexpr ControlDesign templateWord(int left, int top)
@@ -67,7 +62,8 @@ constexpr ControlDesign templateSide(std::string_view name, int x1, int y1, int 
 {
     return lineControl(name, x1, y1, x2, y2).outline(colour, 2);
 }
-constexpr ControlDesign note(std::string_view name, std::string_view caption, int top, int height)
+// The explanations of the right column: centred, bordered, bold navy text.
+constexpr ControlDesign explanation(std::string_view name, std::string_view caption, int top, int height)
 {
     return label(name, caption, 4680, top, 2055, height).centred().border().fore(kNavy).font(kSansBold);
 }
@@ -94,8 +90,8 @@ constexpr ControlDesign kHorizontalControls[] = {
     templateSide("Line7", 2418, 4682, 1635, 4682, kLime),
     templateSide("Line2", 2445, 4082, 1635, 4682, kDeepBlue),
     templateWord(2550, 4367),
-    note("Label7", kTemplateTextH, 120, 3255),
-    note("Label6", kSubstyleSign, 3555, 1455),
+    explanation("Label7", kTemplateTextH, 120, 3255),
+    explanation("Label6", kSubstyleSign, 3555, 1455),
     navButton("Command1", "Portada", 322, 4642, hide("Form34"), show("Form30")),
     navButton("Command2", "Salir", 3075, 4642, end()),
 };
@@ -120,8 +116,8 @@ constexpr ControlDesign kVerticalControls[] = {
     templateSide("Line7", 2260, 4200, 2260, 4680, kGreen),
     templateSide("Line2", 2640, 4680, 2260, 4200, kDeepBlue),
     templateWord(2295, 4725),
-    note("Label2", kSubstyleSign, 3560, 1455),
-    note("Label15", kTemplateTextV, 120, 3255),
+    explanation("Label2", kSubstyleSign, 3560, 1455),
+    explanation("Label15", kTemplateTextV, 120, 3255),
     navButton("Command2", "Salir", 3071, 4640, end()),
     navButton("Command1", "Portada", 318, 4640, hide("Form37"), show("Form30")),
 };

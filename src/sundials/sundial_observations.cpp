@@ -4,7 +4,7 @@
 // five sections, from the idea of a dial to setting its index. Its first two lines are empty,
 // since "Portada" and "Salir" stand over that strip. The box is not locked: what the user
 // types into it stays until the application ends.
-#include "runtime/screen_kit.h"
+#include "sundials/frame.h"
 
 #include "runtime/runtime.h"
 

@@ -7,7 +7,7 @@
 // the screen back as the user left it. The screen has no work of its own when it comes to the
 // top: choices and results stay for as long as the application runs. A result box takes typing
 // like any text box; the next computation replaces what it holds.
-#include "runtime/screen_kit.h"
+#include "toolbox/frame.h"
 
 #include <string>
 #include <string_view>
@@ -23,7 +23,8 @@ constexpr Rgb kDarkRed = 0x800000;
 constexpr Rgb kDarkGreen = 0x008000;
 constexpr Rgb kPurple = 0xC000C0;
 
-constexpr ControlDesign note(std::string_view name, std::string_view caption, int top, int height)
+// The hints of the left column: centred, black on grey.
+constexpr ControlDesign hint(std::string_view name, std::string_view caption, int top, int height)
 {
     return label(name, caption, 75, top, 1815, height).centred().fore(kBlack).back(kGrey);
 }
@@ -52,10 +53,10 @@ constexpr ControlDesign theoretical(std::string_view name, int l, int t, int h)
 
 // clang-format off
 constexpr ControlDesign kControls[] = {
-    note("Label6", "Elija los valores  de un color, y haga 'Click' sobre las dos cifras y en la casilla en blanco",
+    hint("Label6", "Elija los valores  de un color, y haga 'Click' sobre las dos cifras y en la casilla en blanco",
          240, 855),
-    note("Label8", "El plato y piñón se dan redondeados, pero a la izquierda va el valor teórico", 1500, 855),
-    note("Label7", "Longitud de pedalada en metros, velocidad en kmts/h y ritmo en pedaladas por minuto.",
+    hint("Label8", "El plato y piñón se dan redondeados, pero a la izquierda va el valor teórico", 1500, 855),
+    hint("Label7", "Longitud de pedalada en metros, velocidad en kmts/h y ritmo en pedaladas por minuto.",
          2550, 975),
 
     gearFrame("Shape1", 1995, 30, kRed),  // development from chainring and sprocket

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <utility>
 
-#include "runtime/screen_kit.h"
+#include "toolbox/frame.h"
 #include "toolbox/polar.h"
 
 namespace tabulon {

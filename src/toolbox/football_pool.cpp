@@ -10,15 +10,13 @@
 
 #include <string>
 
-#include "runtime/screen_kit.h"
 #include "runtime/twips.h"
 #include "toolbox/draws.h"
+#include "toolbox/frame.h"
 
 namespace tabulon {
 
 namespace {
-
-constexpr FontSpec kSansBoldUnderlined{"MS Sans Serif", 8.25, Bold | Underline};
 
 // The frame of column k, around its fifteen signs.
 constexpr ControlDesign columnFrame(std::string_view name, int left)
@@ -26,23 +24,25 @@ constexpr ControlDesign columnFrame(std::string_view name, int left)
     return shapeControl(name, left, 500, 240, 3030).outline(kWhite);
 }
 
-constexpr ControlDesign note(std::string_view name, std::string_view caption, int l, int t, int w, int h, Rgb colour)
+// A text in a colour on the screen's navy, left-aligned.
+constexpr ControlDesign colouredText(std::string_view name, std::string_view caption, int l, int t, int w, int h,
+                                     Rgb colour)
 {
     return label(name, caption, l, t, w, h).fore(colour).back(kNavy);
 }
 
 // clang-format off
 constexpr ControlDesign kControls[] = {
-    note("Label4", "1   2   3   4   5   6   7   8   9", 1000, 107, 2700, 300, kYellow).font(kSansBold975),
-    note("Label1", "", 3720, 120, 1815, 255, kYellow),  // "Número de variantes" once filled
-    note("Label5", "Reservas", 3720, 480, 975, 255, kGreen).font(kSansBoldUnderlined),
-    note("Label2", "", 3720, 710, 975, 255, kGreen),  // the first reserve
-    note("Label3", "", 3720, 920, 975, 255, kGreen),  // the second reserve
-    note("Label6", "¡¡¡ Suerte !!!", 3720, 1680, 3375, 495, kCyan).centred().font(kSansBold24),
-    note("Label7", "REPETIR", 810, 3600, 1215, 255, kYellow).centred().font(kSansBold975)
+    colouredText("Label4", "1   2   3   4   5   6   7   8   9", 1000, 107, 2700, 300, kYellow).font(kSansBold975),
+    colouredText("Label1", "", 3720, 120, 1815, 255, kYellow),  // "Número de variantes" once filled
+    colouredText("Label5", "Reservas", 3720, 480, 975, 255, kGreen).font(kSansBoldUnderlined),
+    colouredText("Label2", "", 3720, 710, 975, 255, kGreen),  // the first reserve
+    colouredText("Label3", "", 3720, 920, 975, 255, kGreen),  // the second reserve
+    colouredText("Label6", "¡¡¡ Suerte !!!", 3720, 1680, 3375, 495, kCyan).centred().font(kSansBold24),
+    colouredText("Label7", "REPETIR", 810, 3600, 1215, 255, kYellow).centred().font(kSansBold975)
         .go(hide("Form44"), show("Form44")),
-    note("Label8", "INDICE", 2880, 3600, 1215, 255, kYellow).font(kSansBold975).go(show("Form5")),
-    note("Label9", "SALIR", 5160, 3600, 1215, 255, kGreen).font(kSansBold975).go(end()),
+    colouredText("Label8", "INDICE", 2880, 3600, 1215, 255, kYellow).font(kSansBold975).go(show("Form5")),
+    colouredText("Label9", "SALIR", 5160, 3600, 1215, 255, kGreen).font(kSansBold975).go(end()),
     columnFrame("Shape1", 930),
     columnFrame("Shape2", 1240),
     columnFrame("Shape3", 1540),

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/values.h"
-#include "runtime/screen_kit.h"
 #include "toolbox/draws.h"
+#include "toolbox/frame.h"
 
 namespace tabulon {
 

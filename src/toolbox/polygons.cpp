@@ -11,7 +11,7 @@
 // The screen has no work of its own to do when it comes to the top; whatever was drawn stays.
 // Only after it has shown Form46 does coming back (Form46's "Repetir" shows it) give it back its
 // normal look, so that the reminder needs to know nothing of this screen.
-#include "runtime/screen_kit.h"
+#include "toolbox/frame.h"
 
 #include <array>
 #include <string_view>

@@ -11,7 +11,7 @@
 //          cancelled, zero, no number) shows Form45, though "0,5" is half a metre; a base the
 //          regional reading cannot take ("2,97 m"), or a measure beyond the number range,
 //          shows Form19, and the measures shown before the failure keep their new values.
-#include "runtime/screen_kit.h"
+#include "toolbox/frame.h"
 
 #include <optional>
 #include <string>
@@ -117,7 +117,7 @@ constexpr ControlDesign value(std::string_view name, std::string_view caption, i
 }
 constexpr ControlDesign columnHead(std::string_view name, std::string_view caption, int l, int w)
 {
-    return value(name, caption, l, 1440, w).font({"MS Sans Serif", 8.25, Bold | Underline});
+    return value(name, caption, l, 1440, w).font(kSansBoldUnderlined);
 }
 constexpr ControlDesign way(std::string_view name, std::string_view caption, int l, int t, int w, NavStep step)
 {

@@ -11,7 +11,7 @@
 #include <array>
 #include <string_view>
 
-#include "runtime/screen_kit.h"
+#include "toolbox/frame.h"
 
 namespace tabulon {
 
@@ -32,23 +32,18 @@ constexpr std::string_view kStickNames[kSticks] = {
     "Label16",  //
 };
 
-constexpr ControlDesign note(std::string_view name, std::string_view caption, int l, int t, int w, int h, Rgb colour)
-{
-    return label(name, caption, l, t, w, h).centred().fore(colour).back(kNavy).font(kSansBold);
-}
-
-constexpr FontSpec kCommandFont{"MS Sans Serif", 13.5, Bold};
+constexpr FontSpec kCommandFont = kSansBold135;
 
 // clang-format off
 constexpr ControlDesign kOtherControls[] = {
     note("Label17", "Cada jugador puede borrar, en cada jugada,  uno, varios, o todos los palillos de una misma fila",
-         4875, 210, 2055, 975, kCyan),
+         4875, 210, 2055, 975, kCyan).font(kSansBold),
     note("Label31", "Pulse el rojo cuando termine la jugada el jugador rojo, y el azul cuando termine el jugador azul",
-         5115, 1290, 1575, 1215, kYellow).transparent(),
+         5115, 1290, 1575, 1215, kYellow).font(kSansBold).transparent(),
     label("Label32", "", 4935, 2370, 255, 255).back(kRed),  // the red square
     label("Label33", "", 6615, 2370, 255, 255).back(kCyan),  // the blue square
     label("Label34", "Juega el rojo", 4935, 2730, 1935, 290).centred().fore(kRed).back(kWhite).font(kSansBold975),
-    note("Label18", "Pierde el que tenga que borrar el último palillo", 5115, 3090, 1575, 615, kCyan),
+    note("Label18", "Pierde el que tenga que borrar el último palillo", 5115, 3090, 1575, 615, kCyan).font(kSansBold),
     note("Label19", "REPETIR", 915, 3270, 1335, 375, kYellow).font(kCommandFont),
     note("Label20", "INDICE", 2475, 3270, 1095, 375, kYellow).font(kCommandFont).go(show("Form5")),
     note("Label21", "SALIR", 3915, 3270, 855, 375, kYellow).font(kCommandFont).go(end()),

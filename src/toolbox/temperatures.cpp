@@ -4,7 +4,7 @@
 // the bottom is converted into the other on a click into it, with no drawing. The conversions
 // and the bars' ends are in toolbox/thermometers.h. No activation work: values and bars stay
 // between visits.
-#include "runtime/screen_kit.h"
+#include "toolbox/frame.h"
 
 #include <string>
 
@@ -14,10 +14,6 @@ namespace tabulon {
 
 namespace {
 
-constexpr ControlDesign note(std::string_view name, std::string_view caption, int l, int t, int w, int h, Rgb colour)
-{
-    return label(name, caption, l, t, w, h).centred().fore(colour).back(kNavy);
-}
 constexpr ControlDesign mark(std::string_view name, std::string_view caption, int l, int t, int w)
 {
     return label(name, caption, l, t, w, 255).fore(kYellow).back(kNavy).font(kSansBold);

@@ -4,7 +4,7 @@
 // difference of solar time is printed between the two cyan lines as hours, minutes and
 // seconds, with no singular forms. A pick alone changes nothing until the next click, and
 // the screen has no activation work: picks and result stay between visits.
-#include "runtime/screen_kit.h"
+#include "toolbox/frame.h"
 
 #include <string>
 
@@ -15,16 +15,10 @@ namespace tabulon {
 namespace {
 
 constexpr FontSpec kScreenFont = kSansBold975;
-constexpr FontSpec kHeadingFont{"MS Sans Serif", 9.75, Bold | Underline};
 
 constexpr ControlDesign heading(std::string_view name, std::string_view caption, int left, int top, Rgb colour)
 {
-    return label(name, caption, left, top, 1575, 255).fore(colour).back(kNavy).font(kHeadingFont);
-}
-constexpr ControlDesign note(std::string_view name, std::string_view caption, int left, int top, int width, int height,
-                             Rgb colour)
-{
-    return label(name, caption, left, top, width, height).centred().fore(colour).back(kNavy);
+    return label(name, caption, left, top, 1575, 255).fore(colour).back(kNavy).font(kSansBoldUnderlined975);
 }
 // One-row lists: the user scrolls to a value and clicks it.
 constexpr ControlDesign choice(std::string_view name, int left, int top, int width)
@@ -42,7 +36,7 @@ constexpr ControlDesign kControls[] = {
     heading("Label4", "Grados 2º", 375, 1560, kLime),
     heading("Label5", "Minutos 2º", 375, 2070, kLime),
     heading("Label6", "Segundos 2º", 375, 2520, kLime),
-    label("Label7", "Diferencia ", 360, 2970, 1575, 255).fore(kCyan).back(kNavy).font(kHeadingFont),
+    label("Label7", "Diferencia ", 360, 2970, 1575, 255).fore(kCyan).back(kNavy).font(kSansBoldUnderlined975),
     note("Label21", "Elija dos puntos del Globo", 3360, 150, 3855, 255, kWhite),
     note("Label8", "Haga 'Click' en la cifra después de seleccionada", 3360, 480, 3855, 495, kCyan),
     note("Label9", "Lo mismo con Este y Oeste", 3360, 1080, 3855, 255, kCyan),

@@ -1,0 +1,22 @@
+// Form46, the polygon tool's reminder. "Repetir" shows the polygon screen, which gives itself
+// back its normal look.
+#include "menus/confirmation.h"
+
+namespace tabulon {
+
+namespace {
+
+// clang-format off
+constexpr ControlDesign kControls[] = {
+    confirmationQuestion("Label1", "¿ Ha elegido el número de lados y hecho 'Click' sobre él ?", 1035, 1290, 5175,
+                         255),
+    choice("Command1", "Repetir", 1755, 2130, 3735, 495).go(show("Form15")),
+};
+// clang-format on
+constexpr ScreenDesign kDesign = confirmationScreen("Form46", kControls);
+
+}  // namespace
+
+void registerPolygonReminder(Runtime& runtime) { runtime.add(kDesign); }
+
+}  // namespace tabulon

@@ -1,0 +1,25 @@
+# Writes the example of the screen kit's header comment (from its first "//   #include" line to
+# its "//   }  // namespace tabulon") as a source file.
+#   cmake -DHEADER=<screen_kit.h> -DOUTPUT=<file.cpp> -P extract.cmake
+
+file(READ "${HEADER}" text)
+set(last "//   }  // namespace tabulon\n")
+string(FIND "${text}" "//   #include" begin)
+string(FIND "${text}" "${last}" end)
+if(begin EQUAL -1 OR end LESS begin)
+  message(FATAL_ERROR "${HEADER}: no example found")
+endif()
+string(LENGTH "${last}" length)
+math(EXPR length "${end} + ${length} - ${begin}")
+string(SUBSTRING "${text}" ${begin} ${length} code)
+string(PREPEND code "\n")
+if(code MATCHES "\n[^/]|\n/[^/]")
+  message(FATAL_ERROR "${HEADER}: a line of the example is not a comment")
+endif()
+string(REGEX REPLACE "\n//   " "\n" code "${code}")
+string(REGEX REPLACE "\n//\n" "\n\n" code "${code}")
+string(REGEX REPLACE "\n//\n" "\n\n" code "${code}")
+string(SUBSTRING "${code}" 1 -1 code)
+file(WRITE "${OUTPUT}.new" "${code}")
+file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.new")
