@@ -47,7 +47,7 @@ public:
         : Screen(runtime, design)
     {
         for (const ControlDesign& c : design.controls) {
-            const QString name = QString::fromUtf8(c.name.data(), qsizetype(c.name.size()));
+            const QString name = qs(c.name);
             if (c.kind != Kind::Shape)
                 on(c.name, [&clicks, name] { ++clicks[name]; });
         }

@@ -14,6 +14,7 @@
 #include "runtime/screen_kit.h"
 
 using tabulon::DrawOp;
+using tabulon::qs;
 using tabulon::Screen;
 using tabulon::testing::TestApp;
 
@@ -111,10 +112,7 @@ bool classicIsPrime(int p)
 }
 
 // A number item as printed: its sign blank, its digits, a trailing blank.
-QString numberItem(double n)
-{
-    return QLatin1Char(' ') + QString::fromStdString(tabulon::numberText(n)) + QLatin1Char(' ');
-}
+QString numberItem(double n) { return QLatin1Char(' ') + qs(tabulon::numberText(n)) + QLatin1Char(' '); }
 
 Printed classicLines(double n)
 {
@@ -259,8 +257,7 @@ void TestFactorisation::answers()
     const Screen& tool = app.screen("Form12");
     const Printed printed = printedOf(tool);
     // The answer as typed, also when it is refused.
-    QCOMPARE(QString::fromStdString(app.control("Form12", "Label2").caption()),
-             answer == kCancelled ? QString() : answer);
+    QCOMPARE(qs(app.control("Form12", "Label2").caption()), answer == kCancelled ? QString() : answer);
 
     if (outcome == "lines") {
         QCOMPARE(app.active(), QString("Form12"));
@@ -391,10 +388,7 @@ void TestFactorisation::waysOut()
     });
     app.answer("9409");
 
-    app.click(screen.toStdString(), control.toStdString());
-
-    QCOMPARE(app.runtime.ended(), visible.isEmpty());
-    QCOMPARE(app.visible(), visible);
+    QCOMPARE(app.leadsTo(screen.toStdString(), control.toStdString()), visible);
     QCOMPARE(atPrompt.size(), std::size_t(prompts));
     for (const AtPrompt& p : atPrompt) {
         QCOMPARE(p.drawn, std::size_t(0));

@@ -290,10 +290,7 @@ void TestPrimes::waysOut()
     });
     app.answer("23,30");
 
-    app.click(screen.toStdString(), control.toStdString());
-
-    QCOMPARE(app.runtime.ended(), visible.isEmpty());
-    QCOMPARE(app.visible(), visible);
+    QCOMPARE(app.leadsTo(screen.toStdString(), control.toStdString()), visible);
     QCOMPARE(drawnAtPrompt, std::vector<std::size_t>(std::size_t(prompts), 0));
     if (prompts > 0)
         QCOMPARE(listingOf(app.screen("Form10")), QStringLiteral("0: 29"));

@@ -17,13 +17,11 @@
 
 using tabulon::DrawOp;
 using tabulon::PyramidMeasure;
+using tabulon::qs;
 using tabulon::Screen;
 using tabulon::testing::TestApp;
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // A prompt closed with Cancel, in the tables of answers.
 const QString kCancelled = QStringLiteral("<cancel>");
