@@ -20,6 +20,9 @@
 
 namespace tabulon::testing {
 
+// The text that stands for Cancel in a table of answers.
+inline const QString kCancelled = QStringLiteral("<cancel>");
+
 class TestApp {
 public:
     TestApp() : runtime(services)
@@ -77,6 +80,14 @@ public:
     }
     void answer(const QString& text) { services.queueAnswer(text); }
     void cancel() { services.queueCancel(); }
+    // The answer to the next prompt, or Cancel for a null text or kCancelled.
+    void reply(const QString& text)
+    {
+        if (text.isNull() || text == kCancelled)
+            cancel();
+        else
+            answer(text);
+    }
     void wait(int ms) { services.advance(ms); }
 
     QString active() const

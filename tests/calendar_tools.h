@@ -40,32 +40,23 @@ inline const CalendarToolEntry& calendarTool(const QString& tool)
 inline QString entryOf(const QString& tool) { return QString::fromLatin1(calendarTool(tool).entry); }
 inline QString defaultOf(const QString& tool) { return QString::fromLatin1(calendarTool(tool).defaultAnswer); }
 
-// Queues `answer` for the next prompt; a null text cancels it.
-inline void queueAnswer(TestApp& app, const QString& answer)
-{
-    if (answer.isNull())
-        app.cancel();
-    else
-        app.answer(answer);
-}
-
 // The application with the calendar index up, events cleared; a click on `entry` opens a tool,
-// whose prompt is answered with `answer`.
+// whose prompt is answered with `answer` (a null text cancels it).
 inline void openFrom(TestApp& app, const QString& entry, const QString& answer)
 {
     app.start();
     app.open("Form13");
     app.clearEvents();
-    queueAnswer(app, answer);
+    app.reply(answer);
     app.click("Form13", entry.toStdString());
 }
 
 inline void openTool(TestApp& app, const QString& tool, const QString& answer) { openFrom(app, entryOf(tool), answer); }
 
-// "Repetir" with an answer.
+// "Repetir" with an answer (a null text cancels).
 inline void repeat(TestApp& app, const QString& tool, const QString& answer)
 {
-    queueAnswer(app, answer);
+    app.reply(answer);
     app.click(tool.toStdString(), "Command1");
 }
 

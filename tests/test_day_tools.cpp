@@ -456,7 +456,7 @@ void TestDayTools::aboveLeapYearAsksAgain()
     });
     app.clearEvents();
     for (const QString& answer : answers)
-        answer.isNull() ? app.cancel() : app.answer(answer);
+        app.reply(answer);
     app.click("Form24", "Command1");
 
     QCOMPARE(seen, duringPrompts);

@@ -16,22 +16,13 @@
 using tabulon::DrawOp;
 using tabulon::qs;
 using tabulon::Screen;
+using tabulon::testing::kCancelled;
 using tabulon::testing::TestApp;
 
 namespace {
 
-const QString kCancelled = QStringLiteral("<cancel>");
-
 constexpr double kLinesX = 2300, kFirstLineY = 300, kNoteX = 4000;
 const QString kNote = QStringLiteral("      Es número primo");
-
-void queue(TestApp& app, const QString& answer)
-{
-    if (answer == kCancelled)
-        app.cancel();
-    else
-        app.answer(answer);
-}
 
 // Start screen, Numerina's cover and index, then the index entry of the tool, which asks at
 // once and is answered with `answer`.
@@ -41,7 +32,7 @@ void openFactorisation(TestApp& app, const QString& answer)
     app.click("Form1", "Label18");  // "Seguir": the program menu
     app.click("Form1", "Label4");  // "Numerina"
     app.click("Form4", "Command2");  // "Indice"
-    queue(app, answer);
+    app.reply(answer);
     app.click("Form5", "Label3");  // "Descomposición de un número hasta 9999"
 }
 

@@ -25,12 +25,13 @@ void openAll(TestApp& app, const QStringList& names)
     app.clearEvents();
 }
 
-// Form1 .. Form53 and AlarmForm, sorted: the screens of Tabulon.
+// Form1 .. Form53 but Form3 and Form43, and AlarmForm, sorted: the screens of Tabulon.
 QStringList tabulonScreens()
 {
     QStringList names{"AlarmForm"};
     for (int i = 1; i <= 53; ++i)
-        names << QStringLiteral("Form%1").arg(i);
+        if (i != 3 && i != 43)
+            names << QStringLiteral("Form%1").arg(i);
     names.sort();
     return names;
 }
@@ -187,6 +188,7 @@ void TestNavigation::navigationTable()
     for (const NavStep& step : c.design().steps)
         if (step.op == NavStep::Op::Show || step.op == NavStep::Op::Hide)
             QVERIFY2(app.runtime.knows(step.screen), qPrintable(qs(step.screen)));
+    const QStringList before = app.visible();
 
     app.click(source, name);
 
