@@ -14,10 +14,14 @@
 
 #include "runtime/runtime.h"
 #include "runtime/scripted_services.h"
+#include "runtime/text.h"
 #include "runtime/user_input.h"
 #include "suite/all_screens.h"
 
 namespace tabulon::testing {
+
+// The text that stands for Cancel in a table of answers.
+inline const QString kCancelled = QStringLiteral("<cancel>");
 
 class TestApp {
 public:
@@ -68,32 +72,53 @@ public:
     }
 
     // Shows a screen as a handler would, so that its activation runs before the test goes on.
-    void open(std::string_view screenName)
+    Screen& open(std::string_view screenName)
     {
         Screen& s = runtime.screen(screenName);
         runtime.dispatch(s, "test", [&s] { s.show(); });
+        return s;
     }
     void answer(const QString& text) { services.queueAnswer(text); }
     void cancel() { services.queueCancel(); }
+    // The answer to the next prompt, or Cancel for a null text or kCancelled.
+    void reply(const QString& text)
+    {
+        if (text.isNull() || text == kCancelled)
+            cancel();
+        else
+            answer(text);
+    }
     void wait(int ms) { services.advance(ms); }
 
     QString active() const
     {
         const Screen* s = runtime.activeScreen();
-        return s ? QString::fromUtf8(s->name().data(), qsizetype(s->name().size())) : QString();
+        return s ? qs(s->name()) : QString();
     }
     // Visible screens, top first.
     QStringList visible() const
     {
         QStringList names;
         for (const Screen* s : runtime.visibleScreens())
-            names << QString::fromUtf8(s->name().data(), qsizetype(s->name().size()));
+            names << qs(s->name());
         return names;
     }
     bool isVisible(std::string_view name) const
     {
         const Screen* s = runtime.findCreated(name);
         return s && s->visible();
+    }
+    // Where a way out of a screen leads: the screens visible after the click on it, top first;
+    // none once the application has ended. An ended application that still shows a screen, or
+    // a running one that shows none, says so in the first line.
+    QStringList leadsTo(std::string_view screenName, std::string_view name)
+    {
+        click(screenName, name);
+        QStringList screens = visible();
+        if (runtime.ended() != screens.isEmpty())
+            screens.prepend(runtime.ended() ? QStringLiteral("ended, yet showing")
+                                            : QStringLiteral("running, showing none"));
+        return screens;
     }
 
     // The events of one kind ("prompt", "activate", ...), in order.

@@ -23,7 +23,7 @@ namespace {
 
 QString nameOf(const Control& c)
 {
-    QString n = QString::fromUtf8(c.name().data(), qsizetype(c.name().size()));
+    QString n = qs(c.name());
     if (c.index() >= 0)
         n += QStringLiteral("(%1)").arg(c.index());
     return n;
@@ -152,10 +152,10 @@ QString state(TestApp& app)
         const Screen* s = app.runtime.findCreated(name);
         if (!s || !s->visible())
             continue;
-        out << QString::fromStdString(name) << s->surface().dump();
+        out << qs(name) << s->surface().dump();
         for (const auto& c : s->controls())
             out << QStringLiteral("%1 %2|%3|%4|%5|%6")
-                       .arg(nameOf(*c), QString::fromStdString(c->caption()), QString::fromStdString(c->text()))
+                       .arg(nameOf(*c), qs(c->caption()), qs(c->text()))
                        .arg(c->value())
                        .arg(c->listIndex())
                        .arg(c->visible());
@@ -187,7 +187,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("screen");
         TestApp app;
         for (const std::string& name : app.runtime.screenNames())
-            QTest::newRow(name.c_str()) << QString::fromStdString(name);
+            QTest::newRow(name.c_str()) << qs(name);
     }
 
     // Tab visits each acting control once, top to bottom and left to right, and comes round to
@@ -546,8 +546,7 @@ private Q_SLOTS:
             } else {
                 clickWidget(t);
             }
-            const QString shown
-                = control.isEmpty() ? readingLines(s).join('|') : QString::fromStdString(controlOf(s, control).text());
+            const QString shown = control.isEmpty() ? readingLines(s).join('|') : qs(controlOf(s, control).text());
             QVERIFY2(!shown.isEmpty(), "no result");
             if (!result.isEmpty())
                 QVERIFY2(shown.contains(result), qPrintable(shown));

@@ -3,10 +3,12 @@
 #include <QtTest>
 
 #include "alarm/alarm.h"
+#include "runtime/text.h"
 
 using tabulon::AlarmAnswer;
 using tabulon::AlarmState;
 using tabulon::DateTime;
+using tabulon::qs;
 
 Q_DECLARE_METATYPE(AlarmAnswer)
 
@@ -28,8 +30,6 @@ AlarmState alarmOf(const QString& answer)
     tabulon::setAlarm(state, answer.toStdString());
     return state;
 }
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 

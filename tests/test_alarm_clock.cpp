@@ -8,20 +8,12 @@
 #include "runtime/application.h"
 #include "runtime/widgets.h"
 
+using tabulon::qs;
 using tabulon::Screen;
 using tabulon::WindowState;
 using tabulon::testing::TestApp;
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-// Shows a screen as a handler would, so its activation runs before the test goes on.
-void open(TestApp& app, std::string_view name)
-{
-    Screen& s = app.screen(name);
-    app.runtime.dispatch(s, "test", [&s] { s.show(); });
-}
 
 // The application at the given time of day, with Fechario's cover up; after `phaseMs` more
 // the user opens the clock through "Alarma" and "Marcar hora" (its timer starts then).
@@ -29,7 +21,7 @@ void openClock(TestApp& app, int h, int m, int s, int phaseMs = 0)
 {
     app.start();
     app.services.setClock(h, m, s);
-    open(app, "Form11");
+    app.open("Form11");
     app.wait(phaseMs);
     app.click("Form11", "Command4");
     app.click("Form51", "Command1");
@@ -98,7 +90,7 @@ void TestAlarmClock::everyCoverOpensTheClock()
     QFETCH(QString, alarma);
     TestApp app;
     app.start();
-    open(app, cover.toStdString());
+    app.open(cover.toStdString());
     app.click(cover.toStdString(), alarma.toStdString());
     QCOMPARE(app.active(), QString("Form51"));
     app.click("Form51", "Command1");  // "Marcar hora"
@@ -281,7 +273,7 @@ void TestAlarmClock::noMarcarBeforeAnyClock()
     TestApp app;
     app.start();
     app.services.setClock(8, 0, 0);
-    open(app, "Form30");
+    app.open("Form30");
     app.click("Form30", "Command6");
     app.click("Form51", "Command2");
     QCOMPARE(app.visible(), (QStringList{"Form30", "Form1"}));

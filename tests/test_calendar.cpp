@@ -5,27 +5,16 @@
 #include <chrono>
 
 #include "calendar/calendar.h"
+#include "test_helpers.h"
 
 using namespace tabulon;
+using tabulon::testing::failureOf;
 namespace chr = std::chrono;
 
 Q_DECLARE_METATYPE(tabulon::FailureKind)
 Q_DECLARE_METATYPE(std::optional<tabulon::FailureKind>)
 
 namespace {
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
-// The failure a call ends with, or nothing.
-template <class F> std::optional<FailureKind> failureOf(F&& call)
-{
-    try {
-        call();
-    } catch (const RuntimeFailure& f) {
-        return f.kind();
-    }
-    return std::nullopt;
-}
 
 // The sheet's 37 cells as one text, "|" between cells: "|||1|2|...".
 QString cellsText(const MonthSheet& sheet)

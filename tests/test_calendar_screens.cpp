@@ -1,24 +1,23 @@
 // The weekday tool Form20 and the month sheet Form21 in the whole application: their prompts,
-// the zero check and Form48, the failures that lead to Form19, their results, the three
-// buttons, and every day and month from 15 October 1582 to 2400 against std::chrono.
+// the zero check and Form48, the failures that lead to Form19, their results, and every day and
+// month from 15 October 1582 to 2400 against std::chrono; and the three buttons of every
+// calendar tool.
 #include <QtTest>
 
 #include <chrono>
 
-#include "app_fixture.h"
-#include "calendar/date_entry.h"
+#include "calendar_tools.h"
 #include "runtime/application.h"
 
-using tabulon::CalendarTool;
 using tabulon::qs;
 using tabulon::Screen;
+using tabulon::testing::defaultOf;
+using tabulon::testing::openTool;
+using tabulon::testing::repeat;
 using tabulon::testing::TestApp;
 namespace chr = std::chrono;
 
 namespace {
-
-// The entries of the calendar index that open the two tools.
-QString entryOf(const QString& tool) { return tool == "Form20" ? "Label24" : "Label16"; }
 
 const char* const kWeekdayPrompt
     = "Introduzca día, mes en fecha (ambos de dos dígitos), y año (cuatro dígitos sin  el punto) Tenga en cuenta que "
@@ -27,30 +26,6 @@ const char* const kWeekdayPrompt
       "días Abril, Junio, Septiembre y Noviembre. Sepárelos con una coma dd,mm,aaaa";
 const char* const kSheetPrompt
     = "Escriba el mes y el año, de dos y cuatro dígitos, sin punto, y separados por una coma mm,aaaa";
-
-QString defaultOf(const QString& tool) { return tool == "Form20" ? "09,01,1827" : "07,1999"; }
-
-// The application with the calendar index up and the tool opened from it, answered with
-// `answer` (a null text cancels the prompt).
-void openTool(TestApp& app, const QString& tool, const QString& answer)
-{
-    app.start();
-    Screen& index = app.screen("Form13");
-    app.runtime.dispatch(index, "test", [&index] { index.show(); });
-    app.clearEvents();
-    if (answer.isNull())
-        app.cancel();
-    else
-        app.answer(answer);
-    app.click("Form13", entryOf(tool).toStdString());
-}
-
-// "Repetir" with an answer.
-void repeat(TestApp& app, const QString& tool, const QString& answer)
-{
-    app.answer(answer);
-    app.click(tool.toStdString(), "Command1");
-}
 
 QString caption(TestApp& app, const char* screen, const QString& name)
 {
@@ -181,12 +156,12 @@ void TestCalendarScreens::zeroCheckShowsCancelScreen()
 void TestCalendarScreens::buttons_data()
 {
     QTest::addColumn<QString>("tool");
-    QTest::newRow("Form20") << "Form20";
-    QTest::newRow("Form21") << "Form21";
+    for (const auto& tool : tabulon::testing::kCalendarTools)
+        QTest::newRow(tool.tool) << QString(tool.tool);
 }
 
-// "Repetir" asks at once without hiding anything; "Indice" brings the index over the tool
-// without asking; "Salir" ends.
+// On every calendar tool, "Repetir" asks at once without hiding anything; "Indice" brings the
+// index over the tool without asking; "Salir" ends.
 void TestCalendarScreens::buttons()
 {
     QFETCH(QString, tool);
@@ -380,35 +355,38 @@ void TestCalendarScreens::sundayColumnIsRed()
     QCOMPARE(sheet.control("Label49").backColor(), 0xFF0000u);
 }
 
-// Every date from the first Gregorian day to 31 December 2400, typed as dd,mm,aaaa, gets its
-// weekday's name from the screen's own steps (field cutting, zero check, computation).
+// Every date from the first Gregorian day to 31 December 2400, typed as dd,mm,aaaa into the
+// prompt of "Repetir", gets its weekday's name.
 void TestCalendarScreens::everyDayHasItsWeekday()
 {
     static constexpr std::string_view kNames[]
         = {"DOMINGO", "Lunes", "Martes", "Miércoles", "Jueves", "Viernes", "Sábado"};
     TestApp app;
-    auto& tool = dynamic_cast<CalendarTool&>(app.screen("Form20"));
-    const auto& weekday = tool.control("Label1");
+    openTool(app, "Form20", defaultOf("Form20"));
+    const auto& weekday = app.control("Form20", "Label1");
     const chr::sys_days last = chr::year{2400} / chr::December / 31;
     char answer[16];
     for (chr::sys_days day = chr::year{1582} / chr::October / 15; day <= last; day += chr::days{1}) {
         const chr::year_month_day ymd{day};
         std::snprintf(answer, sizeof answer, "%02u,%02u,%04d", unsigned(ymd.day()), unsigned(ymd.month()),
                       int(ymd.year()));
-        tool.respond(answer);
-        if (weekday.caption() != kNames[chr::weekday{day}.c_encoding()])
+        repeat(app, "Form20", QString::fromLatin1(answer));
+        app.clearEvents();
+        if (app.active() != "Form20" || weekday.caption() != kNames[chr::weekday{day}.c_encoding()])
             QFAIL(answer);
     }
 }
 
-// Every month from October 1582 to December 2400, typed as mm,aaaa, gets its sheet.
+// Every month from October 1582 to December 2400, typed as mm,aaaa into the prompt of
+// "Repetir", gets its sheet.
 void TestCalendarScreens::everyMonthHasItsSheet()
 {
     static constexpr std::string_view kNames[]
         = {"Enero", "Febrero", "Marzo",      "Abril",   "Mayo",      "Junio",
            "Julio", "Agosto",  "Septiembre", "Octubre", "Noviembre", "Diciembre"};
     TestApp app;
-    auto& tool = dynamic_cast<CalendarTool&>(app.screen("Form21"));
+    openTool(app, "Form21", defaultOf("Form21"));
+    Screen& tool = app.screen("Form21");
     std::vector<const tabulon::Control*> cells;
     for (int k = 1; k <= 42; ++k)
         cells.push_back(&tool.control("Label" + std::to_string(k)));
@@ -419,7 +397,10 @@ void TestCalendarScreens::everyMonthHasItsSheet()
     for (chr::year_month ym = chr::year{1582} / chr::October; ym <= chr::year{2400} / chr::December;
          ym += chr::months{1}) {
         std::snprintf(answer, sizeof answer, "%02u,%04d", unsigned(ym.month()), int(ym.year()));
-        tool.respond(answer);
+        repeat(app, "Form21", QString::fromLatin1(answer));
+        app.clearEvents();
+        if (app.active() != "Form21")
+            QFAIL(answer);
         const int first = firstCell(ym);
         const int length = monthLength(ym);
         const int from = ym == chr::year{1582} / chr::October ? 15 : 1;

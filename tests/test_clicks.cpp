@@ -47,7 +47,7 @@ public:
         : Screen(runtime, design)
     {
         for (const ControlDesign& c : design.controls) {
-            const QString name = QString::fromUtf8(c.name.data(), qsizetype(c.name.size()));
+            const QString name = qs(c.name);
             if (c.kind != Kind::Shape)
                 on(c.name, [&clicks, name] { ++clicks[name]; });
         }
@@ -227,8 +227,7 @@ private Q_SLOTS:
         QFETCH(QString, cover);
         testing::TestApp app;
         app.start();
-        Screen& s = app.screen(cover.toStdString());
-        app.runtime.dispatch(s, QStringLiteral("test"), [&] { s.show(); });
+        Screen& s = app.open(cover.toStdString());
         QWidget* box = s.control("Check1").widget();
         QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
         QCOMPARE(s.control("Check1").value(), 1);

@@ -15,6 +15,7 @@
 #include "runtime/application.h"
 
 using tabulon::Control;
+using tabulon::qs;
 using tabulon::testing::TestApp;
 
 namespace {
@@ -34,7 +35,7 @@ void openCoordinates(TestApp& app)
     app.click("Form5", "Label9");  // "Conversión de coordenadas"
 }
 
-QString text(TestApp& app, std::string_view box) { return QString::fromStdString(app.control("Form49", box).text()); }
+QString text(TestApp& app, std::string_view box) { return qs(app.control("Form49", box).text()); }
 
 // The texts of some boxes, joined by "|".
 QString texts(TestApp& app, std::initializer_list<std::string_view> boxes)
@@ -361,10 +362,7 @@ void TestCoordinates::waysOut()
     else
         fill(app, {"Text8", "Text9"}, {"10", "30"});
 
-    app.click(screen.toStdString(), control.toStdString());
-
-    QCOMPARE(app.runtime.ended(), visible.isEmpty());
-    QCOMPARE(app.visible(), visible);
+    QCOMPARE(app.leadsTo(screen.toStdString(), control.toStdString()), visible);
     if (visible.isEmpty())
         return;
     if (app.active() != "Form49")
@@ -442,7 +440,7 @@ void TestCoordinates::roundTrips()
 {
     QFETCH(double, x);
     QFETCH(double, y);
-    const auto typed = [](double v) { return QString::fromStdString(tabulon::numberText(v)); };
+    const auto typed = [](double v) { return qs(tabulon::numberText(v)); };
 
     TestApp app;
     openCoordinates(app);

@@ -1,73 +1,31 @@
 // The days between two dates (Form22), the day of the year both ways (Form23, Form24) and
 // Easter Sunday (Form25) in the whole application, opened from the calendar index and driven
 // by clicks: their prompts, the zero check and Form48, the failures that lead to Form19, their
-// results, the three buttons, the repeated prompt of Form24, and three properties: Form22
-// against std::chrono for random date pairs, Form23 and Form24 as inverses for every day of a
-// common and a leap year, and Form25's printed line.
+// results, the repeated prompt of Form24, and three properties: Form22 against std::chrono for
+// random date pairs, Form23 and Form24 as inverses for every day of a common and a leap year,
+// and Form25's printed line.
 #include <QtTest>
 
 #include <chrono>
 #include <random>
 
-#include "app_fixture.h"
+#include "calendar_tools.h"
 #include "runtime/application.h"
 #include "runtime/fonts.h"
 #include "runtime/text.h"
 
 using tabulon::qs;
 using tabulon::Screen;
+using tabulon::testing::defaultOf;
+using tabulon::testing::openFrom;
+using tabulon::testing::openTool;
+using tabulon::testing::repeat;
 using tabulon::testing::TestApp;
 namespace chr = std::chrono;
 
 namespace {
 
-// The entries of the calendar index that open the four tools.
-QString entryOf(const QString& tool)
-{
-    if (tool == "Form22")
-        return "Label17";
-    if (tool == "Form23")
-        return "Label18";
-    return tool == "Form24" ? "Label19" : "Label20";
-}
-
-QString defaultOf(const QString& tool)
-{
-    if (tool == "Form22")
-        return "03,07,1932,16,03,2007";
-    if (tool == "Form23")
-        return "21,04";
-    return tool == "Form24" ? "184" : "1997";
-}
-
 const QStringList kTools{"Form22", "Form23", "Form24", "Form25"};
-
-// The application with the calendar index up; a click on `entry` opens the tool, which is
-// answered with `answer` (a null text cancels the prompt).
-void openFrom(TestApp& app, const QString& entry, const QString& answer)
-{
-    app.start();
-    Screen& index = app.screen("Form13");
-    app.runtime.dispatch(index, "test", [&index] { index.show(); });
-    app.clearEvents();
-    if (answer.isNull())
-        app.cancel();
-    else
-        app.answer(answer);
-    app.click("Form13", entry.toStdString());
-}
-
-void openTool(TestApp& app, const QString& tool, const QString& answer) { openFrom(app, entryOf(tool), answer); }
-
-// "Repetir" with an answer (a null text cancels).
-void repeat(TestApp& app, const QString& tool, const QString& answer)
-{
-    if (answer.isNull())
-        app.cancel();
-    else
-        app.answer(answer);
-    app.click(tool.toStdString(), "Command1");
-}
 
 QString caption(TestApp& app, const QString& screen, const QString& name)
 {
@@ -123,8 +81,6 @@ private Q_SLOTS:
     void zeroCheckShowsCancelScreen();
     void failuresShowRetypeScreen_data();
     void failuresShowRetypeScreen();
-    void buttons_data();
-    void buttons();
     void differences_data();
     void differences();
     void differencesAgainstChrono();
@@ -286,36 +242,6 @@ void TestDayTools::failuresShowRetypeScreen()
     QCOMPARE(app.eventsOf("prompt").size(), std::size_t(1));
     QCOMPARE(app.active(), tool);
     QCOMPARE(toolState(app, tool), before);
-}
-
-void TestDayTools::buttons_data()
-{
-    QTest::addColumn<QString>("tool");
-    for (const QString& tool : kTools)
-        QTest::newRow(qPrintable(tool)) << tool;
-}
-
-// "Repetir" asks at once without hiding anything; "Indice" brings the index over the tool
-// without asking; "Salir" ends.
-void TestDayTools::buttons()
-{
-    QFETCH(QString, tool);
-    const std::string name = tool.toStdString();
-
-    TestApp app;
-    openTool(app, tool, defaultOf(tool));
-    app.clearEvents();
-    repeat(app, tool, defaultOf(tool));
-    QCOMPARE(app.trail(), (QStringList{"prompt"}));
-    QCOMPARE(app.active(), tool);
-
-    app.clearEvents();
-    app.click(name, "Command2");
-    QVERIFY(app.eventsOf("prompt").empty());
-    QCOMPARE(app.visible().mid(0, 2), (QStringList{"Form13", tool}));
-
-    app.click(name, "Command3");
-    QVERIFY(app.runtime.ended());
 }
 
 void TestDayTools::differences_data()
@@ -530,7 +456,7 @@ void TestDayTools::aboveLeapYearAsksAgain()
     });
     app.clearEvents();
     for (const QString& answer : answers)
-        answer.isNull() ? app.cancel() : app.answer(answer);
+        app.reply(answer);
     app.click("Form24", "Command1");
 
     QCOMPARE(seen, duringPrompts);

@@ -20,7 +20,7 @@ namespace {
 
 QString nameOf(const Control& c)
 {
-    QString name = QString::fromUtf8(c.name().data(), qsizetype(c.name().size()));
+    QString name = qs(c.name());
     if (c.index() >= 0)
         name += QStringLiteral("(%1)").arg(c.index());
     return name;
@@ -138,7 +138,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("screen");
         TestApp app;
         for (const std::string& name : app.runtime.screenNames())
-            QTest::newRow(name.c_str()) << QString::fromStdString(name);
+            QTest::newRow(name.c_str()) << qs(name);
     }
     void labelCaptionsFitTheirBoxes()
     {
@@ -243,9 +243,7 @@ private Q_SLOTS:
         QFETCH(QString, result);
         TestApp app;
         QStringList output;
-        ScriptDriver driver(app.runtime, app.services, [&output](std::string_view line) {
-            output << QString::fromUtf8(line.data(), qsizetype(line.size()));
-        });
+        ScriptDriver driver(app.runtime, app.services, [&output](std::string_view line) { output << qs(line); });
         for (const QString& line : script)
             driver.feed(line.toStdString());
         QVERIFY2(driver.exitStatus() == 0, qPrintable(output.join('\n')));
@@ -303,10 +301,8 @@ private Q_SLOTS:
             if (d.kind != Kind::Label || !d.autoSize || d.caption.empty() || c->fontSpec().points < 12)
                 continue;
             if (std::abs(c->width() - d.width) > 0.15 * d.width)
-                misfits << QStringLiteral("%1 is %2 twips wide, designed %3")
-                               .arg(QString::fromUtf8(d.name.data(), qsizetype(d.name.size())))
-                               .arg(c->width())
-                               .arg(d.width);
+                misfits
+                    << QStringLiteral("%1 is %2 twips wide, designed %3").arg(qs(d.name)).arg(c->width()).arg(d.width);
         }
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join("; ")));
     }

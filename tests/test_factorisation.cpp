@@ -14,23 +14,15 @@
 #include "runtime/screen_kit.h"
 
 using tabulon::DrawOp;
+using tabulon::qs;
 using tabulon::Screen;
+using tabulon::testing::kCancelled;
 using tabulon::testing::TestApp;
 
 namespace {
 
-const QString kCancelled = QStringLiteral("<cancel>");
-
 constexpr double kLinesX = 2300, kFirstLineY = 300, kNoteX = 4000;
 const QString kNote = QStringLiteral("      Es número primo");
-
-void queue(TestApp& app, const QString& answer)
-{
-    if (answer == kCancelled)
-        app.cancel();
-    else
-        app.answer(answer);
-}
 
 // Start screen, Numerina's cover and index, then the index entry of the tool, which asks at
 // once and is answered with `answer`.
@@ -40,7 +32,7 @@ void openFactorisation(TestApp& app, const QString& answer)
     app.click("Form1", "Label18");  // "Seguir": the program menu
     app.click("Form1", "Label4");  // "Numerina"
     app.click("Form4", "Command2");  // "Indice"
-    queue(app, answer);
+    app.reply(answer);
     app.click("Form5", "Label3");  // "Descomposición de un número hasta 9999"
 }
 
@@ -111,10 +103,7 @@ bool classicIsPrime(int p)
 }
 
 // A number item as printed: its sign blank, its digits, a trailing blank.
-QString numberItem(double n)
-{
-    return QLatin1Char(' ') + QString::fromStdString(tabulon::numberText(n)) + QLatin1Char(' ');
-}
+QString numberItem(double n) { return QLatin1Char(' ') + qs(tabulon::numberText(n)) + QLatin1Char(' '); }
 
 Printed classicLines(double n)
 {
@@ -259,8 +248,7 @@ void TestFactorisation::answers()
     const Screen& tool = app.screen("Form12");
     const Printed printed = printedOf(tool);
     // The answer as typed, also when it is refused.
-    QCOMPARE(QString::fromStdString(app.control("Form12", "Label2").caption()),
-             answer == kCancelled ? QString() : answer);
+    QCOMPARE(qs(app.control("Form12", "Label2").caption()), answer == kCancelled ? QString() : answer);
 
     if (outcome == "lines") {
         QCOMPARE(app.active(), QString("Form12"));
@@ -391,10 +379,7 @@ void TestFactorisation::waysOut()
     });
     app.answer("9409");
 
-    app.click(screen.toStdString(), control.toStdString());
-
-    QCOMPARE(app.runtime.ended(), visible.isEmpty());
-    QCOMPARE(app.visible(), visible);
+    QCOMPARE(app.leadsTo(screen.toStdString(), control.toStdString()), visible);
     QCOMPARE(atPrompt.size(), std::size_t(prompts));
     for (const AtPrompt& p : atPrompt) {
         QCOMPARE(p.drawn, std::size_t(0));

@@ -11,11 +11,14 @@
 #include "core/random.h"
 #include "runtime/application.h"
 #include "runtime/screen_kit.h"
+#include "test_helpers.h"
 #include "toolbox/draws.h"
 
 using tabulon::DrawOp;
 using tabulon::PoolCoupon;
+using tabulon::qs;
 using tabulon::RandomSource;
+using tabulon::testing::SeededFractions;
 using tabulon::testing::TestApp;
 
 namespace {
@@ -39,19 +42,6 @@ struct ListedFractions {
                     calls << QStringLiteral("fraction");
                     return values[std::min(next++, values.size() - 1)];
                 }};
-    }
-};
-
-// The core generator in a state derived from `seed`, under a clock standing at `clock`.
-struct SeededFractions {
-    tabulon::RandomGenerator generator;
-    double clock;
-
-    SeededFractions(std::uint64_t seed, double clockSeconds) : clock(clockSeconds) { generator.reset(seed); }
-    RandomSource source()
-    {
-        return {[this] { return clock; }, [this](double s) { generator.reseed(s); },
-                [this] { return generator.next(); }};
     }
 };
 
@@ -123,8 +113,7 @@ QString printedColumns(const tabulon::Screen& screen)
 
 QString reservesShown(TestApp& app)
 {
-    return QString::fromStdString(app.control("Form44", "Label2").caption() + " "
-                                  + app.control("Form44", "Label3").caption());
+    return qs(app.control("Form44", "Label2").caption() + " " + app.control("Form44", "Label3").caption());
 }
 
 QString reservesOf(const PoolCoupon& coupon)
@@ -420,9 +409,7 @@ void TestFootballPool::waysOut()
 
     TestApp app;
     openPool(app);
-    app.click("Form44", control.toStdString());
-    QCOMPARE(app.runtime.ended(), visible.isEmpty());
-    QCOMPARE(app.visible(), visible);
+    QCOMPARE(app.leadsTo("Form44", control.toStdString()), visible);
 }
 
 QTEST_MAIN(TestFootballPool)

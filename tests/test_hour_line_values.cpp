@@ -19,20 +19,13 @@ using tabulon::testing::TestApp;
 
 namespace {
 
-// Shows a screen as a handler would, so its activation runs before the test goes on.
-void open(TestApp& app, std::string_view name)
-{
-    Screen& s = app.screen(name);
-    app.runtime.dispatch(s, "test", [&s] { s.show(); });
-}
-
 // The application with the sundial index and the value screen on top, as "Valores H" or
 // "Valores V" leaves them.
 void openValues(TestApp& app, const QString& screen)
 {
     app.start();
-    open(app, "Form30");
-    open(app, "Form31");
+    app.open("Form30");
+    app.open("Form31");
     app.click("Form31", screen == "Form32" ? "Command1" : "Command2");
     QCOMPARE(app.active(), screen);
     app.clearEvents();
@@ -363,7 +356,7 @@ void TestHourLineValues::activationClearsValuesKeepsChoices()
         app.click(name, "Label5");
 
     if (printing) {
-        open(app, "Form30");
+        app.open("Form30");
     } else {
         app.click(name, "Command2");  // "Portada "
         QCOMPARE(app.active(), QString("Form30"));

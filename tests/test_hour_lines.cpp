@@ -10,6 +10,7 @@
 #include <limits>
 #include <string>
 
+#include "runtime/text.h"
 #include "sundials/hour_lines.h"
 
 Q_DECLARE_METATYPE(tabulon::DialPlane)
@@ -19,11 +20,10 @@ namespace {
 using tabulon::DialChoice;
 using tabulon::DialPlane;
 using tabulon::PrintedLine;
+using tabulon::qs;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kDegree = 3.14159265358979323846 / 180;
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 QString joined(const std::vector<std::string>& items)
 {

@@ -10,10 +10,13 @@
 #include "app_fixture.h"
 #include "core/random.h"
 #include "runtime/application.h"
+#include "test_helpers.h"
 #include "toolbox/draws.h"
 
 using tabulon::LotteryNumbers;
+using tabulon::qs;
 using tabulon::RandomSource;
+using tabulon::testing::SeededFractions;
 using tabulon::testing::TestApp;
 
 Q_DECLARE_METATYPE(LotteryNumbers)
@@ -37,19 +40,6 @@ struct ListedFractions {
                     calls << QStringLiteral("fraction");
                     return values[std::min(next++, values.size() - 1)];
                 }};
-    }
-};
-
-// The core generator in a state derived from `seed`, under a clock standing at `clock`.
-struct SeededFractions {
-    tabulon::RandomGenerator generator;
-    double clock;
-
-    SeededFractions(std::uint64_t seed, double clockSeconds) : clock(clockSeconds) { generator.reset(seed); }
-    RandomSource source()
-    {
-        return {[this] { return clock; }, [this](double s) { generator.reseed(s); },
-                [this] { return generator.next(); }};
     }
 };
 
@@ -80,7 +70,7 @@ QString shownOn(TestApp& app)
 {
     QStringList parts;
     for (int i = 1; i <= 6; ++i)
-        parts << QString::fromStdString(app.control("Form14", "Label" + std::to_string(i)).caption());
+        parts << qs(app.control("Form14", "Label" + std::to_string(i)).caption());
     return parts.join(' ');
 }
 
@@ -323,9 +313,7 @@ void TestLottery::waysOut()
     TestApp app;
     openLottery(app);
     QCOMPARE(app.visible(), (QStringList{"Form14", "Form5", "Form4", "Form1"}));
-    app.click("Form14", control.toStdString());
-    QCOMPARE(app.runtime.ended(), visible.isEmpty());
-    QCOMPARE(app.visible(), visible);
+    QCOMPARE(app.leadsTo("Form14", control.toStdString()), visible);
 }
 
 QTEST_MAIN(TestLottery)

@@ -8,6 +8,7 @@
 #include "monkey.h"
 #include "protocol.h"
 #include "runtime/application.h"
+#include "runtime/text.h"
 #include "session.h"
 
 using namespace tabulon;
@@ -58,7 +59,7 @@ void TestMonkey::protocol()
 {
     QFETCH(QByteArray, line);
     QFETCH(QString, fault);
-    const QString found = QString::fromStdString(protocolFault(line.toStdString()));
+    const QString found = qs(protocolFault(line.toStdString()));
     if (fault.isEmpty())
         QVERIFY2(found.isEmpty(), qPrintable(found));
     else
@@ -93,7 +94,7 @@ void TestMonkey::reduce()
     };
     QStringList reduced;
     for (const std::string& l : reduceLines(input, fails))
-        reduced << QString::fromStdString(l);
+        reduced << qs(l);
     QCOMPARE(reduced, needed);
 }
 
@@ -107,7 +108,7 @@ void TestMonkey::hiddenClickExpected()
     QVERIFY(!session.feed("click Form1.Label13", Expect::NotClickable));
     const auto wrong = session.feed("click Form1.Label13", Expect::Reachable);
     QVERIFY(wrong);
-    QCOMPARE(QString::fromStdString(wrong->kind), QStringLiteral("protocol"));
+    QCOMPARE(qs(wrong->kind), QStringLiteral("protocol"));
     QVERIFY(!session.feed("click Form1.Label18", Expect::Reachable));
     QVERIFY(!session.feed("dump Form1"));
     QVERIFY(!session.feed("state"));

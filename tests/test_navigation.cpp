@@ -2,58 +2,37 @@
 // leads, the notice window, and the screens' own handlers (activation, load and Esc).
 #include <QtTest>
 
-#include <set>
-
 #include "app_fixture.h"
 #include "runtime/application.h"
+#include "test_helpers.h"
 
 using tabulon::Control;
 using tabulon::ControlDesign;
 using tabulon::NavStep;
+using tabulon::qs;
 using tabulon::Screen;
+using tabulon::testing::stepsText;
 using tabulon::testing::TestApp;
 
 namespace {
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
-// "show Form5", "hide Form29, show Form13", "end"; empty for a control that does not navigate.
-QString stepsText(const ControlDesign& design)
-{
-    QStringList parts;
-    for (const NavStep& step : design.steps) {
-        switch (step.op) {
-        case NavStep::Op::None: break;
-        case NavStep::Op::Show: parts << "show " + qs(step.screen); break;
-        case NavStep::Op::Hide: parts << "hide " + qs(step.screen); break;
-        case NavStep::Op::End: parts << "end"; break;
-        }
-    }
-    return parts.join(", ");
-}
-
-// Shows a screen as a handler would, so its activation runs before the test goes on.
-void open(TestApp& app, std::string_view name)
-{
-    Screen& s = app.screen(name);
-    app.runtime.dispatch(s, "test", [&s] { s.show(); });
-}
 
 // The application with the given screens shown in order, events cleared.
 void openAll(TestApp& app, const QStringList& names)
 {
     app.start();
     for (const QString& name : names)
-        open(app, name.toStdString());
+        app.open(name.toStdString());
     app.clearEvents();
 }
 
-// Form1 .. Form53 and AlarmForm: every name a screen of Tabulon can have.
-std::set<QString> plannedScreens()
+// Form1 .. Form53 but Form3 and Form43, and AlarmForm, sorted: the screens of Tabulon.
+QStringList tabulonScreens()
 {
-    std::set<QString> names{"AlarmForm"};
+    QStringList names{"AlarmForm"};
     for (int i = 1; i <= 53; ++i)
-        names.insert(QStringLiteral("Form%1").arg(i));
+        if (i != 3 && i != 43)
+            names << QStringLiteral("Form%1").arg(i);
+    names.sort();
     return names;
 }
 
@@ -67,7 +46,7 @@ private Q_SLOTS:
 
     void navigationTable_data();
     void navigationTable();
-    void targetsArePlannedScreens();
+    void targetsAreScreens();
     void salirEndsAtOnce_data();
     void salirEndsAtOnce();
     void noticeWindow_data();
@@ -189,8 +168,7 @@ void TestNavigation::navigationTable_data()
 }
 
 // Each control carries exactly the steps of the table. Clicked, it ends the application at once,
-// or leaves its targets shown and hidden as the steps say; while one of its targets is not part
-// of the application yet, it does nothing at all.
+// or leaves its targets shown and hidden as the steps say.
 void TestNavigation::navigationTable()
 {
     QFETCH(QString, screen);
@@ -207,10 +185,9 @@ void TestNavigation::navigationTable()
     const Control& c = app.control(source, name);
     QCOMPARE(stepsText(c.design()), steps);
 
-    bool targetsExist = true;
     for (const NavStep& step : c.design().steps)
         if (step.op == NavStep::Op::Show || step.op == NavStep::Op::Hide)
-            targetsExist = targetsExist && app.runtime.knows(step.screen);
+            QVERIFY2(app.runtime.knows(step.screen), qPrintable(qs(step.screen)));
     const QStringList before = app.visible();
 
     app.click(source, name);
@@ -222,11 +199,6 @@ void TestNavigation::navigationTable()
         return;
     }
     QVERIFY(!app.runtime.ended());
-    if (!targetsExist) {
-        QCOMPARE(app.visible(), before);
-        QCOMPARE(app.active(), screen);
-        return;
-    }
     // The last step decides what the user sees; a hidden screen that is not shown again stays
     // hidden. A shown screen with activation work may go on to other screens (a tool asks, and
     // a cancelled prompt leads to its error screen): its activation having run is the proof.
@@ -248,18 +220,21 @@ void TestNavigation::navigationTable()
     }
 }
 
-// A typo in a screen name would make a control silently do nothing: every screen named in any
-// design must be a screen that Tabulon can have.
-void TestNavigation::targetsArePlannedScreens()
+// Every screen of Tabulon is registered, and no other; a typo in a screen name would make a
+// control silently do nothing: every screen named in any design must be one of them.
+void TestNavigation::targetsAreScreens()
 {
     TestApp app;
-    const auto planned = plannedScreens();
+    QStringList registered;
+    for (const std::string& name : app.runtime.screenNames())
+        registered << qs(name);
+    registered.sort();
+    QCOMPARE(registered, tabulonScreens());
     for (const std::string& name : app.runtime.screenNames()) {
-        QVERIFY2(planned.contains(QString::fromStdString(name)), name.c_str());
         for (const auto& control : app.screen(name).controls())
             for (const NavStep& step : control->design().steps)
                 if (step.op == NavStep::Op::Show || step.op == NavStep::Op::Hide)
-                    QVERIFY2(planned.contains(qs(step.screen)),
+                    QVERIFY2(registered.contains(qs(step.screen)),
                              qPrintable(
                                  QStringLiteral("%1 %2 names %3").arg(qs(name), qs(control->name()), qs(step.screen))));
     }
@@ -350,7 +325,7 @@ void TestNavigation::noticeWindowIsShared()
     openAll(app, {"Form4"});
     app.click("Form4", "Check1");
     QVERIFY(app.trail().contains("load Form2"));
-    open(app, "Form11");
+    app.open("Form11");
     app.clearEvents();
     app.click("Form11", "Check1");
     QCOMPARE(app.visible(), (QStringList{"Form2", "Form11", "Form4", "Form1"}));
@@ -467,14 +442,14 @@ void TestNavigation::numerinaErrorHidesItsProgram()
                 app.answer("1932");
             else if (s == "Form9")
                 app.answer("2");
-            open(app, s.toStdString());
+            app.open(s.toStdString());
         }
-    open(app, name);
+    app.open(name);
     QCOMPARE(app.visible(), (QStringList{screen, "Form11", "Form1"}));
 
     app.click(name, "Command3");  // "Indice"
     QCOMPARE(app.visible().first(), QString("Form5"));
-    open(app, "Form4");
+    app.open("Form4");
 
     app.click(name);  // back to the error screen: it becomes active and hides them again
     QCOMPARE(app.active(), screen);
@@ -493,9 +468,9 @@ void TestNavigation::calendarErrorHidesOnlyOnce()
     QCOMPARE(app.active(), QString("Form11"));
     QVERIFY(!app.isVisible("Form48"));
 
-    open(app, "Form30");
-    open(app, "Form13");
-    open(app, "Form48");
+    app.open("Form30");
+    app.open("Form13");
+    app.open("Form48");
     QCOMPARE(app.visible(), (QStringList{"Form48", "Form13", "Form30", "Form11", "Form1"}));
 
     app.click("Form48", "Command1");  // "Indice"

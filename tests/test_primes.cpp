@@ -11,20 +11,10 @@
 
 using tabulon::DrawOp;
 using tabulon::Screen;
+using tabulon::testing::kCancelled;
 using tabulon::testing::TestApp;
 
 namespace {
-
-// A prompt closed with Cancel, in the tables of answers.
-const QString kCancelled = QStringLiteral("<cancel>");
-
-void queue(TestApp& app, const QString& answer)
-{
-    if (answer == kCancelled)
-        app.cancel();
-    else
-        app.answer(answer);
-}
 
 // Start screen, Numerina's cover and index, then the index entry of the primes tool, which
 // asks at once and is answered with `answer`.
@@ -34,7 +24,7 @@ void openPrimes(TestApp& app, const QString& answer)
     app.click("Form1", "Label18");  // "Seguir": the program menu
     app.click("Form1", "Label4");  // "Numerina"
     app.click("Form4", "Command2");  // "Indice"
-    queue(app, answer);
+    app.reply(answer);
     app.click("Form5", "Label1");  // "Generador de números primos hasta 99999"
 }
 
@@ -290,10 +280,7 @@ void TestPrimes::waysOut()
     });
     app.answer("23,30");
 
-    app.click(screen.toStdString(), control.toStdString());
-
-    QCOMPARE(app.runtime.ended(), visible.isEmpty());
-    QCOMPARE(app.visible(), visible);
+    QCOMPARE(app.leadsTo(screen.toStdString(), control.toStdString()), visible);
     QCOMPARE(drawnAtPrompt, std::vector<std::size_t>(std::size_t(prompts), 0));
     if (prompts > 0)
         QCOMPARE(listingOf(app.screen("Form10")), QStringLiteral("0: 29"));

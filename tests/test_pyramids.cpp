@@ -17,24 +17,12 @@
 
 using tabulon::DrawOp;
 using tabulon::PyramidMeasure;
+using tabulon::qs;
 using tabulon::Screen;
+using tabulon::testing::kCancelled;
 using tabulon::testing::TestApp;
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
-// A prompt closed with Cancel, in the tables of answers.
-const QString kCancelled = QStringLiteral("<cancel>");
-
-void queue(TestApp& app, const QString& answer)
-{
-    if (answer == kCancelled)
-        app.cancel();
-    else
-        app.answer(answer);
-}
 
 // Start screen, Numerina's cover and index, then "Pirámide de Jufu (Keops)": the pyramid index.
 void openPyramids(TestApp& app)
@@ -52,7 +40,7 @@ void openPyramids(TestApp& app)
 void openCalculator(TestApp& app, const QString& answer)
 {
     openPyramids(app);
-    queue(app, answer);
+    app.reply(answer);
     app.click("Form6", "Command7");  // "Construya su propia pirámide"
 }
 
@@ -263,7 +251,7 @@ void TestPyramids::calculator()
     TestApp app;
     openCalculator(app, "2");
     QCOMPARE(measures(app), kBase2);
-    queue(app, answer);
+    app.reply(answer);
     app.click("Form9", "Label18");  // "REPETIR": hide and show, so it asks again
     QCOMPARE(prompts(app), 2);
     QCOMPARE(app.active(), shown);

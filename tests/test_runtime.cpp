@@ -14,6 +14,7 @@
 #include "runtime/fonts.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_services.h"
+#include "runtime/text.h"
 #include "runtime/user_input.h"
 #include "runtime/widgets.h"
 
@@ -67,7 +68,7 @@ struct Harness {
             runtime.add(d->name, [this, d](Runtime& rt) {
                 auto s = std::make_unique<TestScreen>(rt, *d);
                 TestScreen* raw = s.get();
-                const QString name = QString::fromUtf8(d->name.data(), qsizetype(d->name.size()));
+                const QString name = qs(d->name);
                 raw->onActivate([this, name] { trail << "Activate " + name; });
                 if (setup)
                     setup(*raw);
@@ -167,8 +168,7 @@ private Q_SLOTS:
     void clickOnAnInactiveScreenActivatesItBeforeTheClick()
     {
         Harness h;
-        h.setup
-            = [&](TestScreen& s) { s.on("Go", [&h, &s] { h.trail << "Go " + QString::fromUtf8(s.name().data()); }); };
+        h.setup = [&](TestScreen& s) { s.on("Go", [&h, &s] { h.trail << "Go " + qs(s.name()); }); };
         h.handler("A", [&] {
             h.screen("A").show();
             h.screen("B").show();
@@ -555,9 +555,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("face");
         QTest::addColumn<QString>("family");
         for (const FaceMapping& m : faceMappings())
-            QTest::newRow(std::string(m.designFace).c_str())
-                << QString::fromUtf8(m.designFace.data(), qsizetype(m.designFace.size()))
-                << QString::fromUtf8(m.family.data(), qsizetype(m.family.size()));
+            QTest::newRow(std::string(m.designFace).c_str()) << qs(m.designFace) << qs(m.family);
     }
     void everyDesignFaceResolvesToItsInstalledFamily()
     {

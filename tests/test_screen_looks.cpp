@@ -32,14 +32,6 @@ bool near(const QImage& img, int x, int y, QRgb colour)
         && std::abs(qBlue(c) - qBlue(colour)) < 128;
 }
 
-// Shows a screen as a handler would, so its activation runs before the test goes on.
-Screen& open(TestApp& app, std::string_view name)
-{
-    Screen& s = app.screen(name);
-    app.runtime.dispatch(s, "test", [&s] { s.show(); });
-    return s;
-}
-
 // The device-pixel rectangle of a control's widget in its screen's image.
 QRect deviceRect(const Control& c, int scale)
 {
@@ -161,7 +153,7 @@ private Q_SLOTS:
         QFETCH(int, scale);
         TestApp app;
         app.start();
-        Screen& s = open(app, "Form44");
+        Screen& s = app.open("Form44");
         const QImage img = s.window()->image(scale);
         const QRect heading = deviceRect(s.control("Label4"), scale);
         const QList<double> digits = inkColumns(img, heading, kYellow);

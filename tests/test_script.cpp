@@ -16,6 +16,7 @@
 #include "runtime/application.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_services.h"
+#include "runtime/text.h"
 #include "suite/all_screens.h"
 
 using namespace tabulon;
@@ -106,7 +107,7 @@ public:
     }
 
 private:
-    void say(const std::string& what) { runtime().services().messageBox(QString::fromStdString(what)); }
+    void say(const std::string& what) { runtime().services().messageBox(qs(what)); }
     std::string valueOf(std::string_view name)
     {
         const Control& c = control(name);
@@ -162,8 +163,7 @@ Outcome runScript(const QString& script, const char* startScreen = "Probe")
     runtime.add("Probe", [](Runtime& rt) { return std::make_unique<Probe>(rt); });
     runtime.add("Asker", [](Runtime& rt) { return std::make_unique<Asker>(rt); });
     Outcome out;
-    const auto collect
-        = [&](std::string_view line) { out.lines << QString::fromUtf8(line.data(), qsizetype(line.size())); };
+    const auto collect = [&](std::string_view line) { out.lines << qs(line); };
     ScriptDriver driver(runtime, services, collect, startScreen);
     for (const QString& line : script.split('\n'))
         if (!driver.feed(text(line)))

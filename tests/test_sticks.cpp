@@ -10,6 +10,7 @@
 #include "app_fixture.h"
 #include "runtime/application.h"
 
+using tabulon::qs;
 using tabulon::testing::TestApp;
 
 namespace {
@@ -46,7 +47,7 @@ QString boardOf(TestApp& app)
 QString noticeOf(TestApp& app)
 {
     const tabulon::Control& notice = app.control("Form53", "Label34");
-    return QString::fromStdString(notice.caption()) + QStringLiteral(" #%1").arg(notice.foreColor(), 6, 16, QChar('0'));
+    return qs(notice.caption()) + QStringLiteral(" #%1").arg(notice.foreColor(), 6, 16, QChar('0'));
 }
 
 const QString kFullBoard(25, '|');
@@ -207,9 +208,7 @@ void TestSticks::waysOut()
 
     TestApp app;
     openSticks(app);
-    app.click("Form53", control.toStdString());
-    QCOMPARE(app.runtime.ended(), visible.isEmpty());
-    QCOMPARE(app.visible(), visible);
+    QCOMPARE(app.leadsTo("Form53", control.toStdString()), visible);
 }
 
 QTEST_MAIN(TestSticks)

@@ -13,6 +13,7 @@
 #include "runtime/screen_kit.h"
 #include "runtime/twips.h"
 #include "runtime/widgets.h"
+#include "test_helpers.h"
 
 using tabulon::Control;
 using tabulon::ControlDesign;
@@ -21,34 +22,13 @@ using tabulon::NavStep;
 using tabulon::qs;
 using tabulon::Rgb;
 using tabulon::Screen;
+using tabulon::testing::stepsText;
 using tabulon::testing::TestApp;
 
 namespace {
 
 QString colour(Rgb rgb) { return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0')).toUpper(); }
 QString number(double v) { return QString::number(v, 'g', 10); }
-
-// Shows a screen as a handler would, so its activation runs before the test goes on.
-void open(TestApp& app, std::string_view name)
-{
-    Screen& s = app.screen(name);
-    app.runtime.dispatch(s, "test", [&s] { s.show(); });
-}
-
-// "show Form34", "hide Form33, show Form30", "end".
-QString stepsText(const ControlDesign& design)
-{
-    QStringList parts;
-    for (const NavStep& step : design.steps) {
-        switch (step.op) {
-        case NavStep::Op::None: break;
-        case NavStep::Op::Show: parts << "show " + qs(step.screen); break;
-        case NavStep::Op::Hide: parts << "hide " + qs(step.screen); break;
-        case NavStep::Op::End: parts << "end"; break;
-        }
-    }
-    return parts.join(", ");
-}
 
 QString fontText(const Control& c)
 {
@@ -212,8 +192,8 @@ void TestSundialExplanations::everyControlLeads()
 
     TestApp app;
     app.start();
-    open(app, "Form30");
-    open(app, screen.toStdString());
+    app.open("Form30");
+    app.open(screen.toStdString());
     app.clearEvents();
     QCOMPARE(stepsText(app.control(screen.toStdString(), control.toStdString()).design()), steps);
 
@@ -311,7 +291,7 @@ void TestSundialExplanations::checkBoxSwitchesTheZones()
 
     TestApp app;
     app.start();
-    open(app, "Form30");
+    app.open("Form30");
     app.click("Form30", "Command2");
     QCOMPARE(app.active(), QString("Form39"));
     for (int i = 0; i < clicks; ++i)
@@ -359,7 +339,7 @@ void TestSundialExplanations::diagramsMatchTheirGoldenFiles()
 
     TestApp app;
     app.start();
-    open(app, screen.toStdString());
+    app.open(screen.toStdString());
     for (int i = 0; i < checks; ++i)
         app.click(screen.toStdString(), "Check1");
     QString difference;
@@ -390,7 +370,7 @@ void TestSundialExplanations::coveredLabelsAreNotSeen()
 
     TestApp app;
     app.start();
-    open(app, screen.toStdString());
+    app.open(screen.toStdString());
     Screen& s = app.screen(screen.toStdString());
     const QImage before = s.window()->image();
 
@@ -418,8 +398,8 @@ void TestSundialExplanations::orderTextEndsAboveTheTextOverIt()
     const Control& over = app.control(screen.toStdString(), shown.toStdString());
     const QFontMetrics fm(tabulon::fontFor(order.fontSpec()));
     const int inner = tabulon::toPixels(order.width()) - 2;  // within its border
-    const QRect text = fm.boundingRect(QRect(0, 0, inner, 10000), Qt::TextWordWrap | Qt::AlignHCenter,
-                                       QString::fromStdString(order.caption()));
+    const QRect text
+        = fm.boundingRect(QRect(0, 0, inner, 10000), Qt::TextWordWrap | Qt::AlignHCenter, qs(order.caption()));
     QVERIFY2(tabulon::toPixels(order.top()) + 1 + text.height() <= tabulon::toPixels(over.top()),
              qPrintable(QStringLiteral("the text needs %1 pixels").arg(text.height())));
 }
@@ -462,7 +442,7 @@ void TestSundialExplanations::wideLinesAreWholePixelsAtBothScales()
 
     TestApp app;
     app.start();
-    open(app, screen.toStdString());
+    app.open(screen.toStdString());
     Screen& s = app.screen(screen.toStdString());
     const Control& c = s.control(line.toStdString());
     const auto [first1, count1] = runAcross(s.window()->image(1), c, 1);
@@ -491,7 +471,7 @@ void TestSundialExplanations::dashedLinesKeepTheirDashesAtBothScales()
 
     TestApp app;
     app.start();
-    open(app, screen.toStdString());
+    app.open(screen.toStdString());
     Screen& s = app.screen(screen.toStdString());
     const Control& c = s.control(line.toStdString());
     const QImage one = s.window()->image(1), two = s.window()->image(2);
@@ -523,9 +503,9 @@ void TestSundialExplanations::observationsText()
 {
     TestApp app;
     app.start();
-    open(app, "Form40");
+    app.open("Form40");
     const Control& text = app.control("Form40", "Text1");
-    const QString t = QString::fromStdString(text.text());
+    const QString t = qs(text.text());
     QVERIFY(t.startsWith("\n\nOBSERVACIONES\n"));
     const QStringList sections{"1.- Idea general", "2.- Declinación", "3.- Obtención de datos", "4.- Elección del tipo",
                                "5.- Construcción"};
@@ -556,7 +536,7 @@ void TestSundialExplanations::observationsEditsStay()
 {
     TestApp app;
     app.start();
-    open(app, "Form30");
+    app.open("Form30");
     app.click("Form30", "Command1");
     app.type("Form40", "Text1", "Mi reloj mira al Sur.");
     app.click("Form40", "Command1");

@@ -10,12 +10,11 @@
 #include "toolbox/thermometers.h"
 
 using tabulon::DrawOp;
+using tabulon::qs;
 using tabulon::Screen;
 using tabulon::testing::TestApp;
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 void openTemperatures(TestApp& app)
 {

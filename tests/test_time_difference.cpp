@@ -16,12 +16,11 @@
 
 using tabulon::DrawOp;
 using tabulon::PlaceChoice;
+using tabulon::qs;
 using tabulon::Screen;
 using tabulon::testing::TestApp;
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // "3 41 0 Oeste" as a place; "-" stands for a list without a pick.
 PlaceChoice placeOf(const QString& text)

@@ -1,6 +1,6 @@
 // The jubilee years Form26, the thirteenths Form27 and the weekday coincidences Form28 in the
 // whole application: opened from every entry and teaser of the calendar index, their prompts,
-// the zero check, the three buttons, the printed lists with their places and colours carried
+// the zero check, the printed lists with their places and colours carried
 // from run to run, and every answer of their ranges against std::chrono.
 #include <QtTest>
 
@@ -8,12 +8,17 @@
 #include <chrono>
 #include <set>
 
-#include "app_fixture.h"
+#include "calendar_tools.h"
 #include "runtime/application.h"
 
 using tabulon::DrawOp;
+using tabulon::qs;
 using tabulon::Rgb;
 using tabulon::Screen;
+using tabulon::testing::defaultOf;
+using tabulon::testing::openFrom;
+using tabulon::testing::openTool;
+using tabulon::testing::repeat;
 using tabulon::testing::TestApp;
 namespace chr = std::chrono;
 
@@ -21,47 +26,11 @@ namespace {
 
 constexpr Rgb kYellow = 0xFFFF00;
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
 const char* const kJubileePrompt
     = "Escriba el día del mes (dos dígitos), el mes en cifra (dos dígitos) y el día de la semana que desee (un "
       "dígito) (Lun=1,Mar=2,...Dom=7), separados por comas dd,mm,s";
 const char* const kCoincidencePrompt
     = "Introduzca con dos dígitos el día (01 a 31) y el mes en cifra (01 a 12), separados por una coma (dd,mm)";
-
-QString defaultOf(const QString& tool) { return tool == "Form26" ? "03,07,7" : tool == "Form27" ? "1998" : "21,04"; }
-
-// The application with the calendar index up and `entry` of it clicked, the prompt answered
-// with `answer` (a null text cancels it).
-void open(TestApp& app, const char* entry, const QString& answer)
-{
-    app.start();
-    Screen& index = app.screen("Form13");
-    app.runtime.dispatch(index, "test", [&index] { index.show(); });
-    app.clearEvents();
-    if (answer.isNull())
-        app.cancel();
-    else
-        app.answer(answer);
-    app.click("Form13", entry);
-}
-
-const char* entryOf(const QString& tool)
-{
-    return tool == "Form26" ? "Label21" : tool == "Form27" ? "Label22" : "Label23";
-}
-
-void openTool(TestApp& app, const QString& tool, const QString& answer) { open(app, entryOf(tool), answer); }
-
-// "Repetir" with an answer (a null text cancels).
-void repeat(TestApp& app, const QString& tool, const QString& answer)
-{
-    if (answer.isNull())
-        app.cancel();
-    else
-        app.answer(answer);
-    app.click(tool.toStdString(), "Command1");
-}
 
 QString caption(TestApp& app, const char* screen, const char* name) { return qs(app.control(screen, name).caption()); }
 
@@ -139,8 +108,6 @@ private Q_SLOTS:
     void zeroCheckLeavesTheScreen();
     void failuresShowRetypeScreen_data();
     void failuresShowRetypeScreen();
-    void buttons_data();
-    void buttons();
 
     void jubileeColumns_data();
     void jubileeColumns();
@@ -200,7 +167,7 @@ void TestWeekdaySearchScreens::prompts()
     QFETCH(QString, title);
 
     TestApp app;
-    open(app, qPrintable(entry), defaultOf(tool));
+    openFrom(app, entry, defaultOf(tool));
     const auto prompts = app.eventsOf("prompt");
     QCOMPARE(prompts.size(), std::size_t(1));
     QCOMPARE(prompts[0].value("prompt").toString(), prompt);
@@ -309,37 +276,6 @@ void TestWeekdaySearchScreens::failuresShowRetypeScreen()
     QCOMPARE(app.eventsOf("prompt").size(), std::size_t(1));
     QCOMPARE(app.active(), tool);
     QVERIFY(app.eventsOf("failure").empty());
-}
-
-void TestWeekdaySearchScreens::buttons_data()
-{
-    QTest::addColumn<QString>("tool");
-    QTest::newRow("Form26") << "Form26";
-    QTest::newRow("Form27") << "Form27";
-    QTest::newRow("Form28") << "Form28";
-}
-
-// "Repetir" asks at once without hiding anything; "Indice" brings the index over the tool
-// without asking; "Salir" ends.
-void TestWeekdaySearchScreens::buttons()
-{
-    QFETCH(QString, tool);
-    const std::string name = tool.toStdString();
-
-    TestApp app;
-    openTool(app, tool, defaultOf(tool));
-    app.clearEvents();
-    repeat(app, tool, defaultOf(tool));
-    QCOMPARE(app.trail(), (QStringList{"prompt"}));
-    QCOMPARE(app.active(), tool);
-
-    app.clearEvents();
-    app.click(name, "Command2");
-    QVERIFY(app.eventsOf("prompt").empty());
-    QCOMPARE(app.visible().mid(0, 2), (QStringList{"Form13", tool}));
-
-    app.click(name, "Command3");
-    QVERIFY(app.runtime.ended());
 }
 
 // ---- Form26 -------------------------------------------------------------------------------------

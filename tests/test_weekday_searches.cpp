@@ -7,25 +7,15 @@
 
 #include "calendar/weekday_searches.h"
 #include "core/values.h"
+#include "test_helpers.h"
 
 using namespace tabulon;
+using tabulon::testing::failureOf;
 namespace chr = std::chrono;
 
 Q_DECLARE_METATYPE(std::optional<tabulon::FailureKind>)
 
 namespace {
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
-template <class F> std::optional<FailureKind> failureOf(F&& call)
-{
-    try {
-        call();
-    } catch (const RuntimeFailure& f) {
-        return f.kind();
-    }
-    return std::nullopt;
-}
 
 QList<int> listOf(const std::vector<int>& v) { return QList<int>(v.begin(), v.end()); }
 

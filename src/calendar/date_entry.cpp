@@ -45,9 +45,4 @@ void CalendarTool::run()
     ask(*this, question_, [this](std::string_view answer) { compute(answer); });
 }
 
-void CalendarTool::respond(std::string_view answer)
-{
-    checkThenCompute(*this, question_, answer, [this](std::string_view a) { compute(a); });
-}
-
 }  // namespace tabulon

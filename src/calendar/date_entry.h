@@ -87,8 +87,6 @@ class CalendarTool : public Screen {
 public:
     // The whole date entry, as activation and "Repetir" run it.
     void run();
-    // The steps after the prompt for the given answer (the empty text for a cancel).
-    void respond(std::string_view answer);
 
 protected:
     CalendarTool(Runtime& runtime, const ScreenDesign& design, const DateQuestion& question,
