@@ -4,11 +4,13 @@
 
 #include <QCoreApplication>
 
+#include "menus/screens.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_services.h"
 #include "runtime/user_input.h"
 #include "runtime/widgets.h"
 #include "suite/all_screens.h"
+#include "toolbox/screens.h"
 
 using namespace tabulon;
 
@@ -22,8 +24,8 @@ struct Converter {
     Converter()
     {
         registerAllScreens(runtime);
-        runtime.start("Form1");
-        form = &runtime.screen("Form49");
+        runtime.start(screens::kStart);
+        form = &runtime.screen(screens::kCoordinates);
         runtime.dispatch(*form, QStringLiteral("bench"), [this] { form->show(); });
         QCoreApplication::processEvents();
     }

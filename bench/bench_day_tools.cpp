@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include "calendar/screens.h"
+#include "menus/screens.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_services.h"
 #include "runtime/user_input.h"
@@ -15,12 +17,12 @@ using namespace tabulon;
 
 namespace {
 
-void BM_RepeatAndRepaint(benchmark::State& state, const char* tool, const char* answer)
+void BM_RepeatAndRepaint(benchmark::State& state, ScreenName tool, const char* answer)
 {
     ScriptedServices services;
     Runtime runtime(services);
     registerAllScreens(runtime);
-    runtime.start("Form1");
+    runtime.start(screens::kStart);
     Screen& screen = runtime.screen(tool);
     services.queueAnswer(answer);
     runtime.dispatch(screen, QStringLiteral("bench"), [&] { screen.show(); });
@@ -33,9 +35,10 @@ void BM_RepeatAndRepaint(benchmark::State& state, const char* tool, const char* 
     if (runtime.activeScreen() != &screen)
         state.SkipWithError("the tool did not answer");
 }
-BENCHMARK_CAPTURE(BM_RepeatAndRepaint, days_between, "Form22", "03,07,1932,16,03,2007")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_RepeatAndRepaint, day_of_year, "Form23", "21,04")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_RepeatAndRepaint, date_of_year_day, "Form24", "184")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_RepeatAndRepaint, easter_sunday, "Form25", "1943")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RepeatAndRepaint, days_between, screens::kDaysBetween, "03,07,1932,16,03,2007")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RepeatAndRepaint, day_of_year, screens::kDayOfYear, "21,04")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RepeatAndRepaint, date_of_year_day, screens::kDateOfYearDay, "184")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RepeatAndRepaint, easter_sunday, screens::kEasterSunday, "1943")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,12 +6,14 @@
 #include <QCoreApplication>
 
 #include "core/random.h"
+#include "menus/screens.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_services.h"
 #include "runtime/user_input.h"
 #include "runtime/widgets.h"
 #include "suite/all_screens.h"
 #include "toolbox/draws.h"
+#include "toolbox/screens.h"
 
 using namespace tabulon;
 
@@ -73,10 +75,10 @@ BENCHMARK(BM_PoolFillStuck)->Unit(benchmark::kMicrosecond);
 
 // The application with `screen` shown, as its index entry shows it.
 struct ShownScreen {
-    explicit ShownScreen(std::string_view name) : runtime(services), screen(nullptr)
+    explicit ShownScreen(ScreenName name) : runtime(services), screen(nullptr)
     {
         registerAllScreens(runtime);
-        runtime.start("Form1");
+        runtime.start(screens::kStart);
         screen = &runtime.screen(name);
         runtime.dispatch(*screen, QStringLiteral("bench"), [this] { screen->show(); });
         QCoreApplication::processEvents();
@@ -90,7 +92,7 @@ struct ShownScreen {
 // then the window repaints.
 void BM_LotteryActivationAndRepaint(benchmark::State& state)
 {
-    ShownScreen shown("Form14");
+    ShownScreen shown(screens::kLottery);
     for (auto _ : state) {
         clickWidget(shown.screen->control("Command2"));
         shown.screen->window()->repaint();
@@ -103,7 +105,7 @@ BENCHMARK(BM_LotteryActivationAndRepaint)->Unit(benchmark::kMicrosecond);
 // "REPETIR": the activation fills a coupon and prints its 135 signs; then the window repaints.
 void BM_PoolActivationAndRepaint(benchmark::State& state)
 {
-    ShownScreen shown("Form44");
+    ShownScreen shown(screens::kFootballPool);
     for (auto _ : state) {
         clickWidget(shown.screen->control("Label7"));
         shown.screen->window()->repaint();
@@ -116,7 +118,7 @@ BENCHMARK(BM_PoolActivationAndRepaint)->Unit(benchmark::kMicrosecond);
 // A stick taken away and the board set up again, each click followed by a repaint.
 void BM_SticksClickAndRepaint(benchmark::State& state)
 {
-    ShownScreen shown("Form53");
+    ShownScreen shown(screens::kSticks);
     for (auto _ : state) {
         clickWidget(shown.screen->control("Label16"));
         shown.screen->window()->repaint();

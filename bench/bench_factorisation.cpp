@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "menus/screens.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_services.h"
 #include "runtime/user_input.h"
 #include "runtime/widgets.h"
 #include "suite/all_screens.h"
 #include "toolbox/prime_factors.h"
+#include "toolbox/screens.h"
 
 using namespace tabulon;
 
@@ -61,8 +63,8 @@ void BM_FactorisationActivationAndRepaint(benchmark::State& state)
     ScriptedServices services;
     Runtime runtime(services);
     registerAllScreens(runtime);
-    runtime.start("Form1");
-    Screen& tool = runtime.screen("Form12");
+    runtime.start(screens::kStart);
+    Screen& tool = runtime.screen(screens::kFactorisation);
     services.queueAnswer(QStringLiteral("9973"));
     runtime.dispatch(tool, QStringLiteral("bench"), [&] { tool.show(); });
     QCoreApplication::processEvents();

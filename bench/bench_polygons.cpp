@@ -6,12 +6,14 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include "menus/screens.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_services.h"
 #include "runtime/user_input.h"
 #include "runtime/widgets.h"
 #include "suite/all_screens.h"
 #include "toolbox/polygon_vertices.h"
+#include "toolbox/screens.h"
 
 using namespace tabulon;
 
@@ -19,7 +21,7 @@ namespace {
 
 void openScreen(Runtime& runtime, Screen& screen)
 {
-    runtime.start("Form1");
+    runtime.start(screens::kStart);
     runtime.dispatch(screen, QStringLiteral("bench"), [&] { screen.show(); });
     QCoreApplication::processEvents();
 }
@@ -40,7 +42,7 @@ void BM_PolygonClickAndRepaint(benchmark::State& state)
     ScriptedServices services;
     Runtime runtime(services);
     registerAllScreens(runtime);
-    Screen& polygons = runtime.screen("Form15");
+    Screen& polygons = runtime.screen(screens::kPolygons);
     openScreen(runtime, polygons);
     for (auto _ : state) {
         clickListRow(polygons.control("n"), 13);
@@ -60,7 +62,7 @@ void BM_PolygonPrintAndBack(benchmark::State& state)
     services.setPrinterDirectory(pages.path());
     Runtime runtime(services);
     registerAllScreens(runtime);
-    Screen& polygons = runtime.screen("Form15");
+    Screen& polygons = runtime.screen(screens::kPolygons);
     openScreen(runtime, polygons);
     clickListRow(polygons.control("n"), 13);
     for (auto _ : state) {
@@ -80,7 +82,7 @@ void BM_GearClickAndRepaint(benchmark::State& state)
     ScriptedServices services;
     Runtime runtime(services);
     registerAllScreens(runtime);
-    Screen& bicycles = runtime.screen("Form17");
+    Screen& bicycles = runtime.screen(screens::kBicycles);
     openScreen(runtime, bicycles);
     clickListRow(bicycles.control("List2", 2), 17);  // 52
     clickListRow(bicycles.control("List4", 2), 7);  // 8

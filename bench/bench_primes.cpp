@@ -4,12 +4,14 @@
 
 #include <QCoreApplication>
 
+#include "menus/screens.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_services.h"
 #include "runtime/user_input.h"
 #include "runtime/widgets.h"
 #include "suite/all_screens.h"
 #include "toolbox/primes.h"
+#include "toolbox/screens.h"
 
 using namespace tabulon;
 
@@ -33,8 +35,8 @@ void BM_PrimesActivationAndRepaint(benchmark::State& state)
     ScriptedServices services;
     Runtime runtime(services);
     registerAllScreens(runtime);
-    runtime.start("Form1");
-    Screen& primes = runtime.screen("Form10");
+    runtime.start(screens::kStart);
+    Screen& primes = runtime.screen(screens::kPrimeRange);
     services.queueAnswer(kHeaviest);
     runtime.dispatch(primes, QStringLiteral("bench"), [&] { primes.show(); });
     QCoreApplication::processEvents();

@@ -5,11 +5,13 @@
 
 #include <QCoreApplication>
 
+#include "menus/screens.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_services.h"
 #include "runtime/user_input.h"
 #include "runtime/widgets.h"
 #include "suite/all_screens.h"
+#include "toolbox/screens.h"
 
 using namespace tabulon;
 
@@ -21,10 +23,10 @@ void BM_GoldenSectionActivationAndRepaint(benchmark::State& state)
     ScriptedServices services;
     Runtime runtime(services);
     registerAllScreens(runtime);
-    runtime.start("Form1");
-    Screen& index = runtime.screen("Form6");
+    runtime.start(screens::kStart);
+    Screen& index = runtime.screen(screens::kPyramidIndex);
     runtime.dispatch(index, QStringLiteral("bench"), [&index] { index.show(); });
-    Screen& golden = runtime.screen("Form7");
+    Screen& golden = runtime.screen(screens::kGoldenSection);
     QCoreApplication::processEvents();
     for (auto _ : state) {
         clickWidget(index.control("Command2"));
@@ -44,8 +46,8 @@ void BM_PyramidCalculatorActivationAndRepaint(benchmark::State& state)
     ScriptedServices services;
     Runtime runtime(services);
     registerAllScreens(runtime);
-    runtime.start("Form1");
-    Screen& calculator = runtime.screen("Form9");
+    runtime.start(screens::kStart);
+    Screen& calculator = runtime.screen(screens::kPyramidCalculator);
     services.queueAnswer(QStringLiteral("230,3875"));
     runtime.dispatch(calculator, QStringLiteral("bench"), [&calculator] { calculator.show(); });
     QCoreApplication::processEvents();

@@ -4,18 +4,25 @@
 
 #include <QCoreApplication>
 
+#include "menus/screens.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_services.h"
 #include "runtime/user_input.h"
 #include "runtime/widgets.h"
 #include "suite/all_screens.h"
+#include "sundials/screens.h"
 
 using namespace tabulon;
 
 namespace {
 
-constexpr ScreenDesign kSheet{
-    .name = "Sheet", .left = 1215, .top = 1545, .width = 7245, .height = 3915, .backColor = kNavy, .foreColor = kWhite};
+constexpr ScreenDesign kSheet{.name = ScreenName("Sheet"),
+                              .left = 1215,
+                              .top = 1545,
+                              .width = 7245,
+                              .height = 3915,
+                              .backColor = kNavy,
+                              .foreColor = kWhite};
 
 // 700 numbers in fourteen columns of fifty, as the longest listing of the application.
 void BM_Print700NumbersAndRepaint(benchmark::State& state)
@@ -23,7 +30,7 @@ void BM_Print700NumbersAndRepaint(benchmark::State& state)
     ScriptedServices services;
     Runtime runtime(services);
     runtime.add(kSheet);
-    Screen& sheet = runtime.screen("Sheet");
+    Screen& sheet = runtime.screen(kSheet.name);
     runtime.dispatch(sheet, QStringLiteral("bench"), [&] { sheet.show(); });
     QCoreApplication::processEvents();
     for (auto _ : state) {
@@ -37,7 +44,7 @@ BENCHMARK(BM_Print700NumbersAndRepaint)->Unit(benchmark::kMicrosecond);
 
 // Opening a screen the first time: its design becomes a window with its controls, its load
 // work runs, and it shows and paints.
-void BM_OpenScreen(benchmark::State& state, const char* name)
+void BM_OpenScreen(benchmark::State& state, ScreenName name)
 {
     for (auto _ : state) {
         state.PauseTiming();
@@ -48,7 +55,7 @@ void BM_OpenScreen(benchmark::State& state, const char* name)
             state.SkipWithError("no such screen");
             break;
         }
-        runtime.start("Form1");
+        runtime.start(screens::kStart);
         QCoreApplication::processEvents();
         state.ResumeTiming();
         Screen& screen = runtime.screen(name);
@@ -59,11 +66,11 @@ void BM_OpenScreen(benchmark::State& state, const char* name)
         state.ResumeTiming();
     }
 }
-BENCHMARK_CAPTURE(BM_OpenScreen, start_screen, "Form1")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenScreen, calendar_index, "Form13")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenScreen, observations, "Form29")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenScreen, sundial_scheme, "Form39")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenScreen, sundial_observations, "Form40")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenScreen, start_screen, screens::kStart)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenScreen, calendar_index, screens::kCalendarIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenScreen, observations, screens::kCalendarObservations)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenScreen, sundial_scheme, screens::kDialScheme)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenScreen, sundial_observations, screens::kSundialObservations)->Unit(benchmark::kMillisecond);
 
 // A click on the sundial scheme's check box: the drawing zones and time labels recoloured, and
 // the window repainted.
@@ -72,8 +79,8 @@ void BM_SchemeCheckBoxAndRepaint(benchmark::State& state)
     ScriptedServices services;
     Runtime runtime(services);
     registerAllScreens(runtime);
-    runtime.start("Form1");
-    Screen& scheme = runtime.screen("Form39");
+    runtime.start(screens::kStart);
+    Screen& scheme = runtime.screen(screens::kDialScheme);
     runtime.dispatch(scheme, QStringLiteral("bench"), [&] { scheme.show(); });
     QCoreApplication::processEvents();
     for (auto _ : state) {

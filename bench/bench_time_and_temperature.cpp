@@ -6,20 +6,22 @@
 
 #include <QCoreApplication>
 
+#include "menus/screens.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_services.h"
 #include "runtime/user_input.h"
 #include "runtime/widgets.h"
 #include "suite/all_screens.h"
+#include "toolbox/screens.h"
 
 using namespace tabulon;
 
 namespace {
 
 // The tool's screen shown over the start screen, as its index entry leaves it.
-Screen& shown(Runtime& runtime, std::string_view name)
+Screen& shown(Runtime& runtime, ScreenName name)
 {
-    runtime.start("Form1");
+    runtime.start(screens::kStart);
     Screen& s = runtime.screen(name);
     runtime.dispatch(s, QStringLiteral("bench"), [&s] { s.show(); });
     QCoreApplication::processEvents();
@@ -31,7 +33,7 @@ void BM_TimeDifferenceClickAndRepaint(benchmark::State& state)
     ScriptedServices services;
     Runtime runtime(services);
     registerAllScreens(runtime);
-    Screen& s = shown(runtime, "Form16");
+    Screen& s = shown(runtime, screens::kTimeDifference);
     clickListRow(s.control("gg", 0), 180);
     clickListRow(s.control("long1"), 0);
     clickListRow(s.control("gg", 1), 180);
@@ -50,7 +52,7 @@ void BM_TemperaturePickAndRepaint(benchmark::State& state)
     ScriptedServices services;
     Runtime runtime(services);
     registerAllScreens(runtime);
-    Screen& s = shown(runtime, "Form18");
+    Screen& s = shown(runtime, screens::kTemperatures);
     int row = 0;
     for (auto _ : state) {
         clickListRow(s.control("f"), 100 + row);  // 60 .. 61 degrees Fahrenheit, both with bars

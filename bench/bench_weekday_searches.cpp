@@ -6,7 +6,9 @@
 
 #include <QCoreApplication>
 
+#include "calendar/screens.h"
 #include "calendar/weekday_searches.h"
+#include "menus/screens.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_services.h"
 #include "runtime/user_input.h"
@@ -46,12 +48,12 @@ BENCHMARK(BM_WeekdayCoincidences)->Unit(benchmark::kMicrosecond);
 
 // The screen shown with `answer`, then "Repetir" with the same answer each iteration; `ops` is
 // the number of drawn texts the run must leave.
-void BM_Repeat(benchmark::State& state, const char* screenName, const char* answer, std::size_t ops)
+void BM_Repeat(benchmark::State& state, ScreenName screenName, const char* answer, std::size_t ops)
 {
     ScriptedServices services;
     Runtime runtime(services);
     registerAllScreens(runtime);
-    runtime.start("Form1");
+    runtime.start(screens::kStart);
     Screen& tool = runtime.screen(screenName);
     services.queueAnswer(answer);
     runtime.dispatch(tool, QStringLiteral("bench"), [&] { tool.show(); });
@@ -64,8 +66,9 @@ void BM_Repeat(benchmark::State& state, const char* screenName, const char* answ
     if (tool.surface().ops().size() != ops)
         state.SkipWithError("the run did not print what it should");
 }
-BENCHMARK_CAPTURE(BM_Repeat, jubilees_12_03_2, "Form26", "12,03,2", 74)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Repeat, thirteenths_1998, "Form27", "1998", 0)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Repeat, coincidences_31_12, "Form28", "31,12", 159)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Repeat, jubilees_12_03_2, screens::kJubilees, "12,03,2", 74)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Repeat, thirteenths_1998, screens::kThirteenths, "1998", 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Repeat, coincidences_31_12, screens::kWeekdayCoincidences, "31,12", 159)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

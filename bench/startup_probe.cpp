@@ -16,6 +16,7 @@
 #include <cstring>
 #include <memory>
 
+#include "menus/screens.h"
 #include "runtime/application.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_services.h"
@@ -49,15 +50,15 @@ int application(QApplication& app, bool allScreens)
     tabulon::ScriptedServices services;
     tabulon::Runtime runtime(services);
     tabulon::registerAllScreens(runtime);
-    runtime.start("Form1");
-    tabulon::whenFirstPainted(runtime.screen("Form1").window(), [&] {
+    runtime.start(tabulon::screens::kStart);
+    tabulon::whenFirstPainted(runtime.screen(tabulon::screens::kStart).window(), [&] {
         if (allScreens) {
-            for (const std::string& name : runtime.screenNames()) {
+            for (tabulon::ScreenName name : runtime.screenNames()) {
                 tabulon::Screen& screen = runtime.screen(name);
                 runtime.dispatch(screen, QStringLiteral("probe"), [&] { screen.show(); });
                 QCoreApplication::processEvents();
                 runtime.dispatch(screen, QStringLiteral("probe"), [&] {
-                    if (name != "Form1")
+                    if (name != tabulon::screens::kStart)
                         screen.hide();
                 });
                 QCoreApplication::processEvents();

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "menus/screens.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_services.h"
 #include "runtime/text.h"
@@ -31,19 +32,19 @@ public:
         registerAllScreens(runtime);
     }
 
-    void start() { runtime.start("Form1"); }
+    void start() { runtime.start(screens::kStart); }
 
-    Screen& screen(std::string_view name) { return runtime.screen(name); }
+    Screen& screen(std::string_view name) { return runtime.screenNamed(name); }
     Control& control(std::string_view screenName, std::string_view name, int index = -1)
     {
-        return runtime.screen(screenName).control(name, index);
+        return runtime.screenNamed(screenName).control(name, index);
     }
 
     // A user's click on a control's widget, or on the screen's client area when `name` is
     // empty: real mouse events, as the driver sends them.
     void click(std::string_view screenName, std::string_view name = {}, int index = -1)
     {
-        Screen& s = runtime.screen(screenName);
+        Screen& s = runtime.screenNamed(screenName);
         if (name.empty())
             clickScreen(s);
         else
@@ -52,7 +53,7 @@ public:
     // A key pressed on the widget of the screen that has the focus.
     void key(std::string_view screenName, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        pressKey(runtime.screen(screenName), qtKey, modifiers);
+        pressKey(runtime.screenNamed(screenName), qtKey, modifiers);
     }
     // The user clicks a list item by its text, then the list's Click runs.
     void select(std::string_view screenName, std::string_view list, int index, std::string_view item)
@@ -74,7 +75,7 @@ public:
     // Shows a screen as a handler would, so that its activation runs before the test goes on.
     Screen& open(std::string_view screenName)
     {
-        Screen& s = runtime.screen(screenName);
+        Screen& s = runtime.screenNamed(screenName);
         runtime.dispatch(s, "test", [&s] { s.show(); });
         return s;
     }

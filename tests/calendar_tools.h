@@ -8,6 +8,8 @@
 #include <stdexcept>
 
 #include "app_fixture.h"
+#include "calendar/screens.h"
+#include "menus/screens.h"
 
 namespace tabulon::testing {
 
@@ -18,15 +20,15 @@ struct CalendarToolEntry {
 };
 
 inline constexpr CalendarToolEntry kCalendarTools[] = {
-    {"Form20", "Label24", "09,01,1827"},
-    {"Form21", "Label16", "07,1999"},
-    {"Form22", "Label17", "03,07,1932,16,03,2007"},
-    {"Form23", "Label18", "21,04"},
-    {"Form24", "Label19", "184"},
-    {"Form25", "Label20", "1997"},
-    {"Form26", "Label21", "03,07,7"},
-    {"Form27", "Label22", "1998"},
-    {"Form28", "Label23", "21,04"},
+    {screens::kWeekday, "Label24", "09,01,1827"},
+    {screens::kMonthSheet, "Label16", "07,1999"},
+    {screens::kDaysBetween, "Label17", "03,07,1932,16,03,2007"},
+    {screens::kDayOfYear, "Label18", "21,04"},
+    {screens::kDateOfYearDay, "Label19", "184"},
+    {screens::kEasterSunday, "Label20", "1997"},
+    {screens::kJubilees, "Label21", "03,07,7"},
+    {screens::kThirteenths, "Label22", "1998"},
+    {screens::kWeekdayCoincidences, "Label23", "21,04"},
 };
 
 inline const CalendarToolEntry& calendarTool(const QString& tool)
@@ -45,10 +47,10 @@ inline QString defaultOf(const QString& tool) { return QString::fromLatin1(calen
 inline void openFrom(TestApp& app, const QString& entry, const QString& answer)
 {
     app.start();
-    app.open("Form13");
+    app.open(screens::kCalendarIndex);
     app.clearEvents();
     app.reply(answer);
-    app.click("Form13", entry.toStdString());
+    app.click(screens::kCalendarIndex, entry.toStdString());
 }
 
 inline void openTool(TestApp& app, const QString& tool, const QString& answer) { openFrom(app, entryOf(tool), answer); }

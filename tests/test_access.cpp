@@ -12,9 +12,11 @@
 #include <cmath>
 
 #include "app_fixture.h"
+#include "menus/screens.h"
 #include "runtime/application.h"
 #include "runtime/reading_order.h"
 #include "runtime/widgets.h"
+#include "toolbox/screens.h"
 
 using namespace tabulon;
 using tabulon::testing::TestApp;
@@ -148,7 +150,7 @@ QString state(TestApp& app)
         out << QString::fromUtf8(QJsonDocument(e).toJson(QJsonDocument::Compact));
     }
     out << app.visible().join(',') << app.active();
-    for (const std::string& name : app.runtime.screenNames()) {
+    for (ScreenName name : app.runtime.screenNames()) {
         const Screen* s = app.runtime.findCreated(name);
         if (!s || !s->visible())
             continue;
@@ -186,8 +188,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("screen");
         TestApp app;
-        for (const std::string& name : app.runtime.screenNames())
-            QTest::newRow(name.c_str()) << qs(name);
+        for (ScreenName name : app.runtime.screenNames())
+            QTest::newRow(name) << qs(name);
     }
 
     // Tab visits each acting control once, top to bottom and left to right, and comes round to
@@ -350,17 +352,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::newRow("first stick") << "Form53"
-                                     << "Label22"
+        QTest::newRow("first stick") << qs(screens::kSticks) << "Label22"
                                      << "Palillo 1 de la fila 1";
-        QTest::newRow("third of the second row") << "Form53"
-                                                 << "Label3"
+        QTest::newRow("third of the second row") << qs(screens::kSticks) << "Label3"
                                                  << "Palillo 3 de la fila 2";
-        QTest::newRow("the lone stick") << "Form53"
-                                        << "Label16"
+        QTest::newRow("the lone stick") << qs(screens::kSticks) << "Label16"
                                         << "Palillo 1 de la fila 5";
-        QTest::newRow("red square") << "Form53"
-                                    << "Label32"
+        QTest::newRow("red square") << qs(screens::kSticks) << "Label32"
                                     << "Termina el rojo";
     }
     void captionlessControlsHaveSpokenNames()
@@ -398,26 +396,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("name");
-        QTest::newRow("chainring of the first group") << "Form17"
-                                                      << "List2" << 1 << "Plato, grupo 1";
-        QTest::newRow("sprocket of the first group") << "Form17"
-                                                     << "List3" << 1 << "Piñón, grupo 1";
-        QTest::newRow("development box") << "Form17"
-                                         << "Text1" << -1 << "Pedalada, grupo 1";
-        QTest::newRow("theoretical sprocket") << "Form17"
-                                              << "Text7" << -1 << "Piñón teórico";
-        QTest::newRow("degrees of the first place") << "Form16"
-                                                    << "gg" << 0 << "Grados 1º";
-        QTest::newRow("seconds of the second place") << "Form16"
-                                                     << "ss" << 1 << "Segundos 2º";
-        QTest::newRow("side of the first place") << "Form16"
-                                                 << "long1" << -1 << "Este u Oeste 1º";
-        QTest::newRow("the yellow square") << "Form16"
-                                           << "Shape1" << -1 << "Calcular la diferencia";
-        QTest::newRow("a labelled box in a frame") << "Form49"
-                                                   << "Text1" << -1 << "Abscisa X, Cartesianas a polares";
-        QTest::newRow("a box named by its screen") << "Form18"
-                                                   << "Text3" << -1 << "Convertir de Celsius";
+        QTest::newRow("chainring of the first group") << qs(screens::kBicycles) << "List2" << 1 << "Plato, grupo 1";
+        QTest::newRow("sprocket of the first group") << qs(screens::kBicycles) << "List3" << 1 << "Piñón, grupo 1";
+        QTest::newRow("development box") << qs(screens::kBicycles) << "Text1" << -1 << "Pedalada, grupo 1";
+        QTest::newRow("theoretical sprocket") << qs(screens::kBicycles) << "Text7" << -1 << "Piñón teórico";
+        QTest::newRow("degrees of the first place") << qs(screens::kTimeDifference) << "gg" << 0 << "Grados 1º";
+        QTest::newRow("seconds of the second place") << qs(screens::kTimeDifference) << "ss" << 1 << "Segundos 2º";
+        QTest::newRow("side of the first place") << qs(screens::kTimeDifference) << "long1" << -1 << "Este u Oeste 1º";
+        QTest::newRow("the yellow square")
+            << qs(screens::kTimeDifference) << "Shape1" << -1 << "Calcular la diferencia";
+        QTest::newRow("a labelled box in a frame")
+            << qs(screens::kCoordinates) << "Text1" << -1 << "Abscisa X, Cartesianas a polares";
+        QTest::newRow("a box named by its screen")
+            << qs(screens::kTemperatures) << "Text3" << -1 << "Convertir de Celsius";
     }
     void namesFromTheScreen()
     {
@@ -449,12 +440,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("factorisation") << "Form12"
-                                       << "1932"
+        QTest::newRow("factorisation") << qs(screens::kFactorisation) << "1932"
                                        << QStringList{"2 elevado a 2", "3 elevado a 1", "7 elevado a 1",
                                                       "23 elevado a 1"};
-        QTest::newRow("a prime") << "Form12"
-                                 << "7" << QStringList{"2 elevado a 0 Es número primo", "7 elevado a 1"};
+        QTest::newRow("a prime") << qs(screens::kFactorisation) << "7"
+                                 << QStringList{"2 elevado a 0 Es número primo", "7 elevado a 1"};
     }
     void toolResultsReachScreenReaders()
     {
@@ -493,18 +483,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("control");  // the control that shows the result, empty: printed
         QTest::addColumn<QString>("result");
-        QTest::newRow("bicycle development") << "Form17"
-                                             << "List2(1)=50,List3(1)=14"
+        QTest::newRow("bicycle development") << qs(screens::kBicycles) << "List2(1)=50,List3(1)=14"
                                              << "Text1"
                                              << "Text1"
                                              << "";
-        QTest::newRow("celsius to fahrenheit") << "Form18"
-                                               << "Text3=100"
+        QTest::newRow("celsius to fahrenheit") << qs(screens::kTemperatures) << "Text3=100"
                                                << "Text3"
                                                << "Text4"
                                                << "212";
-        QTest::newRow("time difference") << "Form16"
-                                         << "gg(0)=15,gg(1)=30"
+        QTest::newRow("time difference") << qs(screens::kTimeDifference) << "gg(0)=15,gg(1)=30"
                                          << "Shape1"
                                          << ""
                                          << "1 horas 0 minutos 0 segundos";
@@ -579,16 +566,16 @@ private Q_SLOTS:
     {
         TestApp app;
         app.start();
-        Screen& s = app.screen("Form1");
-        app.key("Form1", Qt::Key_Tab);
+        Screen& s = app.screen(screens::kStart);
+        app.key(screens::kStart, Qt::Key_Tab);
         QCOMPARE(focused(s), &s.control("Label18"));
-        app.key("Form1", Qt::Key_Return);  // "Seguir"
+        app.key(screens::kStart, Qt::Key_Return);  // "Seguir"
         QVERIFY(!s.control("Label19").visible());
         QVERIFY(s.control("Label2").shown());
         QCOMPARE(focused(s), nullptr);
-        app.key("Form1", Qt::Key_Return);
+        app.key(screens::kStart, Qt::Key_Return);
         QVERIFY2(!app.runtime.ended(), "Enter on the menu ended the application");
-        app.key("Form1", Qt::Key_Tab);
+        app.key(screens::kStart, Qt::Key_Tab);
         QCOMPARE(focused(s), &s.control("Label2"));  // "Fechario"
     }
 
@@ -597,7 +584,7 @@ private Q_SLOTS:
     void tabWalksAGroupBeforeTheNext()
     {
         TestApp app;
-        Screen& s = open(app, "Form17");
+        Screen& s = open(app, qs(screens::kBicycles));
         QStringList walked;
         for (int i = 0; i < 8; ++i) {
             app.key(s.name(), Qt::Key_Tab);
@@ -612,7 +599,8 @@ private Q_SLOTS:
     void arrowsWalkTheEntries_data()
     {
         QTest::addColumn<QString>("screen");
-        for (const char* name : {"Form1", "Form13", "Form31", "Form5", "Form6"})
+        for (const char* name : {screens::kStart, screens::kCalendarIndex, screens::kSundialIndex,
+                                 screens::kNumerinaIndex, screens::kPyramidIndex})
             QTest::newRow(name) << name;
     }
     void arrowsWalkTheEntries()
@@ -620,7 +608,7 @@ private Q_SLOTS:
         QFETCH(QString, screen);
         TestApp app;
         Screen& s = open(app, screen);
-        if (screen == "Form1") {
+        if (screen == screens::kStart) {
             clickWidget(s.control("Label18"));
             s.window()->setFocus();
         }
@@ -724,7 +712,7 @@ private Q_SLOTS:
     void aChangedCaptionIsTheNewAccessibleName()
     {
         TestApp app;
-        Screen& s = open(app, QStringLiteral("Form1"));
+        Screen& s = open(app, qs(screens::kStart));
         for (const auto& c : s.controls()) {
             if (c->kind() != Kind::Label || !c->widget() || !c->shown())
                 continue;

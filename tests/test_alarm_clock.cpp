@@ -4,7 +4,10 @@
 #include <QtTest>
 
 #include "alarm/alarm.h"
+#include "alarm/screens.h"
 #include "app_fixture.h"
+#include "calendar/screens.h"
+#include "menus/screens.h"
 #include "runtime/application.h"
 #include "runtime/widgets.h"
 
@@ -21,28 +24,31 @@ void openClock(TestApp& app, int h, int m, int s, int phaseMs = 0)
 {
     app.start();
     app.services.setClock(h, m, s);
-    app.open("Form11");
+    app.open(tabulon::screens::kCalendarCover);
     app.wait(phaseMs);
-    app.click("Form11", "Command4");
-    app.click("Form51", "Command1");
+    app.click(tabulon::screens::kCalendarCover, "Command4");
+    app.click(tabulon::screens::kAlarmExplanation, "Command1");
 }
 
 void typeAlarm(TestApp& app, const QString& answer)
 {
     app.answer(answer);
-    app.click("AlarmForm", "Label3");
+    app.click(tabulon::screens::kAlarmClock, "Label3");
 }
 
-QString timeLabel(TestApp& app) { return qs(app.control("AlarmForm", "lblTime").caption()); }
-QString warningTime(TestApp& app) { return qs(app.control("Form52", "Label3").caption()); }
-QString caption(TestApp& app) { return app.screen("AlarmForm").caption(); }
+QString timeLabel(TestApp& app) { return qs(app.control(tabulon::screens::kAlarmClock, "lblTime").caption()); }
+QString warningTime(TestApp& app) { return qs(app.control(tabulon::screens::kAlarmWarning, "Label3").caption()); }
+QString caption(TestApp& app) { return app.screen(tabulon::screens::kAlarmClock).caption(); }
 int beeps(const TestApp& app) { return int(app.eventsOf("beep").size()); }
 // The time of day the clock reads now.
 QString clockNow(TestApp& app)
 {
     return qs(tabulon::timeText(tabulon::clockTimeOfDay(app.services.secondsSinceMidnight())));
 }
-void minimize(TestApp& app, bool minimized) { app.runtime.userMinimize(app.screen("AlarmForm"), minimized); }
+void minimize(TestApp& app, bool minimized)
+{
+    app.runtime.userMinimize(app.screen(tabulon::screens::kAlarmClock), minimized);
+}
 
 }  // namespace
 
@@ -76,12 +82,9 @@ void TestAlarmClock::everyCoverOpensTheClock_data()
 {
     QTest::addColumn<QString>("cover");
     QTest::addColumn<QString>("alarma");
-    QTest::newRow("Numerina") << "Form4"
-                              << "Command3";
-    QTest::newRow("Fechario") << "Form11"
-                              << "Command4";
-    QTest::newRow("Relojes solares") << "Form30"
-                                     << "Command6";
+    QTest::newRow("Numerina") << qs(tabulon::screens::kNumerinaCover) << "Command3";
+    QTest::newRow("Fechario") << qs(tabulon::screens::kCalendarCover) << "Command4";
+    QTest::newRow("Relojes solares") << qs(tabulon::screens::kSundialCover) << "Command6";
 }
 
 void TestAlarmClock::everyCoverOpensTheClock()
@@ -92,10 +95,10 @@ void TestAlarmClock::everyCoverOpensTheClock()
     app.start();
     app.open(cover.toStdString());
     app.click(cover.toStdString(), alarma.toStdString());
-    QCOMPARE(app.active(), QString("Form51"));
-    app.click("Form51", "Command1");  // "Marcar hora"
-    QCOMPARE(app.visible(), (QStringList{"AlarmForm", cover, "Form1"}));
-    QCOMPARE(app.active(), QString("AlarmForm"));
+    QCOMPARE(app.active(), qs(tabulon::screens::kAlarmExplanation));
+    app.click(tabulon::screens::kAlarmExplanation, "Command1");  // "Marcar hora"
+    QCOMPARE(app.visible(), (QStringList{qs(tabulon::screens::kAlarmClock), cover, qs(tabulon::screens::kStart)}));
+    QCOMPARE(app.active(), qs(tabulon::screens::kAlarmClock));
     QCOMPARE(caption(app), QString("Reloj con alarma"));
 }
 
@@ -104,7 +107,7 @@ void TestAlarmClock::clockWindow()
 {
     TestApp app;
     openClock(app, 12, 0, 0);
-    const QWidget* window = app.screen("AlarmForm").window();
+    const QWidget* window = app.screen(tabulon::screens::kAlarmClock).window();
     QCOMPARE(window->geometry(), QRect(155, 22, 323, 52));  // 2325, 330, 4845, 780 twips
     QCOMPARE(window->windowTitle(), QString("Reloj con alarma"));
     const QImage icon = window->windowIcon().pixmap(64, 64).toImage().convertToFormat(QImage::Format_ARGB32);
@@ -114,7 +117,8 @@ void TestAlarmClock::clockWindow()
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     // Every other screen keeps the application's icon.
-    QVERIFY(app.screen("Form51").window()->windowIcon().cacheKey() != window->windowIcon().cacheKey());
+    QVERIFY(app.screen(tabulon::screens::kAlarmExplanation).window()->windowIcon().cacheKey()
+            != window->windowIcon().cacheKey());
 }
 
 void TestAlarmClock::goesOffOnTheTickThatFirstShowsTheTime_data()
@@ -144,15 +148,16 @@ void TestAlarmClock::goesOffOnTheTickThatFirstShowsTheTime()
         app.wait(50);
         const bool reached = timeLabel(app) >= QString("17:45:00");
         QCOMPARE(beeps(app), reached ? 1 : 0);
-        if (reached && !app.isVisible("Form52"))
+        if (reached && !app.isVisible(tabulon::screens::kAlarmWarning))
             QFAIL("the beep came without the warning");
     }
-    QCOMPARE(app.visible().first(), QString("Form52"));
-    QCOMPARE(app.active(), QString("Form52"));
+    QCOMPARE(app.visible().first(), qs(tabulon::screens::kAlarmWarning));
+    QCOMPARE(app.active(), qs(tabulon::screens::kAlarmWarning));
     QCOMPARE(warningTime(app), QString("17:45:00"));
-    QCOMPARE(qs(app.control("Form52", "Label2").caption()), QString("¿ Qué  quería hacer a las"));
-    app.click("Form52", "Command1");  // "Volver"
-    QVERIFY(!app.isVisible("Form52"));
+    QCOMPARE(qs(app.control(tabulon::screens::kAlarmWarning, "Label2").caption()),
+             QString("¿ Qué  quería hacer a las"));
+    app.click(tabulon::screens::kAlarmWarning, "Command1");  // "Volver"
+    QVERIFY(!app.isVisible(tabulon::screens::kAlarmWarning));
 }
 
 void TestAlarmClock::answers_data()
@@ -182,7 +187,7 @@ void TestAlarmClock::answers()
     app.wait(1200);  // the label shows the running second
     if (cancelled) {
         app.cancel();
-        app.click("AlarmForm", "Label3");
+        app.click(tabulon::screens::kAlarmClock, "Label3");
     } else {
         typeAlarm(app, answer);
     }
@@ -192,12 +197,12 @@ void TestAlarmClock::answers()
         QCOMPARE(messages.front().value("text").toString(), QString("La hora no es válida."));
     app.wait(1000);
     QCOMPARE(beeps(app), goesOffWithinASecond ? 1 : 0);
-    QCOMPARE(app.isVisible("Form52"), goesOffWithinASecond);
+    QCOMPARE(app.isVisible(tabulon::screens::kAlarmWarning), goesOffWithinASecond);
     if (goesOffWithinASecond)
         QCOMPARE(warningTime(app), clockNow(app));
 
     app.cancel();
-    app.click("AlarmForm", "Label3");
+    app.click(tabulon::screens::kAlarmClock, "Label3");
     QCOMPARE(app.eventsOf("prompt").back().value("default").toString(), offeredNext);
 }
 
@@ -219,7 +224,7 @@ void TestAlarmClock::clearing()
         app.cancel();
     else
         app.answer("");
-    app.click("AlarmForm", "Label3");
+    app.click(tabulon::screens::kAlarmClock, "Label3");
     QCOMPARE(app.eventsOf("prompt").back().value("default").toString(), QString("17:45:00"));
     app.wait(5 * 60 * 1000);
     QCOMPARE(beeps(app), 0);
@@ -234,7 +239,7 @@ void TestAlarmClock::reArming()
     typeAlarm(app, "17:45");
     app.wait(30'500);
     QCOMPARE(beeps(app), 1);
-    app.click("Form52", "Command1");
+    app.click(tabulon::screens::kAlarmWarning, "Command1");
 
     typeAlarm(app, "17:45");
     app.wait(10'000);
@@ -245,7 +250,7 @@ void TestAlarmClock::reArming()
     QCOMPARE(beeps(app), 1);
     app.wait(500);
     QCOMPARE(beeps(app), 2);
-    QCOMPARE(app.visible().first(), QString("Form52"));
+    QCOMPARE(app.visible().first(), qs(tabulon::screens::kAlarmWarning));
     QCOMPARE(warningTime(app), QString("17:46:00"));
 }
 
@@ -255,16 +260,16 @@ void TestAlarmClock::noMarcarKeepsTheAlarm()
     TestApp app;
     openClock(app, 17, 44, 30);
     typeAlarm(app, "17:45");
-    app.click("Form11", "Command4");  // back to the cover's "Alarma"
-    app.click("Form51", "Command2");  // "No marcar"
-    QVERIFY(!app.isVisible("AlarmForm"));
-    QVERIFY(!app.isVisible("Form51"));
-    QCOMPARE(app.active(), QString("Form11"));
+    app.click(tabulon::screens::kCalendarCover, "Command4");  // back to the cover's "Alarma"
+    app.click(tabulon::screens::kAlarmExplanation, "Command2");  // "No marcar"
+    QVERIFY(!app.isVisible(tabulon::screens::kAlarmClock));
+    QVERIFY(!app.isVisible(tabulon::screens::kAlarmExplanation));
+    QCOMPARE(app.active(), qs(tabulon::screens::kCalendarCover));
     app.wait(31'000);
     QCOMPARE(beeps(app), 1);
-    QCOMPARE(app.active(), QString("Form52"));
+    QCOMPARE(app.active(), qs(tabulon::screens::kAlarmWarning));
     QCOMPARE(warningTime(app), QString("17:45:00"));
-    QVERIFY(!app.isVisible("AlarmForm"));
+    QVERIFY(!app.isVisible(tabulon::screens::kAlarmClock));
 }
 
 // "No marcar" with no clock yet makes one, hidden and ticking; "Marcar hora" shows that one.
@@ -273,18 +278,18 @@ void TestAlarmClock::noMarcarBeforeAnyClock()
     TestApp app;
     app.start();
     app.services.setClock(8, 0, 0);
-    app.open("Form30");
-    app.click("Form30", "Command6");
-    app.click("Form51", "Command2");
-    QCOMPARE(app.visible(), (QStringList{"Form30", "Form1"}));
+    app.open(tabulon::screens::kSundialCover);
+    app.click(tabulon::screens::kSundialCover, "Command6");
+    app.click(tabulon::screens::kAlarmExplanation, "Command2");
+    QCOMPARE(app.visible(), (QStringList{qs(tabulon::screens::kSundialCover), qs(tabulon::screens::kStart)}));
     app.wait(2000);
     QCOMPARE(timeLabel(app), QString("8:00:02"));
     QCOMPARE(beeps(app), 0);
-    app.click("Form30", "Command6");
-    app.click("Form51", "Command1");
+    app.click(tabulon::screens::kSundialCover, "Command6");
+    app.click(tabulon::screens::kAlarmExplanation, "Command1");
     const auto loads = app.trail().filter("load AlarmForm");
     QCOMPARE(loads.size(), 1);  // the same clock
-    QCOMPARE(app.active(), QString("AlarmForm"));
+    QCOMPARE(app.active(), qs(tabulon::screens::kAlarmClock));
 }
 
 // Minimised, the caption shows the time as 05:44 PM, renewed at the minute; the label stands.
@@ -296,14 +301,14 @@ void TestAlarmClock::minimisedCaption()
     app.wait(1000);
     QCOMPARE(timeLabel(app), QString("17:44:31"));
     minimize(app, true);
-    QCOMPARE(app.screen("AlarmForm").windowState(), WindowState::Minimized);
+    QCOMPARE(app.screen(tabulon::screens::kAlarmClock).windowState(), WindowState::Minimized);
     QCOMPARE(caption(app), QString("05:44 PM"));
     app.wait(28'999);  // to 17:44:59.999
     QCOMPARE(caption(app), QString("05:44 PM"));
     app.wait(1);
     QCOMPARE(caption(app), QString("05:45 PM"));
     QCOMPARE(timeLabel(app), QString("17:44:31"));
-    QCOMPARE(app.screen("AlarmForm").window()->windowTitle(), QString("05:45 PM"));
+    QCOMPARE(app.screen(tabulon::screens::kAlarmClock).window()->windowTitle(), QString("05:45 PM"));
 
     minimize(app, false);
     QCOMPARE(caption(app), QString("Reloj con alarma"));
@@ -336,19 +341,19 @@ void TestAlarmClock::closeDestroysClockAndAlarm()
     openClock(app, 17, 44, 30);
     typeAlarm(app, "17:45");
     minimize(app, true);
-    app.runtime.userClose(app.screen("AlarmForm"));
-    QVERIFY(app.runtime.findCreated("AlarmForm") == nullptr);
+    app.runtime.userClose(app.screen(tabulon::screens::kAlarmClock));
+    QVERIFY(app.runtime.findCreated(tabulon::screens::kAlarmClock) == nullptr);
     app.wait(60'000);
     QCOMPARE(beeps(app), 0);
 
     app.clearEvents();
-    app.click("Form11", "Command4");
-    app.click("Form51", "Command1");
+    app.click(tabulon::screens::kCalendarCover, "Command4");
+    app.click(tabulon::screens::kAlarmExplanation, "Command1");
     QCOMPARE(app.trail(), QStringList{"load AlarmForm"});
-    QCOMPARE(app.screen("AlarmForm").windowState(), WindowState::Normal);
+    QCOMPARE(app.screen(tabulon::screens::kAlarmClock).windowState(), WindowState::Normal);
     QCOMPARE(caption(app), QString("Reloj con alarma"));
     app.cancel();
-    app.click("AlarmForm", "Label3");
+    app.click(tabulon::screens::kAlarmClock, "Label3");
     QCOMPARE(app.eventsOf("prompt").back().value("default").toString(), QString(""));
 }
 
@@ -359,15 +364,16 @@ void TestAlarmClock::warningOverAnotherTool()
     TestApp app;
     openClock(app, 17, 44, 30);
     typeAlarm(app, "17:45");
-    app.click("Form11", "Label4");  // "Indice"
-    QCOMPARE(app.active(), QString("Form13"));
+    app.click(tabulon::screens::kCalendarCover, "Label4");  // "Indice"
+    QCOMPARE(app.active(), qs(tabulon::screens::kCalendarIndex));
     app.wait(30'000);
     QCOMPARE(beeps(app), 1);
-    QCOMPARE(app.visible().mid(0, 2), (QStringList{"Form52", "Form13"}));
-    QCOMPARE(app.active(), QString("Form52"));
+    QCOMPARE(app.visible().mid(0, 2),
+             (QStringList{qs(tabulon::screens::kAlarmWarning), qs(tabulon::screens::kCalendarIndex)}));
+    QCOMPARE(app.active(), qs(tabulon::screens::kAlarmWarning));
     QCOMPARE(warningTime(app), QString("17:45:00"));
-    app.click("Form52", "Command1");
-    QCOMPARE(app.active(), QString("Form13"));
+    app.click(tabulon::screens::kAlarmWarning, "Command1");
+    QCOMPARE(app.active(), qs(tabulon::screens::kCalendarIndex));
 }
 
 // The clock keeps time while another tool's prompt is open: the alarm goes off at its second,
@@ -378,10 +384,10 @@ void TestAlarmClock::goesOffUnderAnotherToolsPrompt()
     TestApp app;
     openClock(app, 17, 44, 30);
     typeAlarm(app, "17:45");
-    app.click("Form11", "Label4");  // "Indice"
+    app.click(tabulon::screens::kCalendarCover, "Label4");  // "Indice"
     app.clearEvents();
     app.services.queueAnswer("03,07,1932", 40'250);  // the user takes 40 seconds over the prompt
-    app.click("Form13", "Label24");  // "Otro calendario", the weekday of a date
+    app.click(tabulon::screens::kCalendarIndex, "Label24");  // "Otro calendario", the weekday of a date
     QCOMPARE(app.trail().mid(0, 6),
              (QStringList{"load Form20", "activate Form20", "prompt", "beep", "load Form52", "activate Form52"}));
     QCOMPARE(beeps(app), 1);
@@ -389,13 +395,14 @@ void TestAlarmClock::goesOffUnderAnotherToolsPrompt()
     QCOMPARE(timeLabel(app), QString("17:45:10"));
     QCOMPARE(clockNow(app), QString("17:45:10"));
     // The answer went to the weekday tool, which is under the warning.
-    QCOMPARE(qs(app.control("Form20", "Label1").caption()), QString("DOMINGO"));
-    QCOMPARE(app.visible().mid(0, 2), (QStringList{"Form52", "Form20"}));
-    QCOMPARE(app.active(), QString("Form52"));
+    QCOMPARE(qs(app.control(tabulon::screens::kWeekday, "Label1").caption()), QString("DOMINGO"));
+    QCOMPARE(app.visible().mid(0, 2),
+             (QStringList{qs(tabulon::screens::kAlarmWarning), qs(tabulon::screens::kWeekday)}));
+    QCOMPARE(app.active(), qs(tabulon::screens::kAlarmWarning));
     app.answer("12,01,2007");
-    app.click("Form52", "Command1");
-    QCOMPARE(app.active(), QString("Form20"));
-    QCOMPARE(qs(app.control("Form20", "Label1").caption()), QString("Viernes"));
+    app.click(tabulon::screens::kAlarmWarning, "Command1");
+    QCOMPARE(app.active(), qs(tabulon::screens::kWeekday));
+    QCOMPARE(qs(app.control(tabulon::screens::kWeekday, "Label1").caption()), QString("Viernes"));
 }
 
 // The clock's own prompt does not stop it either: an alarm set before goes off while the user
@@ -406,11 +413,11 @@ void TestAlarmClock::goesOffUnderItsOwnPrompt()
     openClock(app, 17, 44, 50);
     typeAlarm(app, "17:45");
     app.services.queueAnswer("17:50", 20'000);
-    app.click("AlarmForm", "Label3");
+    app.click(tabulon::screens::kAlarmClock, "Label3");
     QCOMPARE(beeps(app), 1);
     QCOMPARE(warningTime(app), QString("17:45:00"));
     QCOMPARE(timeLabel(app), QString("17:45:10"));
-    app.click("Form52", "Command1");
+    app.click(tabulon::screens::kAlarmWarning, "Command1");
     app.wait(4 * 60'000 + 49'000);  // 17:49:59
     QCOMPARE(beeps(app), 1);
     app.wait(1'000);

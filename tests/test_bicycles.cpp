@@ -4,8 +4,10 @@
 #include <QtTest>
 
 #include "app_fixture.h"
+#include "menus/screens.h"
 #include "runtime/application.h"
 #include "toolbox/gearing.h"
+#include "toolbox/screens.h"
 
 using tabulon::Control;
 using tabulon::GearSum;
@@ -19,11 +21,11 @@ namespace {
 void openBicycles(TestApp& app)
 {
     app.start();
-    app.click("Form1", "Label18");  // "Seguir": the program menu
-    app.click("Form1", "Label4");  // "Numerina"
-    app.click("Form4", "Command2");  // "Indice "
-    app.click("Form5", "Label7");  // "Bicicletas"
-    QCOMPARE(app.active(), QString("Form17"));
+    app.click(tabulon::screens::kStart, "Label18");  // "Seguir": the program menu
+    app.click(tabulon::screens::kStart, "Label4");  // "Numerina"
+    app.click(tabulon::screens::kNumerinaCover, "Command2");  // "Indice "
+    app.click(tabulon::screens::kNumerinaIndex, "Label7");  // "Bicicletas"
+    QCOMPARE(app.active(), qs(tabulon::screens::kBicycles));
     app.clearEvents();
 }
 
@@ -180,7 +182,7 @@ void TestBicycles::lists()
     QFETCH(int, step);
 
     TestApp app;
-    const Control& c = app.control("Form17", list.toStdString(), index);
+    const Control& c = app.control(tabulon::screens::kBicycles, list.toStdString(), index);
     QStringList want, got;
     for (int v = first; v <= last; v += step)
         want << QString::number(v);
@@ -243,17 +245,17 @@ void TestBicycles::calculators()
 
     TestApp app;
     openBicycles(app);
-    app.select("Form17", c.first, c.firstIndex, first.toStdString());
-    app.select("Form17", c.second, c.secondIndex, second.toStdString());
-    app.click("Form17", c.result);
+    app.select(tabulon::screens::kBicycles, c.first, c.firstIndex, first.toStdString());
+    app.select(tabulon::screens::kBicycles, c.second, c.secondIndex, second.toStdString());
+    app.click(tabulon::screens::kBicycles, c.result);
 
-    QCOMPARE(app.active(), QString("Form17"));
-    QCOMPARE(qs(app.control("Form17", c.result).text()), shown);
+    QCOMPARE(app.active(), qs(tabulon::screens::kBicycles));
+    QCOMPARE(qs(app.control(tabulon::screens::kBicycles, c.result).text()), shown);
     if (*c.theoretical)
-        QCOMPARE(qs(app.control("Form17", c.theoretical).text()), theoretical);
+        QCOMPARE(qs(app.control(tabulon::screens::kBicycles, c.theoretical).text()), theoretical);
     for (const char* box : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"})
         if (qs(box) != c.result && qs(box) != c.theoretical)
-            QVERIFY2(app.control("Form17", box).text().empty(), box);
+            QVERIFY2(app.control(tabulon::screens::kBicycles, box).text().empty(), box);
     QVERIFY(app.eventsOf("failure").empty());
 }
 
@@ -278,33 +280,34 @@ void TestBicycles::missingInput()
 
     TestApp app;
     openBicycles(app);
-    const Control& firstList = app.control("Form17", c.first, c.firstIndex);
-    const Control& secondList = app.control("Form17", c.second, c.secondIndex);
+    const Control& firstList = app.control(tabulon::screens::kBicycles, c.first, c.firstIndex);
+    const Control& secondList = app.control(tabulon::screens::kBicycles, c.second, c.secondIndex);
     if (chosen == 1)
-        app.select("Form17", c.first, c.firstIndex, firstList.items()[2]);
+        app.select(tabulon::screens::kBicycles, c.first, c.firstIndex, firstList.items()[2]);
     if (chosen == 2)
-        app.select("Form17", c.second, c.secondIndex, secondList.items()[2]);
-    app.type("Form17", c.result, "abc");
-    app.click("Form17", c.result);
+        app.select(tabulon::screens::kBicycles, c.second, c.secondIndex, secondList.items()[2]);
+    app.type(tabulon::screens::kBicycles, c.result, "abc");
+    app.click(tabulon::screens::kBicycles, c.result);
 
-    QCOMPARE(app.active(), QString("Form47"));
-    QCOMPARE(qs(app.control("Form47", "Label1").caption()),
+    QCOMPARE(app.active(), qs(tabulon::screens::kBicycleReminder));
+    QCOMPARE(qs(app.control(tabulon::screens::kBicycleReminder, "Label1").caption()),
              QString("¿ Ha hecho 'Click' en las dos casillas superiores ?"));
-    QCOMPARE(qs(app.control("Form17", c.result).text()), QString("abc"));
+    QCOMPARE(qs(app.control(tabulon::screens::kBicycles, c.result).text()), QString("abc"));
     if (*c.theoretical)
-        QVERIFY(app.control("Form17", c.theoretical).text().empty());
+        QVERIFY(app.control(tabulon::screens::kBicycles, c.theoretical).text().empty());
 
-    app.click("Form47", "Command3");  // "Repetir"
-    QCOMPARE(app.active(), QString("Form17"));
+    app.click(tabulon::screens::kBicycleReminder, "Command3");  // "Repetir"
+    QCOMPARE(app.active(), qs(tabulon::screens::kBicycles));
     QCOMPARE(firstList.listIndex(), chosen == 1 ? 2 : -1);
     QCOMPARE(secondList.listIndex(), chosen == 2 ? 2 : -1);
-    QCOMPARE(qs(app.control("Form17", c.result).text()), QString("abc"));
+    QCOMPARE(qs(app.control(tabulon::screens::kBicycles, c.result).text()), QString("abc"));
 
-    app.select("Form17", c.first, c.firstIndex, firstList.items()[2]);
-    app.select("Form17", c.second, c.secondIndex, secondList.items()[2]);
-    app.click("Form17", c.result);
-    QCOMPARE(app.active(), QString("Form17"));
-    QVERIFY(qs(app.control("Form17", c.result).text()).contains(QRegularExpression("^\\d+(,\\d\\d)?$")));
+    app.select(tabulon::screens::kBicycles, c.first, c.firstIndex, firstList.items()[2]);
+    app.select(tabulon::screens::kBicycles, c.second, c.secondIndex, secondList.items()[2]);
+    app.click(tabulon::screens::kBicycles, c.result);
+    QCOMPARE(app.active(), qs(tabulon::screens::kBicycles));
+    QVERIFY(
+        qs(app.control(tabulon::screens::kBicycles, c.result).text()).contains(QRegularExpression("^\\d+(,\\d\\d)?$")));
 }
 
 // What the user types into a result box stays there until the box computes.
@@ -312,14 +315,14 @@ void TestBicycles::typingIsReplaced()
 {
     TestApp app;
     openBicycles(app);
-    app.select("Form17", "List2", 2, "52");
-    app.select("Form17", "List4", 2, "8");
-    app.type("Form17", "Text2", "99 dientes");
-    app.type("Form17", "Text7", "x");
-    QCOMPARE(qs(app.control("Form17", "Text2").text()), QString("99 dientes"));
-    app.click("Form17", "Text2");
-    QCOMPARE(qs(app.control("Form17", "Text2").text()), QString("14"));
-    QCOMPARE(qs(app.control("Form17", "Text7").text()), QString("14,29"));
+    app.select(tabulon::screens::kBicycles, "List2", 2, "52");
+    app.select(tabulon::screens::kBicycles, "List4", 2, "8");
+    app.type(tabulon::screens::kBicycles, "Text2", "99 dientes");
+    app.type(tabulon::screens::kBicycles, "Text7", "x");
+    QCOMPARE(qs(app.control(tabulon::screens::kBicycles, "Text2").text()), QString("99 dientes"));
+    app.click(tabulon::screens::kBicycles, "Text2");
+    QCOMPARE(qs(app.control(tabulon::screens::kBicycles, "Text2").text()), QString("14"));
+    QCOMPARE(qs(app.control(tabulon::screens::kBicycles, "Text7").text()), QString("14,29"));
 }
 
 // The screen does nothing on coming to the top: choices and results are there when the index
@@ -328,16 +331,16 @@ void TestBicycles::keptBetweenVisits()
 {
     TestApp app;
     openBicycles(app);
-    app.select("Form17", "List4", 0, "8");
-    app.select("Form17", "List5", 0, "90");
-    app.click("Form17", "Text4");
-    app.click("Form17", "Command2");  // "Indice"
-    QCOMPARE(app.active(), QString("Form5"));
-    app.click("Form5", "Label7");
-    QCOMPARE(app.active(), QString("Form17"));
-    QCOMPARE(qs(app.control("Form17", "List4", 0).text()), QString("8"));
-    QCOMPARE(qs(app.control("Form17", "List5", 0).text()), QString("90"));
-    QCOMPARE(qs(app.control("Form17", "Text4").text()), QString("43,20"));
+    app.select(tabulon::screens::kBicycles, "List4", 0, "8");
+    app.select(tabulon::screens::kBicycles, "List5", 0, "90");
+    app.click(tabulon::screens::kBicycles, "Text4");
+    app.click(tabulon::screens::kBicycles, "Command2");  // "Indice"
+    QCOMPARE(app.active(), qs(tabulon::screens::kNumerinaIndex));
+    app.click(tabulon::screens::kNumerinaIndex, "Label7");
+    QCOMPARE(app.active(), qs(tabulon::screens::kBicycles));
+    QCOMPARE(qs(app.control(tabulon::screens::kBicycles, "List4", 0).text()), QString("8"));
+    QCOMPARE(qs(app.control(tabulon::screens::kBicycles, "List5", 0).text()), QString("90"));
+    QCOMPARE(qs(app.control(tabulon::screens::kBicycles, "Text4").text()), QString("43,20"));
     QVERIFY(app.eventsOf("activate").empty());
 }
 
@@ -346,17 +349,13 @@ void TestBicycles::ways_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("active");  // empty: the application ended
-    QTest::newRow("Form17 Indice") << "Form17"
-                                   << "Command2"
-                                   << "Form5";
-    QTest::newRow("Form17 Salir") << "Form17"
-                                  << "Command1"
+    QTest::newRow("Form17 Indice") << qs(tabulon::screens::kBicycles) << "Command2"
+                                   << qs(tabulon::screens::kNumerinaIndex);
+    QTest::newRow("Form17 Salir") << qs(tabulon::screens::kBicycles) << "Command1"
                                   << "";
-    QTest::newRow("Form47 Indice") << "Form47"
-                                   << "Command1"
-                                   << "Form5";
-    QTest::newRow("Form47 Salir") << "Form47"
-                                  << "Command2"
+    QTest::newRow("Form47 Indice") << qs(tabulon::screens::kBicycleReminder) << "Command1"
+                                   << qs(tabulon::screens::kNumerinaIndex);
+    QTest::newRow("Form47 Salir") << qs(tabulon::screens::kBicycleReminder) << "Command2"
                                   << "";
 }
 
@@ -368,15 +367,15 @@ void TestBicycles::ways()
     QFETCH(QString, active);
     TestApp app;
     openBicycles(app);
-    if (screen == "Form47")
-        app.click("Form17", "Text1");
+    if (screen == tabulon::screens::kBicycleReminder)
+        app.click(tabulon::screens::kBicycles, "Text1");
     app.click(screen.toStdString(), control.toStdString());
     if (active.isEmpty()) {
         QVERIFY(app.runtime.ended());
         return;
     }
     QCOMPARE(app.active(), active);
-    QVERIFY(app.isVisible("Form17"));
+    QVERIFY(app.isVisible(tabulon::screens::kBicycles));
 }
 
 QTEST_MAIN(TestBicycles)

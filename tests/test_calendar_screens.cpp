@@ -6,7 +6,9 @@
 
 #include <chrono>
 
+#include "calendar/screens.h"
 #include "calendar_tools.h"
+#include "menus/screens.h"
 #include "runtime/application.h"
 
 using tabulon::qs;
@@ -37,7 +39,7 @@ QString sheetCells(TestApp& app)
 {
     QStringList cells;
     for (int k = 1; k <= 42; ++k)
-        cells << caption(app, "Form21", QStringLiteral("Label%1").arg(k));
+        cells << caption(app, tabulon::screens::kMonthSheet, QStringLiteral("Label%1").arg(k));
     return cells.join('|');
 }
 
@@ -89,8 +91,10 @@ void TestCalendarScreens::prompts_data()
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("title");
 
-    QTest::newRow("Form20") << "Form20" << QString::fromUtf8(kWeekdayPrompt) << "  Fecha";
-    QTest::newRow("Form21") << "Form21" << QString::fromUtf8(kSheetPrompt) << QString::fromUtf8("  Mes y año");
+    QTest::newRow(tabulon::screens::kWeekday)
+        << qs(tabulon::screens::kWeekday) << QString::fromUtf8(kWeekdayPrompt) << "  Fecha";
+    QTest::newRow(tabulon::screens::kMonthSheet)
+        << qs(tabulon::screens::kMonthSheet) << QString::fromUtf8(kSheetPrompt) << QString::fromUtf8("  Mes y año");
 }
 
 // Opened from the calendar index, the tool hides it and asks at (1600, 2400).
@@ -110,7 +114,7 @@ void TestCalendarScreens::prompts()
     QCOMPARE(prompts[0].value("x").toInt(), 1600);
     QCOMPARE(prompts[0].value("y").toInt(), 2400);
     QCOMPARE(app.visible().first(), tool);
-    QVERIFY(!app.isVisible("Form13"));
+    QVERIFY(!app.isVisible(tabulon::screens::kCalendarIndex));
 }
 
 void TestCalendarScreens::zeroCheckShowsCancelScreen_data()
@@ -118,7 +122,7 @@ void TestCalendarScreens::zeroCheckShowsCancelScreen_data()
     QTest::addColumn<QString>("tool");
     QTest::addColumn<QString>("answer");  // null: cancel
 
-    for (const char* tool : {"Form20", "Form21"}) {
+    for (const char* tool : {tabulon::screens::kWeekday, tabulon::screens::kMonthSheet}) {
         const auto row = [tool](const char* name, const QString& answer) {
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(tool, name))) << QString(tool) << answer;
         };
@@ -139,18 +143,18 @@ void TestCalendarScreens::zeroCheckShowsCancelScreen()
 
     TestApp app;
     openTool(app, tool, answer);
-    QCOMPARE(app.active(), QString("Form48"));
-    QCOMPARE(caption(app, qPrintable(tool), tool == "Form20" ? "Label14" : "Label52"), QString());
-    QCOMPARE(caption(app, qPrintable(tool), tool == "Form20" ? "Label1" : "Label4"), QString());
+    QCOMPARE(app.active(), qs(tabulon::screens::kCalendarRetype));
+    QCOMPARE(caption(app, qPrintable(tool), tool == tabulon::screens::kWeekday ? "Label14" : "Label52"), QString());
+    QCOMPARE(caption(app, qPrintable(tool), tool == tabulon::screens::kWeekday ? "Label1" : "Label4"), QString());
 
     app.answer(defaultOf(tool));
-    app.click("Form48", "Command3");
+    app.click(tabulon::screens::kCalendarRetype, "Command3");
     const auto prompts = app.eventsOf("prompt");
     QCOMPARE(prompts.size(), std::size_t(2));
     QCOMPARE(prompts[1].value("default").toString(), defaultOf(tool));
     QCOMPARE(prompts[1].value("prompt").toString(), prompts[0].value("prompt").toString());
     QCOMPARE(app.active(), tool);
-    QVERIFY(!caption(app, qPrintable(tool), tool == "Form20" ? "Label14" : "Label52").isEmpty());
+    QVERIFY(!caption(app, qPrintable(tool), tool == tabulon::screens::kWeekday ? "Label14" : "Label52").isEmpty());
 }
 
 void TestCalendarScreens::buttons_data()
@@ -177,7 +181,7 @@ void TestCalendarScreens::buttons()
     app.clearEvents();
     app.click(name, "Command2");
     QVERIFY(app.eventsOf("prompt").empty());
-    QCOMPARE(app.visible().mid(0, 2), (QStringList{"Form13", tool}));
+    QCOMPARE(app.visible().mid(0, 2), (QStringList{qs(tabulon::screens::kCalendarIndex), tool}));
 
     app.click(name, "Command3");
     QVERIFY(app.runtime.ended());
@@ -221,10 +225,10 @@ void TestCalendarScreens::weekdays()
     QFETCH(QString, weekday);
 
     TestApp app;
-    openTool(app, "Form20", answer);
-    QCOMPARE(app.active(), QString("Form20"));
-    QCOMPARE(caption(app, "Form20", "Label14"), date);
-    QCOMPARE(caption(app, "Form20", "Label1"), weekday);
+    openTool(app, qs(tabulon::screens::kWeekday), answer);
+    QCOMPARE(app.active(), qs(tabulon::screens::kWeekday));
+    QCOMPARE(caption(app, tabulon::screens::kWeekday, "Label14"), date);
+    QCOMPARE(caption(app, tabulon::screens::kWeekday, "Label1"), weekday);
 }
 
 void TestCalendarScreens::weekdayFailures_data()
@@ -252,14 +256,14 @@ void TestCalendarScreens::weekdayFailures()
     QFETCH(QString, date);
 
     TestApp app;
-    openTool(app, "Form20", "09,01,1827");
-    repeat(app, "Form20", answer);
-    QCOMPARE(app.active(), QString("Form19"));
-    QCOMPARE(caption(app, "Form20", "Label14"), date);
-    QCOMPARE(caption(app, "Form20", "Label1"), QString("Martes"));
+    openTool(app, qs(tabulon::screens::kWeekday), "09,01,1827");
+    repeat(app, qs(tabulon::screens::kWeekday), answer);
+    QCOMPARE(app.active(), qs(tabulon::screens::kRetype));
+    QCOMPARE(caption(app, tabulon::screens::kWeekday, "Label14"), date);
+    QCOMPARE(caption(app, tabulon::screens::kWeekday, "Label1"), QString("Martes"));
 
     app.clearEvents();
-    app.click("Form19", "Command1");
+    app.click(tabulon::screens::kRetype, "Command1");
     QCOMPARE(app.eventsOf("prompt").size(), std::size_t(1));
 }
 
@@ -308,11 +312,11 @@ void TestCalendarScreens::sheets()
     QFETCH(QString, cells);
 
     TestApp app;
-    openTool(app, "Form21", "03,2003");  // 31 days from Saturday: cells 6 .. 36
-    repeat(app, "Form21", answer);
-    QCOMPARE(app.active(), QString("Form21"));
-    QCOMPARE(caption(app, "Form21", "Label52"), month);
-    QCOMPARE(caption(app, "Form21", "Label51"), year);
+    openTool(app, qs(tabulon::screens::kMonthSheet), "03,2003");  // 31 days from Saturday: cells 6 .. 36
+    repeat(app, qs(tabulon::screens::kMonthSheet), answer);
+    QCOMPARE(app.active(), qs(tabulon::screens::kMonthSheet));
+    QCOMPARE(caption(app, tabulon::screens::kMonthSheet, "Label52"), month);
+    QCOMPARE(caption(app, tabulon::screens::kMonthSheet, "Label51"), year);
     QCOMPARE(sheetCells(app), cells);
 }
 
@@ -332,11 +336,11 @@ void TestCalendarScreens::sheetFailures()
     QFETCH(QString, answer);
 
     TestApp app;
-    openTool(app, "Form21", "07,1999");
-    repeat(app, "Form21", answer);
-    QCOMPARE(app.active(), QString("Form19"));
-    QCOMPARE(caption(app, "Form21", "Label52"), QString("Julio"));
-    QCOMPARE(caption(app, "Form21", "Label51"), QString("1999"));
+    openTool(app, qs(tabulon::screens::kMonthSheet), "07,1999");
+    repeat(app, qs(tabulon::screens::kMonthSheet), answer);
+    QCOMPARE(app.active(), qs(tabulon::screens::kRetype));
+    QCOMPARE(caption(app, tabulon::screens::kMonthSheet, "Label52"), QString("Julio"));
+    QCOMPARE(caption(app, tabulon::screens::kMonthSheet, "Label51"), QString("1999"));
     QCOMPARE(sheetCells(app), expectedCells(4, 31));
 }
 
@@ -344,7 +348,7 @@ void TestCalendarScreens::sheetFailures()
 void TestCalendarScreens::sundayColumnIsRed()
 {
     TestApp app;
-    Screen& sheet = app.screen("Form21");
+    Screen& sheet = app.screen(tabulon::screens::kMonthSheet);
     for (int k = 1; k <= 42; ++k) {
         const auto& cell = sheet.control(QStringLiteral("Label%1").arg(k).toStdString());
         const int column = (k - 1) % 7;
@@ -362,17 +366,17 @@ void TestCalendarScreens::everyDayHasItsWeekday()
     static constexpr std::string_view kNames[]
         = {"DOMINGO", "Lunes", "Martes", "Miércoles", "Jueves", "Viernes", "Sábado"};
     TestApp app;
-    openTool(app, "Form20", defaultOf("Form20"));
-    const auto& weekday = app.control("Form20", "Label1");
+    openTool(app, qs(tabulon::screens::kWeekday), defaultOf(qs(tabulon::screens::kWeekday)));
+    const auto& weekday = app.control(tabulon::screens::kWeekday, "Label1");
     const chr::sys_days last = chr::year{2400} / chr::December / 31;
     char answer[16];
     for (chr::sys_days day = chr::year{1582} / chr::October / 15; day <= last; day += chr::days{1}) {
         const chr::year_month_day ymd{day};
         std::snprintf(answer, sizeof answer, "%02u,%02u,%04d", unsigned(ymd.day()), unsigned(ymd.month()),
                       int(ymd.year()));
-        repeat(app, "Form20", QString::fromLatin1(answer));
+        repeat(app, qs(tabulon::screens::kWeekday), QString::fromLatin1(answer));
         app.clearEvents();
-        if (app.active() != "Form20" || weekday.caption() != kNames[chr::weekday{day}.c_encoding()])
+        if (app.active() != tabulon::screens::kWeekday || weekday.caption() != kNames[chr::weekday{day}.c_encoding()])
             QFAIL(answer);
     }
 }
@@ -385,8 +389,8 @@ void TestCalendarScreens::everyMonthHasItsSheet()
         = {"Enero", "Febrero", "Marzo",      "Abril",   "Mayo",      "Junio",
            "Julio", "Agosto",  "Septiembre", "Octubre", "Noviembre", "Diciembre"};
     TestApp app;
-    openTool(app, "Form21", defaultOf("Form21"));
-    Screen& tool = app.screen("Form21");
+    openTool(app, qs(tabulon::screens::kMonthSheet), defaultOf(qs(tabulon::screens::kMonthSheet)));
+    Screen& tool = app.screen(tabulon::screens::kMonthSheet);
     std::vector<const tabulon::Control*> cells;
     for (int k = 1; k <= 42; ++k)
         cells.push_back(&tool.control("Label" + std::to_string(k)));
@@ -397,9 +401,9 @@ void TestCalendarScreens::everyMonthHasItsSheet()
     for (chr::year_month ym = chr::year{1582} / chr::October; ym <= chr::year{2400} / chr::December;
          ym += chr::months{1}) {
         std::snprintf(answer, sizeof answer, "%02u,%04d", unsigned(ym.month()), int(ym.year()));
-        repeat(app, "Form21", QString::fromLatin1(answer));
+        repeat(app, qs(tabulon::screens::kMonthSheet), QString::fromLatin1(answer));
         app.clearEvents();
-        if (app.active() != "Form21")
+        if (app.active() != tabulon::screens::kMonthSheet)
             QFAIL(answer);
         const int first = firstCell(ym);
         const int length = monthLength(ym);

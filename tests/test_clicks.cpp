@@ -10,6 +10,7 @@
 #include <map>
 
 #include "app_fixture.h"
+#include "menus/screens.h"
 #include "runtime/application.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_services.h"
@@ -37,8 +38,8 @@ constexpr ControlDesign kControls[] = {
 };
 // clang-format on
 
-constexpr ScreenDesign kA{.name = "A", .width = 6000, .height = 3200, .controls = kControls};
-constexpr ScreenDesign kB{.name = "B", .left = 300, .width = 6000, .height = 3200, .controls = kControls};
+constexpr ScreenDesign kA{.name = ScreenName("A"), .width = 6000, .height = 3200, .controls = kControls};
+constexpr ScreenDesign kB{.name = ScreenName("B"), .left = 300, .width = 6000, .height = 3200, .controls = kControls};
 
 // A screen that counts the Clicks of its controls and of itself; B asks in its activation.
 class CountingScreen final : public Screen {
@@ -52,7 +53,7 @@ public:
                 on(c.name, [&clicks, name] { ++clicks[name]; });
         }
         onClick([&clicks] { ++clicks[QStringLiteral("screen")]; });
-        if (design.name == "B")
+        if (design.name.text() == "B")
             onActivate([this, &clicks] {
                 ++clicks[QStringLiteral("activate")];
                 this->runtime().services().inputPrompt({QStringLiteral("?"), QStringLiteral("B"), {}, {}, {}});
@@ -65,7 +66,7 @@ struct Harness {
     {
         for (const ScreenDesign* d : {&kA, &kB})
             runtime.add(d->name, [this, d](Runtime& rt) { return std::make_unique<CountingScreen>(rt, *d, clicks); });
-        runtime.start("A");
+        runtime.start(ScreenName("A"));
         window("A")->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window("A")));
     }
@@ -74,13 +75,13 @@ struct Harness {
     {
         runtime.dispatch(screen(name), QStringLiteral("test"), [&] { screen(name).show(); });
     }
-    Screen& screen(const char* name) { return runtime.screen(name); }
+    Screen& screen(const char* name) { return runtime.screenNamed(name); }
     ScreenWindow* window(const char* name) { return screen(name).window(); }
     QWidget* widget(const char* name, const char* screenName = "A")
     {
         return screen(screenName).control(name).widget();
     }
-    Control& control(const char* name) { return screen("A").control(name); }
+    Control& control(const char* name) { return screen(ScreenName("A")).control(name); }
     void clickOn(QWidget* w, QPoint at = {})
     {
         QTest::mouseClick(w, Qt::LeftButton, {}, at.isNull() ? w->rect().center() : at);
@@ -163,8 +164,8 @@ private Q_SLOTS:
             h.widget("Text")->setFocus();
             h.key(Qt::Key_Backtab);
             QVERIFY(h.widget("List")->hasFocus());
-            h.show("B");  // its activation asks, and is counted
-            h.show("A");
+            h.show(ScreenName("B"));  // its activation asks, and is counted
+            h.show(ScreenName("A"));
         }) << "activate=1" << Check([](Harness& h) { return h.control("List").listIndex() == -1; });
         QTest::newRow("list box: arrows pick and click, Enter clicks nothing") << Act([](Harness& h) {
             h.widget("List")->setFocus();
@@ -197,8 +198,8 @@ private Q_SLOTS:
             h.clickOn(under ? under : h.window("A"), under ? under->mapFrom(h.window("A"), at) : at);
         }) << "screen=1" << nothing;
         QTest::newRow("an inactive screen whose activation prompts keeps its Click") << Act([](Harness& h) {
-            h.show("B");
-            h.show("A");
+            h.show(ScreenName("B"));
+            h.show(ScreenName("A"));
             h.clicks.clear();
             h.clickOn(h.widget("Go", "B"));
         }) << "Go=1 activate=1" << nothing;
@@ -219,7 +220,7 @@ private Q_SLOTS:
     void coverCheckBoxesOpenTheNotice_data()
     {
         QTest::addColumn<QString>("cover");
-        for (const char* cover : {"Form4", "Form11", "Form30"})
+        for (const char* cover : {screens::kNumerinaCover, screens::kCalendarCover, screens::kSundialCover})
             QTest::newRow(cover) << cover;
     }
     void coverCheckBoxesOpenTheNotice()
@@ -231,10 +232,10 @@ private Q_SLOTS:
         QWidget* box = s.control("Check1").widget();
         QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
         QCOMPARE(s.control("Check1").value(), 1);
-        QVERIFY(app.isVisible("Form2"));
+        QVERIFY(app.isVisible(screens::kNotice));
         QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
         QCOMPARE(s.control("Check1").value(), 0);
-        QVERIFY(app.isVisible("Form2"));
+        QVERIFY(app.isVisible(screens::kNotice));
         QVERIFY(!static_cast<QCheckBox*>(box)->isChecked());
     }
 };

@@ -12,7 +12,9 @@
 
 #include "app_fixture.h"
 #include "core/values.h"
+#include "menus/screens.h"
 #include "runtime/application.h"
+#include "toolbox/screens.h"
 
 using tabulon::Control;
 using tabulon::qs;
@@ -29,13 +31,13 @@ constexpr std::string_view kWorkingBoxes[] = {
 void openCoordinates(TestApp& app)
 {
     app.start();
-    app.click("Form1", "Label18");  // "Seguir": the program menu
-    app.click("Form1", "Label4");  // "Numerina"
-    app.click("Form4", "Command2");  // "Indice"
-    app.click("Form5", "Label9");  // "Conversión de coordenadas"
+    app.click(tabulon::screens::kStart, "Label18");  // "Seguir": the program menu
+    app.click(tabulon::screens::kStart, "Label4");  // "Numerina"
+    app.click(tabulon::screens::kNumerinaCover, "Command2");  // "Indice"
+    app.click(tabulon::screens::kNumerinaIndex, "Label9");  // "Conversión de coordenadas"
 }
 
-QString text(TestApp& app, std::string_view box) { return qs(app.control("Form49", box).text()); }
+QString text(TestApp& app, std::string_view box) { return qs(app.control(tabulon::screens::kCoordinates, box).text()); }
 
 // The texts of some boxes, joined by "|".
 QString texts(TestApp& app, std::initializer_list<std::string_view> boxes)
@@ -52,7 +54,7 @@ void fill(TestApp& app, std::initializer_list<std::string_view> boxes, const QSt
     qsizetype i = 0;
     for (std::string_view box : boxes) {
         if (!values[i].isEmpty())
-            app.type("Form49", box, values[i]);
+            app.type(tabulon::screens::kCoordinates, box, values[i]);
         ++i;
     }
 }
@@ -63,10 +65,11 @@ QString stateOf(TestApp& app)
 {
     QStringList on, shown;
     for (const char* option : {"Option1", "Option2", "Option3", "Option4"})
-        if (app.control("Form49", option).value() != 0 && app.control("Form49", option).shown())
+        if (app.control(tabulon::screens::kCoordinates, option).value() != 0
+            && app.control(tabulon::screens::kCoordinates, option).shown())
             on << option;
     for (const char* frame : {"Frame2", "Frame3", "Frame4", "Frame5"})
-        if (app.control("Form49", frame).shown())
+        if (app.control(tabulon::screens::kCoordinates, frame).shown())
             shown << frame;
     return on.join(',') + " / " + shown.join(',');
 }
@@ -74,14 +77,14 @@ QString stateOf(TestApp& app)
 // The box that has the caret, or gets it when the window becomes active.
 bool hasCaret(TestApp& app, std::string_view box)
 {
-    QWidget* w = app.control("Form49", box).widget();
+    QWidget* w = app.control(tabulon::screens::kCoordinates, box).widget();
     return w->window()->focusWidget() == w;
 }
 
 bool workingBoxesEmpty(TestApp& app)
 {
     for (std::string_view box : kWorkingBoxes)
-        if (!app.control("Form49", box).text().empty())
+        if (!app.control(tabulon::screens::kCoordinates, box).text().empty())
             return false;
     return true;
 }
@@ -148,8 +151,8 @@ void TestCoordinates::states()
     for (const QString& option : clicks) {
         // Something in every box first, so that the emptying shows.
         for (std::string_view box : kWorkingBoxes)
-            app.control("Form49", box).setText("7");
-        app.click("Form49", option.toStdString());
+            app.control(tabulon::screens::kCoordinates, box).setText("7");
+        app.click(tabulon::screens::kCoordinates, option.toStdString());
         QVERIFY(workingBoxesEmpty(app));
     }
     QCOMPARE(stateOf(app), state);
@@ -160,7 +163,7 @@ void TestCoordinates::states()
     // Choosing the option that is on empties the form again.
     fill(app, {"Text1", "Text6", "Text8"}, {"1", "2", "3"});
     const std::string last = clicks.isEmpty() ? "Option1" : clicks.last().toStdString();
-    app.click("Form49", last);
+    app.click(tabulon::screens::kCoordinates, last);
     QVERIFY(workingBoxesEmpty(app));
     QCOMPARE(stateOf(app), state);
 }
@@ -216,15 +219,16 @@ void TestCoordinates::cartesianToPolar()
     TestApp app;
     openCoordinates(app);
     fill(app, {"Text1", "Text2"}, {x, y});
-    app.click("Form49", "Label5");  // "Click"
+    app.click(tabulon::screens::kCoordinates, "Label5");  // "Click"
 
     const QString all = texts(app, {"Text1", "Text2", "Text3", "Text4", "Text16", "Text17", "Text18"});
     if (boxes.startsWith("Form50|")) {
-        QCOMPARE(app.active(), QString("Form50"));
-        QCOMPARE(app.visible().mid(0, 2), (QStringList{"Form50", "Form49"}));
+        QCOMPARE(app.active(), qs(tabulon::screens::kCoordinatesError));
+        QCOMPARE(app.visible().mid(0, 2),
+                 (QStringList{qs(tabulon::screens::kCoordinatesError), qs(tabulon::screens::kCoordinates)}));
         QCOMPARE(all, boxes.mid(7));
     } else {
-        QCOMPARE(app.active(), QString("Form49"));
+        QCOMPARE(app.active(), qs(tabulon::screens::kCoordinates));
         QCOMPARE(all, boxes);
     }
 }
@@ -265,17 +269,17 @@ void TestCoordinates::polarRadians()
 
     TestApp app;
     openCoordinates(app);
-    app.click("Form49", "Option2");
-    app.click("Form49", "Option3");
+    app.click(tabulon::screens::kCoordinates, "Option2");
+    app.click(tabulon::screens::kCoordinates, "Option3");
     fill(app, {"Text6", "Text7"}, {radius, angle});
-    app.click("Form49", "Label14");  // "Click"
+    app.click(tabulon::screens::kCoordinates, "Label14");  // "Click"
 
     const QString all = texts(app, {"Text6", "Text7", "Text14", "Text15"});
     if (boxes.startsWith("Form50|")) {
-        QCOMPARE(app.active(), QString("Form50"));
+        QCOMPARE(app.active(), qs(tabulon::screens::kCoordinatesError));
         QCOMPARE(all, boxes.mid(7));
     } else {
-        QCOMPARE(app.active(), QString("Form49"));
+        QCOMPARE(app.active(), qs(tabulon::screens::kCoordinates));
         QCOMPARE(all, boxes);
     }
 }
@@ -309,17 +313,17 @@ void TestCoordinates::polarDegrees()
 
     TestApp app;
     openCoordinates(app);
-    app.click("Form49", "Option2");
-    app.click("Form49", "Option4");
+    app.click(tabulon::screens::kCoordinates, "Option2");
+    app.click(tabulon::screens::kCoordinates, "Option4");
     fill(app, {"Text8", "Text9", "Text10", "Text11"}, inputs);
-    app.click("Form49", "Label15");  // "Click"
+    app.click(tabulon::screens::kCoordinates, "Label15");  // "Click"
 
     const QString all = texts(app, {"Text8", "Text9", "Text10", "Text11", "Text12", "Text13"});
     if (boxes.startsWith("Form50|")) {
-        QCOMPARE(app.active(), QString("Form50"));
+        QCOMPARE(app.active(), qs(tabulon::screens::kCoordinatesError));
         QCOMPARE(all, boxes.mid(7));
     } else {
-        QCOMPARE(app.active(), QString("Form49"));
+        QCOMPARE(app.active(), qs(tabulon::screens::kCoordinates));
         QCOMPARE(all, boxes);
     }
 }
@@ -330,19 +334,22 @@ void TestCoordinates::waysOut_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QStringList>("visible");  // top first; empty once the application ended
 
-    const QStringList under{"Form5", "Form4", "Form1"};
+    const QStringList under{qs(tabulon::screens::kNumerinaIndex), qs(tabulon::screens::kNumerinaCover),
+                            qs(tabulon::screens::kStart)};
     QTest::newRow("Indice leaves the converter under the index")
-        << "Form49"
-        << "Command2" << QStringList{"Form5", "Form49", "Form4", "Form1"};
-    QTest::newRow("Salir ends") << "Form49"
-                                << "Command3" << QStringList{};
+        << qs(tabulon::screens::kCoordinates) << "Command2"
+        << QStringList{qs(tabulon::screens::kNumerinaIndex), qs(tabulon::screens::kCoordinates),
+                       qs(tabulon::screens::kNumerinaCover), qs(tabulon::screens::kStart)};
+    QTest::newRow("Salir ends") << qs(tabulon::screens::kCoordinates) << "Command3" << QStringList{};
     QTest::newRow("error: Repetir brings the converter back, emptied")
-        << "Form50"
-        << "Command1" << QStringList{"Form49", "Form50"} + under;
-    QTest::newRow("error: Indice") << "Form50"
-                                   << "Command2" << QStringList{"Form5", "Form50", "Form49", "Form4", "Form1"};
-    QTest::newRow("error: Salir ends") << "Form50"
-                                       << "Command3" << QStringList{};
+        << qs(tabulon::screens::kCoordinatesError) << "Command1"
+        << QStringList{qs(tabulon::screens::kCoordinates), qs(tabulon::screens::kCoordinatesError)} + under;
+    QTest::newRow("error: Indice") << qs(tabulon::screens::kCoordinatesError) << "Command2"
+                                   << QStringList{qs(tabulon::screens::kNumerinaIndex),
+                                                  qs(tabulon::screens::kCoordinatesError),
+                                                  qs(tabulon::screens::kCoordinates),
+                                                  qs(tabulon::screens::kNumerinaCover), qs(tabulon::screens::kStart)};
+    QTest::newRow("error: Salir ends") << qs(tabulon::screens::kCoordinatesError) << "Command3" << QStringList{};
 }
 
 // Where each button leads. Whatever state the converter was left in, it comes back to the top in
@@ -355,18 +362,18 @@ void TestCoordinates::waysOut()
 
     TestApp app;
     openCoordinates(app);
-    app.click("Form49", "Option2");
-    app.click("Form49", "Option4");
-    if (screen == "Form50")
-        app.click("Form49", "Label15");  // all fields empty
+    app.click(tabulon::screens::kCoordinates, "Option2");
+    app.click(tabulon::screens::kCoordinates, "Option4");
+    if (screen == tabulon::screens::kCoordinatesError)
+        app.click(tabulon::screens::kCoordinates, "Label15");  // all fields empty
     else
         fill(app, {"Text8", "Text9"}, {"10", "30"});
 
     QCOMPARE(app.leadsTo(screen.toStdString(), control.toStdString()), visible);
     if (visible.isEmpty())
         return;
-    if (app.active() != "Form49")
-        app.click("Form49");  // back on the converter, by a click on its visible part
+    if (app.active() != tabulon::screens::kCoordinates)
+        app.click(tabulon::screens::kCoordinates);  // back on the converter, by a click on its visible part
     QCOMPARE(stateOf(app), QStringLiteral("Option1 / Frame3"));
     QVERIFY(workingBoxesEmpty(app));
 }
@@ -377,7 +384,7 @@ void TestCoordinates::textBoxesAsAUserExpects()
 {
     TestApp app;
     openCoordinates(app);
-    auto* x = qobject_cast<QLineEdit*>(app.control("Form49", "Text1").widget());
+    auto* x = qobject_cast<QLineEdit*>(app.control(tabulon::screens::kCoordinates, "Text1").widget());
     QVERIFY(x && hasCaret(app, "Text1"));
 
     QTest::keyClicks(x, "12,5");
@@ -389,10 +396,10 @@ void TestCoordinates::textBoxesAsAUserExpects()
     QTest::keyClicks(x, "-3");
     QCOMPARE(text(app, "Text1"), QStringLiteral("-3"));
 
-    app.type("Form49", "Text2", "4");
-    app.click("Form49", "Label5");
+    app.type(tabulon::screens::kCoordinates, "Text2", "4");
+    app.click(tabulon::screens::kCoordinates, "Label5");
     // grab() draws the box offscreen, which places its text as the screen would.
-    auto* angle = qobject_cast<QLineEdit*>(app.control("Form49", "Text4").widget());
+    auto* angle = qobject_cast<QLineEdit*>(app.control(tabulon::screens::kCoordinates, "Text4").widget());
     QCOMPARE(angle->text(), QStringLiteral("2,21429743558818"));
     // Wider than its box, shown from its first digit.
     QVERIFY(angle->fontMetrics().horizontalAdvance(angle->text()) > angle->width());
@@ -445,27 +452,27 @@ void TestCoordinates::roundTrips()
     TestApp app;
     openCoordinates(app);
     fill(app, {"Text1", "Text2"}, {typed(x), typed(y)});
-    app.click("Form49", "Label5");
-    QCOMPARE(app.active(), QString("Form49"));
+    app.click(tabulon::screens::kCoordinates, "Label5");
+    QCOMPARE(app.active(), qs(tabulon::screens::kCoordinates));
     const QString radius = text(app, "Text3"), radians = text(app, "Text4");
     const QStringList dms{text(app, "Text16"), text(app, "Text17"), text(app, "Text18")};
     const double r = read(radius);
     QVERIFY(std::abs(r - std::hypot(x, y)) <= 1e-14 * r + 1e-13);
 
     const double fiveDecimals = 0.5e-5 + 1e-12 * r;
-    app.click("Form49", "Option2");
-    app.click("Form49", "Option3");
+    app.click(tabulon::screens::kCoordinates, "Option2");
+    app.click(tabulon::screens::kCoordinates, "Option3");
     fill(app, {"Text6", "Text7"}, {radius, radians});
-    app.click("Form49", "Label14");
-    QCOMPARE(app.active(), QString("Form49"));
+    app.click(tabulon::screens::kCoordinates, "Label14");
+    QCOMPARE(app.active(), qs(tabulon::screens::kCoordinates));
     QVERIFY2(std::abs(read(text(app, "Text14")) - x) <= fiveDecimals, qPrintable(texts(app, {"Text14", "Text15"})));
     QVERIFY2(std::abs(read(text(app, "Text15")) - y) <= fiveDecimals, qPrintable(texts(app, {"Text14", "Text15"})));
 
     const double degreesOff = 3.6 / 3600 * std::numbers::pi / 180 * r;
-    app.click("Form49", "Option4");
+    app.click(tabulon::screens::kCoordinates, "Option4");
     fill(app, {"Text8", "Text9", "Text10", "Text11"}, {radius, dms[0], dms[1], dms[2]});
-    app.click("Form49", "Label15");
-    QCOMPARE(app.active(), QString("Form49"));
+    app.click(tabulon::screens::kCoordinates, "Label15");
+    QCOMPARE(app.active(), qs(tabulon::screens::kCoordinates));
     const double dx = read(text(app, "Text12")) - x, dy = read(text(app, "Text13")) - y;
     QVERIFY2(std::hypot(dx, dy) <= degreesOff + 2 * fiveDecimals,
              qPrintable(dms.join(' ') + ": " + texts(app, {"Text12", "Text13"})));

@@ -9,7 +9,9 @@
 #include <chrono>
 #include <random>
 
+#include "calendar/screens.h"
 #include "calendar_tools.h"
+#include "menus/screens.h"
 #include "runtime/application.h"
 #include "runtime/fonts.h"
 #include "runtime/text.h"
@@ -25,7 +27,8 @@ namespace chr = std::chrono;
 
 namespace {
 
-const QStringList kTools{"Form22", "Form23", "Form24", "Form25"};
+const QStringList kTools{qs(tabulon::screens::kDaysBetween), qs(tabulon::screens::kDayOfYear),
+                         qs(tabulon::screens::kDateOfYearDay), qs(tabulon::screens::kEasterSunday)};
 
 QString caption(TestApp& app, const QString& screen, const QString& name)
 {
@@ -55,7 +58,7 @@ QString toolState(TestApp& app, const QString& tool)
 QString printedTexts(TestApp& app)
 {
     QStringList out;
-    for (const auto& op : app.screen("Form25").surface().ops())
+    for (const auto& op : app.screen(tabulon::screens::kEasterSunday).surface().ops())
         out << op.text;
     return out.join('|');
 }
@@ -107,26 +110,22 @@ void TestDayTools::prompts_data()
     QTest::addColumn<QString>("title");
 
     QTest::newRow("Form22 from its entry")
-        << "Label17"
-        << "Form22"
+        << "Label17" << qs(tabulon::screens::kDaysBetween)
         << QString::fromUtf8("Escriba día, mes y año de la primera fecha y día, mes y año  de la segunda fecha "
                              "dd,mm,aaaa,dd,mm,aaaa separados de comas, sin coma final")
         << "  ";
     QTest::newRow("Form23 from its entry")
-        << "Label18"
-        << "Form23"
+        << "Label18" << qs(tabulon::screens::kDayOfYear)
         << QString::fromUtf8("Introduzca con dos dígitos el día (01 a 31) y el mes en cifra (01 a 12), separados por "
                              "una coma (dd,mm)")
         << QString::fromUtf8("  Día y mes");
     QTest::newRow("Form24 from its entry")
-        << "Label19"
-        << "Form24" << QString::fromUtf8("Escriba un número del 1 al 366") << QString::fromUtf8("  Número anual");
-    QTest::newRow("Form25 from its entry") << "Label20"
-                                           << "Form25"
-                                           << "Introduzca el año" << QString::fromUtf8("  Año");
-    QTest::newRow("Form25 from the teaser 185") << "Label9"
-                                                << "Form25"
-                                                << "Introduzca el año" << QString::fromUtf8("  Año");
+        << "Label19" << qs(tabulon::screens::kDateOfYearDay) << QString::fromUtf8("Escriba un número del 1 al 366")
+        << QString::fromUtf8("  Número anual");
+    QTest::newRow("Form25 from its entry")
+        << "Label20" << qs(tabulon::screens::kEasterSunday) << "Introduzca el año" << QString::fromUtf8("  Año");
+    QTest::newRow("Form25 from the teaser 185")
+        << "Label9" << qs(tabulon::screens::kEasterSunday) << "Introduzca el año" << QString::fromUtf8("  Año");
 }
 
 // Opened from the calendar index, the tool hides it and asks at (1600, 2500) with its worked
@@ -148,11 +147,11 @@ void TestDayTools::prompts()
     QCOMPARE(prompts[0].value("x").toInt(), 1600);
     QCOMPARE(prompts[0].value("y").toInt(), 2500);
     QCOMPARE(app.active(), tool);
-    QVERIFY(!app.isVisible("Form13"));
-    const QString result = tool == "Form22" ? caption(app, tool, "Label15")
-        : tool == "Form23"                  ? caption(app, tool, "Label1")
-        : tool == "Form24"                  ? caption(app, tool, "Label7")
-                                            : printedTexts(app);
+    QVERIFY(!app.isVisible(tabulon::screens::kCalendarIndex));
+    const QString result = tool == tabulon::screens::kDaysBetween ? caption(app, tool, "Label15")
+        : tool == tabulon::screens::kDayOfYear                    ? caption(app, tool, "Label1")
+        : tool == tabulon::screens::kDateOfYearDay                ? caption(app, tool, "Label7")
+                                                                  : printedTexts(app);
     QVERIFY(!result.isEmpty());
 }
 
@@ -187,14 +186,14 @@ void TestDayTools::zeroCheckShowsCancelScreen()
     const QString before = toolState(app, tool);
     app.clearEvents();
     repeat(app, tool, answer);
-    QCOMPARE(app.active(), QString("Form48"));
-    if (tool == "Form25")
-        QVERIFY(app.screen("Form25").surface().ops().empty());
+    QCOMPARE(app.active(), qs(tabulon::screens::kCalendarRetype));
+    if (tool == tabulon::screens::kEasterSunday)
+        QVERIFY(app.screen(tabulon::screens::kEasterSunday).surface().ops().empty());
     else
         QCOMPARE(toolState(app, tool), before);
 
     app.answer(defaultOf(tool));
-    app.click("Form48", "Command3");
+    app.click(tabulon::screens::kCalendarRetype, "Command3");
     const auto prompts = app.eventsOf("prompt");
     QCOMPARE(prompts.size(), std::size_t(2));
     QCOMPARE(prompts[1].value("default").toString(), defaultOf(tool));
@@ -209,14 +208,10 @@ void TestDayTools::failuresShowRetypeScreen_data()
 
     for (const QString& tool : kTools)
         QTest::newRow(qPrintable(tool + " leading number beyond doubles")) << tool << "1e999";
-    QTest::newRow("Form23 month 13 has no name") << "Form23"
-                                                 << "21,13";
-    QTest::newRow("Form23 month -1 has no name") << "Form23"
-                                                 << "21,-1";
-    QTest::newRow("Form23 month not whole") << "Form23"
-                                            << "21,.5";
-    QTest::newRow("Form25 year beyond the 32-bit remainders") << "Form25"
-                                                              << "3e9";
+    QTest::newRow("Form23 month 13 has no name") << qs(tabulon::screens::kDayOfYear) << "21,13";
+    QTest::newRow("Form23 month -1 has no name") << qs(tabulon::screens::kDayOfYear) << "21,-1";
+    QTest::newRow("Form23 month not whole") << qs(tabulon::screens::kDayOfYear) << "21,.5";
+    QTest::newRow("Form25 year beyond the 32-bit remainders") << qs(tabulon::screens::kEasterSunday) << "3e9";
 }
 
 // A failure shows Form19 and leaves the tool as the good run before left it (Easter Sunday's
@@ -230,15 +225,15 @@ void TestDayTools::failuresShowRetypeScreen()
     openTool(app, tool, defaultOf(tool));
     const QString before = toolState(app, tool);
     repeat(app, tool, answer);
-    QCOMPARE(app.active(), QString("Form19"));
-    if (tool == "Form25")
-        QVERIFY(app.screen("Form25").surface().ops().empty());
+    QCOMPARE(app.active(), qs(tabulon::screens::kRetype));
+    if (tool == tabulon::screens::kEasterSunday)
+        QVERIFY(app.screen(tabulon::screens::kEasterSunday).surface().ops().empty());
     else
         QCOMPARE(toolState(app, tool), before);
 
     app.clearEvents();
     app.answer(defaultOf(tool));
-    app.click("Form19", "Command1");
+    app.click(tabulon::screens::kRetype, "Command1");
     QCOMPARE(app.eventsOf("prompt").size(), std::size_t(1));
     QCOMPARE(app.active(), tool);
     QCOMPARE(toolState(app, tool), before);
@@ -300,11 +295,11 @@ void TestDayTools::differences()
     QFETCH(QString, days);
 
     TestApp app;
-    openTool(app, "Form22", "05,05,1955,06,06,1966");
-    repeat(app, "Form22", answer);
-    QCOMPARE(app.active(), QString("Form22"));
-    QCOMPARE(captions(app, "Form22", kFields), fields);
-    QCOMPARE(caption(app, "Form22", "Label15"), days);
+    openTool(app, qs(tabulon::screens::kDaysBetween), "05,05,1955,06,06,1966");
+    repeat(app, qs(tabulon::screens::kDaysBetween), answer);
+    QCOMPARE(app.active(), qs(tabulon::screens::kDaysBetween));
+    QCOMPARE(captions(app, qs(tabulon::screens::kDaysBetween), kFields), fields);
+    QCOMPARE(caption(app, qs(tabulon::screens::kDaysBetween), "Label15"), days);
 }
 
 // Thousands of random pairs of valid dates from 1582 to 2400, typed as the prompt asks and
@@ -324,14 +319,14 @@ void TestDayTools::differencesAgainstChrono()
     };
 
     TestApp app;
-    openTool(app, "Form22", defaultOf("Form22"));
+    openTool(app, qs(tabulon::screens::kDaysBetween), defaultOf(qs(tabulon::screens::kDaysBetween)));
     for (int i = 0; i < 3000; ++i) {
         const chr::sys_days a = first + chr::days{pick(random)};
         const chr::sys_days b = first + chr::days{pick(random)};
         const QString answer = typed(a) + ',' + typed(b);
-        repeat(app, "Form22", answer);
-        if (caption(app, "Form22", "Label15") != QString::number((b - a).count()))
-            QFAIL(qPrintable(answer + " gives " + caption(app, "Form22", "Label15")));
+        repeat(app, qs(tabulon::screens::kDaysBetween), answer);
+        if (caption(app, qs(tabulon::screens::kDaysBetween), "Label15") != QString::number((b - a).count()))
+            QFAIL(qPrintable(answer + " gives " + caption(app, qs(tabulon::screens::kDaysBetween), "Label15")));
     }
 }
 
@@ -367,10 +362,10 @@ void TestDayTools::dayOfYear()
     QFETCH(QString, shown);
 
     TestApp app;
-    openTool(app, "Form23", "15,08");
-    repeat(app, "Form23", answer);
-    QCOMPARE(app.active(), QString("Form23"));
-    QCOMPARE(captions(app, "Form23", kYearDay), shown);
+    openTool(app, qs(tabulon::screens::kDayOfYear), "15,08");
+    repeat(app, qs(tabulon::screens::kDayOfYear), answer);
+    QCOMPARE(app.active(), qs(tabulon::screens::kDayOfYear));
+    QCOMPARE(captions(app, qs(tabulon::screens::kDayOfYear), kYearDay), shown);
 }
 
 void TestDayTools::datesOfOrdinal_data()
@@ -408,12 +403,12 @@ void TestDayTools::datesOfOrdinal()
     QFETCH(QString, shown);
 
     TestApp app;
-    openTool(app, "Form24", "100");
-    QCOMPARE(captions(app, "Form24", kOrdinalDates), QString("100|10|Abril|9|Abril"));
-    repeat(app, "Form24", answer);
-    QCOMPARE(app.active(), QString("Form24"));
-    QCOMPARE(captions(app, "Form24", kOrdinalDates), shown);
-    QCOMPARE(captions(app, "Form24", {"Label3", "Label4"}), QString("de|de"));
+    openTool(app, qs(tabulon::screens::kDateOfYearDay), "100");
+    QCOMPARE(captions(app, qs(tabulon::screens::kDateOfYearDay), kOrdinalDates), QString("100|10|Abril|9|Abril"));
+    repeat(app, qs(tabulon::screens::kDateOfYearDay), answer);
+    QCOMPARE(app.active(), qs(tabulon::screens::kDateOfYearDay));
+    QCOMPARE(captions(app, qs(tabulon::screens::kDateOfYearDay), kOrdinalDates), shown);
+    QCOMPARE(captions(app, qs(tabulon::screens::kDateOfYearDay), {"Label3", "Label4"}), QString("de|de"));
 }
 
 void TestDayTools::aboveLeapYearAsksAgain_data()
@@ -424,17 +419,15 @@ void TestDayTools::aboveLeapYearAsksAgain_data()
     QTest::addColumn<QString>("active");
 
     QTest::newRow("367, then 184") << QStringList{"367", "184"} << QStringList{"100", "367"} << "184|3|Julio|2|Julio"
-                                   << "Form24";
-    QTest::newRow("three refusals in a row") << QStringList{"400", "1000", "367", "60"}
-                                             << QStringList{"100", "400", "1000", "367"} << "60|1|Marzo|29|Febrero"
-                                             << "Form24";
-    QTest::newRow("367, then a cancel keeps 367")
-        << QStringList{"367", QString()} << QStringList{"100", "367"} << "367|10|Abril|9|Abril"
-        << "Form48";
+                                   << qs(tabulon::screens::kDateOfYearDay);
+    QTest::newRow("three refusals in a row")
+        << QStringList{"400", "1000", "367", "60"} << QStringList{"100", "400", "1000", "367"}
+        << "60|1|Marzo|29|Febrero" << qs(tabulon::screens::kDateOfYearDay);
+    QTest::newRow("367, then a cancel keeps 367") << QStringList{"367", QString()} << QStringList{"100", "367"}
+                                                  << "367|10|Abril|9|Abril" << qs(tabulon::screens::kCalendarRetype);
     // The refused 366,5 would match December in a leap year; it leaves no trace once 184 is shown.
-    QTest::newRow("366.5 refused, no December left")
-        << QStringList{"366.5", "184"} << QStringList{"100", "366,5"} << "184|3|Julio|2|Julio"
-        << "Form24";
+    QTest::newRow("366.5 refused, no December left") << QStringList{"366.5", "184"} << QStringList{"100", "366,5"}
+                                                     << "184|3|Julio|2|Julio" << qs(tabulon::screens::kDateOfYearDay);
 }
 
 // An ordinal above 366 brings up a new prompt at once, with the whole run: the index hidden
@@ -447,24 +440,24 @@ void TestDayTools::aboveLeapYearAsksAgain()
     QFETCH(QString, active);
 
     TestApp app;
-    openTool(app, "Form24", "100");
+    openTool(app, qs(tabulon::screens::kDateOfYearDay), "100");
     QStringList seen;
     app.services.setEventSink([&app, &seen](const QJsonObject& e) {
         app.events.push_back(e);
         if (e.value("event").toString() == "prompt")
-            seen << qs(app.control("Form24", "Label9").caption());
+            seen << qs(app.control(tabulon::screens::kDateOfYearDay, "Label9").caption());
     });
     app.clearEvents();
     for (const QString& answer : answers)
         app.reply(answer);
-    app.click("Form24", "Command1");
+    app.click(tabulon::screens::kDateOfYearDay, "Command1");
 
     QCOMPARE(seen, duringPrompts);
     for (const auto& prompt : app.eventsOf("prompt"))
         QCOMPARE(prompt.value("default").toString(), QString("184"));
-    QCOMPARE(captions(app, "Form24", kOrdinalDates), shown);
+    QCOMPARE(captions(app, qs(tabulon::screens::kDateOfYearDay), kOrdinalDates), shown);
     QCOMPARE(app.active(), active);
-    QVERIFY(!app.isVisible("Form13"));
+    QVERIFY(!app.isVisible(tabulon::screens::kCalendarIndex));
 }
 
 // A hundred thousand answers above 366 in a row are each asked again, one after the other,
@@ -473,18 +466,18 @@ void TestDayTools::manyRefusalsInARow()
 {
     constexpr int kRefusals = 100000;
     TestApp app;
-    openTool(app, "Form24", "100");
+    openTool(app, qs(tabulon::screens::kDateOfYearDay), "100");
     app.services.setEventSink([](const QJsonObject&) {});
     for (int i = 0; i < kRefusals; ++i)
         app.answer(QString::number(367 + i % 1000));
     app.answer("184");
-    app.click("Form24", "Command1");
-    QCOMPARE(captions(app, "Form24", kOrdinalDates), QString("184|3|Julio|2|Julio"));
-    QCOMPARE(app.active(), QString("Form24"));
+    app.click(tabulon::screens::kDateOfYearDay, "Command1");
+    QCOMPARE(captions(app, qs(tabulon::screens::kDateOfYearDay), kOrdinalDates), QString("184|3|Julio|2|Julio"));
+    QCOMPARE(app.active(), qs(tabulon::screens::kDateOfYearDay));
 
     // No answer left: the next prompt is cancelled and the run ends on Form48.
-    app.click("Form24", "Command1");
-    QCOMPARE(app.active(), QString("Form48"));
+    app.click(tabulon::screens::kDateOfYearDay, "Command1");
+    QCOMPARE(app.active(), qs(tabulon::screens::kCalendarRetype));
 }
 
 void TestDayTools::ordinalsBothWays_data()
@@ -504,8 +497,8 @@ void TestDayTools::ordinalsBothWays()
     const QStringList dateLabels = leap ? QStringList{"Label8", "Label6"} : QStringList{"Label7", "Label5"};
 
     TestApp dayOfYear, dateOfDay;
-    openTool(dayOfYear, "Form23", defaultOf("Form23"));
-    openTool(dateOfDay, "Form24", defaultOf("Form24"));
+    openTool(dayOfYear, qs(tabulon::screens::kDayOfYear), defaultOf(qs(tabulon::screens::kDayOfYear)));
+    openTool(dateOfDay, qs(tabulon::screens::kDateOfYearDay), defaultOf(qs(tabulon::screens::kDateOfYearDay)));
 
     const chr::sys_days newYear = chr::year{year} / chr::January / 1;
     for (chr::sys_days day = newYear; chr::year_month_day{day}.year() == chr::year{year}; day += chr::days{1}) {
@@ -514,12 +507,12 @@ void TestDayTools::ordinalsBothWays()
         const QString typed = QStringLiteral("%1,%2").arg(d, 2, 10, QChar('0')).arg(m, 2, 10, QChar('0'));
         const QString ordinal = QString::number((day - newYear).count() + 1);
 
-        repeat(dayOfYear, "Form23", typed);
-        if (caption(dayOfYear, "Form23", ordinalLabel) != ordinal)
-            QFAIL(qPrintable(typed + " gives " + caption(dayOfYear, "Form23", ordinalLabel)));
+        repeat(dayOfYear, qs(tabulon::screens::kDayOfYear), typed);
+        if (caption(dayOfYear, qs(tabulon::screens::kDayOfYear), ordinalLabel) != ordinal)
+            QFAIL(qPrintable(typed + " gives " + caption(dayOfYear, qs(tabulon::screens::kDayOfYear), ordinalLabel)));
 
-        repeat(dateOfDay, "Form24", ordinal);
-        const QString back = captions(dateOfDay, "Form24", dateLabels);
+        repeat(dateOfDay, qs(tabulon::screens::kDateOfYearDay), ordinal);
+        const QString back = captions(dateOfDay, qs(tabulon::screens::kDateOfYearDay), dateLabels);
         if (back != QString::number(d) + '|' + kMonthNames[m - 1])
             QFAIL(qPrintable(ordinal + " gives " + back));
     }
@@ -566,12 +559,12 @@ void TestDayTools::easter()
     QFETCH(QString, printed);
 
     TestApp app;
-    openTool(app, "Form25", "2008");
-    repeat(app, "Form25", answer);
-    QCOMPARE(app.active(), QString("Form25"));
+    openTool(app, qs(tabulon::screens::kEasterSunday), "2008");
+    repeat(app, qs(tabulon::screens::kEasterSunday), answer);
+    QCOMPARE(app.active(), qs(tabulon::screens::kEasterSunday));
     QCOMPARE(printedTexts(app), printed);
 
-    const auto& surface = app.screen("Form25").surface();
+    const auto& surface = app.screen(tabulon::screens::kEasterSunday).surface();
     double x = 700;
     for (const auto& op : surface.ops()) {
         QVERIFY(op.kind == tabulon::DrawOp::Kind::Text);
@@ -593,10 +586,11 @@ void TestDayTools::easter()
 void TestDayTools::easterLine()
 {
     TestApp app;
-    openTool(app, "Form25", "1943");
+    openTool(app, qs(tabulon::screens::kEasterSunday), "1943");
     QString difference;
-    QVERIFY2(TestApp::matchesGolden(app.screen("Form25"), "easter_1943", &difference), qPrintable(difference));
-    const auto& surface = app.screen("Form25").surface();
+    QVERIFY2(TestApp::matchesGolden(app.screen(tabulon::screens::kEasterSunday), "easter_1943", &difference),
+             qPrintable(difference));
+    const auto& surface = app.screen(tabulon::screens::kEasterSunday).surface();
     const auto& last = surface.ops().back();
     QVERIFY(last.x1 + surface.textWidth(last.text) < 6180);
 }
@@ -606,10 +600,10 @@ void TestDayTools::easterLine()
 void TestDayTools::easterButtonsKeepTheirFace()
 {
     TestApp app;
-    openTool(app, "Form25", "1997");
+    openTool(app, qs(tabulon::screens::kEasterSunday), "1997");
     const QFont own = tabulon::fontFor(tabulon::kSansBold);
     for (const char* name : {"Command1", "Command2", "Command3"}) {
-        const QFont drawn = app.control("Form25", name).widget()->font();
+        const QFont drawn = app.control(tabulon::screens::kEasterSunday, name).widget()->font();
         QCOMPARE(drawn.family(), own.family());
         QCOMPARE(drawn.pixelSize(), own.pixelSize());
         QCOMPARE(drawn.bold(), own.bold());

@@ -7,11 +7,16 @@
 #include <QPainter>
 #include <QTest>
 
+#include "alarm/screens.h"
 #include "app_fixture.h"
+#include "calendar/screens.h"
 #include "driver/script_driver.h"
+#include "menus/screens.h"
 #include "runtime/application.h"
 #include "runtime/fonts.h"
 #include "runtime/widgets.h"
+#include "sundials/screens.h"
+#include "toolbox/screens.h"
 
 using namespace tabulon;
 using tabulon::testing::TestApp;
@@ -137,8 +142,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("screen");
         TestApp app;
-        for (const std::string& name : app.runtime.screenNames())
-            QTest::newRow(name.c_str()) << qs(name);
+        for (ScreenName name : app.runtime.screenNames())
+            QTest::newRow(name) << qs(name);
     }
     void labelCaptionsFitTheirBoxes()
     {
@@ -166,37 +171,36 @@ private Q_SLOTS:
             return calendarIndex
                 + QStringList{QStringLiteral("answer %1").arg(answer), QStringLiteral("click Form13.%1").arg(entry)};
         };
-        QTest::newRow("weekday: long date on a Sunday") << calendarTool("27,09,2020", "Label24") << "Form20"
-                                                        << "Label1"
-                                                        << "DOMINGO";
-        QTest::newRow("weekday: long date, its words") << calendarTool("17,09,2021", "Label24") << "Form20"
-                                                       << "Label14"
-                                                       << " 17 de Septiembre de  2021";
-        QTest::newRow("weekday: long date on a Wednesday") << calendarTool("30,09,2020", "Label24") << "Form20"
-                                                           << "Label1"
-                                                           << "Miércoles";
-        QTest::newRow("month sheet: September") << calendarTool("09,2028", "Label16") << "Form21"
-                                                << "Label52"
-                                                << "Septiembre";
-        QTest::newRow("thirteenths: September and December on Tuesdays") << calendarTool("2022", "Label22") << "Form27"
-                                                                         << "Label2"
-                                                                         << "Septiembre";
-        QTest::newRow("thirteenths: September and December on Fridays") << calendarTool("2024", "Label22") << "Form27"
-                                                                        << "Label7"
-                                                                        << "Diciembre";
+        QTest::newRow("weekday: long date on a Sunday")
+            << calendarTool("27,09,2020", "Label24") << qs(screens::kWeekday) << "Label1"
+            << "DOMINGO";
+        QTest::newRow("weekday: long date, its words")
+            << calendarTool("17,09,2021", "Label24") << qs(screens::kWeekday) << "Label14"
+            << " 17 de Septiembre de  2021";
+        QTest::newRow("weekday: long date on a Wednesday")
+            << calendarTool("30,09,2020", "Label24") << qs(screens::kWeekday) << "Label1"
+            << "Miércoles";
+        QTest::newRow("month sheet: September")
+            << calendarTool("09,2028", "Label16") << qs(screens::kMonthSheet) << "Label52"
+            << "Septiembre";
+        QTest::newRow("thirteenths: September and December on Tuesdays")
+            << calendarTool("2022", "Label22") << qs(screens::kThirteenths) << "Label2"
+            << "Septiembre";
+        QTest::newRow("thirteenths: September and December on Fridays")
+            << calendarTool("2024", "Label22") << qs(screens::kThirteenths) << "Label7"
+            << "Diciembre";
         QTest::newRow("days between: the first day and the last of four-digit years")
-            << calendarTool("15,10,1582,31,12,9999", "Label17") << "Form22"
-            << "Label15"
+            << calendarTool("15,10,1582,31,12,9999", "Label17") << qs(screens::kDaysBetween) << "Label15"
             << "3074323";
-        QTest::newRow("day of the year: the last of September") << calendarTool("30,09", "Label18") << "Form23"
-                                                                << "Label8"
-                                                                << "Septiembre";
-        QTest::newRow("date of a day of the year: in September") << calendarTool("273", "Label19") << "Form24"
-                                                                 << "Label5"
-                                                                 << "Septiembre";
-        QTest::newRow("coincidences: the last day of the year") << calendarTool("31,12", "Label23") << "Form28"
-                                                                << "Label1"
-                                                                << "365";
+        QTest::newRow("day of the year: the last of September")
+            << calendarTool("30,09", "Label18") << qs(screens::kDayOfYear) << "Label8"
+            << "Septiembre";
+        QTest::newRow("date of a day of the year: in September")
+            << calendarTool("273", "Label19") << qs(screens::kDateOfYearDay) << "Label5"
+            << "Septiembre";
+        QTest::newRow("coincidences: the last day of the year")
+            << calendarTool("31,12", "Label23") << qs(screens::kWeekdayCoincidences) << "Label1"
+            << "365";
 
         const QStringList clock{"start",
                                 "clock 23:59:58",
@@ -205,33 +209,32 @@ private Q_SLOTS:
                                 "click Form11.Command4",
                                 "click Form51.Command1",
                                 "wait 500"};
-        QTest::newRow("alarm clock: its time") << clock << "AlarmForm"
-                                               << "lblTime"
+        QTest::newRow("alarm clock: its time") << clock << qs(screens::kAlarmClock) << "lblTime"
                                                << "23:59:58";
         QTest::newRow("alarm warning: the time it went off")
-            << clock + QStringList{"answer 23:59:59", "click AlarmForm.Label3", "wait 1000"} << "Form52"
-            << "Label3"
+            << clock + QStringList{"answer 23:59:59", "click AlarmForm.Label3", "wait 1000"}
+            << qs(screens::kAlarmWarning) << "Label3"
             << "23:59:59";
 
         const QStringList numerinaIndex{"start", "click Form1.Label18", "click Form1.Label4", "click Form4.Command2"};
         QTest::newRow("factorisation: the largest number")
-            << numerinaIndex + QStringList{"answer 9999", "click Form5.Label3"} << "Form12"
+            << numerinaIndex + QStringList{"answer 9999", "click Form5.Label3"} << qs(screens::kFactorisation)
             << "Label2"
             << "9999";
         QTest::newRow("sticks: whose turn")
-            << numerinaIndex + QStringList{"click Form5.Label11", "click Form53.Label32"} << "Form53"
+            << numerinaIndex + QStringList{"click Form5.Label11", "click Form53.Label32"} << qs(screens::kSticks)
             << "Label34"
             << "Juega el azul";
 
         const QStringList values{"start", "click Form1.Label18", "click Form1.Label3", "click Form30.Command3"};
         QTest::newRow("horizontal values: Volver after printing") << values
                 + QStringList{"click Form31.Command1", "select Form32.gg(0) 40", "click Form32.Label4",
-                              "click Form32.Label5"} << "Form32"
+                              "click Form32.Label5"} << qs(screens::kHorizontalValues)
                                                                   << "Label6"
                                                                   << "Volver";
         QTest::newRow("vertical values: Volver after printing") << values
                 + QStringList{"click Form31.Command2", "select Form35.gg(0) 40", "click Form35.Label4",
-                              "click Form35.Label5"} << "Form35"
+                              "click Form35.Label5"} << qs(screens::kVerticalValues)
                                                                 << "Label6"
                                                                 << "Volver";
     }
@@ -264,9 +267,9 @@ private Q_SLOTS:
         ScriptDriver driver(app.runtime, app.services, [](std::string_view) {});
         for (const char* line : {"start", "click Form1.Label18", "click Form1.Label2", "click Form11.Check1"})
             driver.feed(line);
-        QVERIFY(app.isVisible("Form2"));
+        QVERIFY(app.isVisible(screens::kNotice));
         for (const int scale : {1, 2}) {
-            const QImage image = app.screen("Form2").window()->image(scale);
+            const QImage image = app.screen(screens::kNotice).window()->image(scale);
             // The ink inside the border (one pixel, drawn on up to three device pixels at 2x).
             const int border = 2 * scale - 1;
             QRect ink;

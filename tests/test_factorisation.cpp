@@ -10,8 +10,10 @@
 
 #include "app_fixture.h"
 #include "core/values.h"
+#include "menus/screens.h"
 #include "runtime/application.h"
 #include "runtime/screen_kit.h"
+#include "toolbox/screens.h"
 
 using tabulon::DrawOp;
 using tabulon::qs;
@@ -29,11 +31,11 @@ const QString kNote = QStringLiteral("      Es número primo");
 void openFactorisation(TestApp& app, const QString& answer)
 {
     app.start();
-    app.click("Form1", "Label18");  // "Seguir": the program menu
-    app.click("Form1", "Label4");  // "Numerina"
-    app.click("Form4", "Command2");  // "Indice"
+    app.click(tabulon::screens::kStart, "Label18");  // "Seguir": the program menu
+    app.click(tabulon::screens::kStart, "Label4");  // "Numerina"
+    app.click(tabulon::screens::kNumerinaCover, "Command2");  // "Indice"
     app.reply(answer);
-    app.click("Form5", "Label3");  // "Descomposición de un número hasta 9999"
+    app.click(tabulon::screens::kNumerinaIndex, "Label3");  // "Descomposición de un número hasta 9999"
 }
 
 // What the screen printed: the factor lines, each the texts of one print statement joined, and
@@ -215,25 +217,25 @@ void TestFactorisation::answers_data()
     lines("negative -1", "-1", {"    2 elevado a 0 "});
     lines("lowest that halves: -2147483648", "-2147483648", {"    2 elevado a 31 "});
 
-    refused("zero", "0", "Form19");
-    refused("empty answer", "", "Form19");
-    refused("cancelled prompt", kCancelled, "Form19");
-    refused("no leading number: abc", "abc", "Form19");
-    refused("leading number 0: 0,5", "0,5", "Form19");
-    refused("begins with a number, none: 12abc", "12abc", "Form19");
-    refused("blank inside: 1 932", "1 932", "Form19");
-    refused("beyond the number range: 1e999", "1e999", "Form19");
+    refused("zero", "0", tabulon::screens::kRetype);
+    refused("empty answer", "", tabulon::screens::kRetype);
+    refused("cancelled prompt", kCancelled, tabulon::screens::kRetype);
+    refused("no leading number: abc", "abc", tabulon::screens::kRetype);
+    refused("leading number 0: 0,5", "0,5", tabulon::screens::kRetype);
+    refused("begins with a number, none: 12abc", "12abc", tabulon::screens::kRetype);
+    refused("blank inside: 1 932", "1 932", tabulon::screens::kRetype);
+    refused("beyond the number range: 1e999", "1e999", tabulon::screens::kRetype);
     // 5 leads, but the Spanish reading is 5.1e-400, which is 0 in the number range.
-    refused("reads 0 although 5 leads: 5,1e-400", "5,1e-400", "Form19");
+    refused("reads 0 although 5 leads: 5,1e-400", "5,1e-400", tabulon::screens::kRetype);
     // The first test of evenness rounds to a 32-bit integer.
-    refused("too low to halve: -2147483649", "-2147483649", "Form19");
+    refused("too low to halve: -2147483649", "-2147483649", tabulon::screens::kRetype);
 
-    refused("above 9999: 10000", "10000", "Form42");
-    refused("grouped thousands above 9999: 12.345", "12.345", "Form42");
-    refused("decimal part: 12,5", "12,5", "Form42");
-    refused("decimal part below 1: 1,5", "1,5", "Form42");
-    refused("negative with a decimal part: -7,25", "-7,25", "Form42");
-    refused("decimal part above 9999: 9999,5", "9999,5", "Form42");
+    refused("above 9999: 10000", "10000", tabulon::screens::kFactorisationError);
+    refused("grouped thousands above 9999: 12.345", "12.345", tabulon::screens::kFactorisationError);
+    refused("decimal part: 12,5", "12,5", tabulon::screens::kFactorisationError);
+    refused("decimal part below 1: 1,5", "1,5", tabulon::screens::kFactorisationError);
+    refused("negative with a decimal part: -7,25", "-7,25", tabulon::screens::kFactorisationError);
+    refused("decimal part above 9999: 9999,5", "9999,5", tabulon::screens::kFactorisationError);
 }
 
 void TestFactorisation::answers()
@@ -245,26 +247,30 @@ void TestFactorisation::answers()
 
     TestApp app;
     openFactorisation(app, answer);
-    const Screen& tool = app.screen("Form12");
+    const Screen& tool = app.screen(tabulon::screens::kFactorisation);
     const Printed printed = printedOf(tool);
     // The answer as typed, also when it is refused.
-    QCOMPARE(qs(app.control("Form12", "Label2").caption()), answer == kCancelled ? QString() : answer);
+    QCOMPARE(qs(app.control(tabulon::screens::kFactorisation, "Label2").caption()),
+             answer == kCancelled ? QString() : answer);
 
     if (outcome == "lines") {
-        QCOMPARE(app.active(), QString("Form12"));
+        QCOMPARE(app.active(), qs(tabulon::screens::kFactorisation));
         QCOMPARE(printed.lines, lines);
         QCOMPARE(printed.note, note);
         QCOMPARE(printed.lineColour, tabulon::kLime);
         if (note)
             QCOMPARE(printed.noteColour, tabulon::kCyan);
         QCOMPARE(tool.foreColor(), note ? tabulon::kGreen : tabulon::kLime);
-    } else if (outcome == "Form19") {
+    } else if (outcome == tabulon::screens::kRetype) {
         // Over the tool, which asks again once uncovered.
-        QCOMPARE(app.visible(), (QStringList{"Form19", "Form12", "Form5", "Form4", "Form1"}));
+        QCOMPARE(app.visible(),
+                 (QStringList{qs(tabulon::screens::kRetype), qs(tabulon::screens::kFactorisation),
+                              qs(tabulon::screens::kNumerinaIndex), qs(tabulon::screens::kNumerinaCover),
+                              qs(tabulon::screens::kStart)}));
         QVERIFY(tool.surface().ops().empty());
     } else {
         // The tool hides itself, then Form42 clears Numerina's screens away.
-        QCOMPARE(app.visible(), (QStringList{"Form42", "Form1"}));
+        QCOMPARE(app.visible(), (QStringList{qs(tabulon::screens::kFactorisationError), qs(tabulon::screens::kStart)}));
         QVERIFY(tool.surface().ops().empty());
     }
 }
@@ -288,7 +294,8 @@ void TestFactorisation::drawnOutput()
     TestApp app;
     openFactorisation(app, answer);
     QString difference;
-    QVERIFY2(TestApp::matchesGolden(app.screen("Form12"), golden, &difference), qPrintable(difference));
+    QVERIFY2(TestApp::matchesGolden(app.screen(tabulon::screens::kFactorisation), golden, &difference),
+             qPrintable(difference));
 }
 
 // The first odd prime turns the printing green for good: the lines of later runs, primes or
@@ -297,14 +304,14 @@ void TestFactorisation::noteColourStays()
 {
     TestApp app;
     openFactorisation(app, "1932");
-    QCOMPARE(printedOf(app.screen("Form12")).lineColour, tabulon::kLime);
+    QCOMPARE(printedOf(app.screen(tabulon::screens::kFactorisation)).lineColour, tabulon::kLime);
 
     const QStringList answers{"9973", "1932", "7", "1024"};
     const QList<tabulon::Rgb> colours{tabulon::kLime, tabulon::kGreen, tabulon::kGreen, tabulon::kGreen};
     for (qsizetype i = 0; i < answers.size(); ++i) {
         app.answer(answers[i]);
-        app.click("Form12", "Command3");  // "Repetir"
-        const Printed printed = printedOf(app.screen("Form12"));
+        app.click(tabulon::screens::kFactorisation, "Command3");  // "Repetir"
+        const Printed printed = printedOf(app.screen(tabulon::screens::kFactorisation));
         QCOMPARE(printed.lineColour, colours[i]);
         if (printed.note)
             QCOMPARE(printed.noteColour, tabulon::kCyan);
@@ -321,36 +328,36 @@ void TestFactorisation::waysOut_data()
 
     // Only the tool's own "Repetir" empties Label2 before asking; the error screens bring the
     // tool back with the refused answer still shown.
-    const QStringList numerina{"Form5", "Form4", "Form1"};
-    QTest::newRow("Repetir asks again") << "1932"
-                                        << "Form12"
-                                        << "Command3" << QStringList{"Form12"} + numerina << 1;
+    const QStringList numerina{qs(tabulon::screens::kNumerinaIndex), qs(tabulon::screens::kNumerinaCover),
+                               qs(tabulon::screens::kStart)};
+    QTest::newRow("Repetir asks again") << "1932" << qs(tabulon::screens::kFactorisation) << "Command3"
+                                        << QStringList{qs(tabulon::screens::kFactorisation)} + numerina << 1;
     QTest::newRow("Indice leaves the lines under the index")
-        << "1932"
-        << "Form12"
-        << "Command2" << QStringList{"Form5", "Form12", "Form4", "Form1"} << 0;
-    QTest::newRow("Salir ends") << "1932"
-                                << "Form12"
-                                << "Command1" << QStringList{} << 0;
-    QTest::newRow("zero: Volver asks again") << "0"
-                                             << "Form19"
-                                             << "Command1" << QStringList{"Form12"} + numerina << 1;
-    QTest::newRow("zero: Indice") << "0"
-                                  << "Form19"
-                                  << "Command2" << QStringList{"Form5", "Form19", "Form12", "Form4", "Form1"} << 0;
-    QTest::newRow("zero: Salir ends") << "0"
-                                      << "Form19"
-                                      << "Command3" << QStringList{} << 0;
+        << "1932" << qs(tabulon::screens::kFactorisation) << "Command2"
+        << QStringList{qs(tabulon::screens::kNumerinaIndex), qs(tabulon::screens::kFactorisation),
+                       qs(tabulon::screens::kNumerinaCover), qs(tabulon::screens::kStart)}
+        << 0;
+    QTest::newRow("Salir ends") << "1932" << qs(tabulon::screens::kFactorisation) << "Command1" << QStringList{} << 0;
+    QTest::newRow("zero: Volver asks again") << "0" << qs(tabulon::screens::kRetype) << "Command1"
+                                             << QStringList{qs(tabulon::screens::kFactorisation)} + numerina << 1;
+    QTest::newRow("zero: Indice") << "0" << qs(tabulon::screens::kRetype) << "Command2"
+                                  << QStringList{qs(tabulon::screens::kNumerinaIndex), qs(tabulon::screens::kRetype),
+                                                 qs(tabulon::screens::kFactorisation),
+                                                 qs(tabulon::screens::kNumerinaCover), qs(tabulon::screens::kStart)}
+                                  << 0;
+    QTest::newRow("zero: Salir ends") << "0" << qs(tabulon::screens::kRetype) << "Command3" << QStringList{} << 0;
     QTest::newRow("too large: Repetir asks again in the tool")
-        << "10000"
-        << "Form42"
-        << "Command2" << QStringList{"Form12", "Form42", "Form1"} << 1;
-    QTest::newRow("too large: Indice") << "10000"
-                                       << "Form42"
-                                       << "Command3" << QStringList{"Form5", "Form42", "Form1"} << 0;
-    QTest::newRow("too large: Salir ends") << "10000"
-                                           << "Form42"
-                                           << "Command1" << QStringList{} << 0;
+        << "10000" << qs(tabulon::screens::kFactorisationError) << "Command2"
+        << QStringList{qs(tabulon::screens::kFactorisation), qs(tabulon::screens::kFactorisationError),
+                       qs(tabulon::screens::kStart)}
+        << 1;
+    QTest::newRow("too large: Indice") << "10000" << qs(tabulon::screens::kFactorisationError) << "Command3"
+                                       << QStringList{qs(tabulon::screens::kNumerinaIndex),
+                                                      qs(tabulon::screens::kFactorisationError),
+                                                      qs(tabulon::screens::kStart)}
+                                       << 0;
+    QTest::newRow("too large: Salir ends")
+        << "10000" << qs(tabulon::screens::kFactorisationError) << "Command1" << QStringList{} << 0;
 }
 
 // Where each button leads, and that every new question finds the screen cleared, and Label2
@@ -373,8 +380,8 @@ void TestFactorisation::waysOut()
     std::vector<AtPrompt> atPrompt;
     app.services.setEventSink([&](const QJsonObject& e) {
         if (e.value("event").toString() == "prompt")
-            atPrompt.push_back(
-                {app.screen("Form12").surface().ops().size(), app.control("Form12", "Label2").caption()});
+            atPrompt.push_back({app.screen(tabulon::screens::kFactorisation).surface().ops().size(),
+                                app.control(tabulon::screens::kFactorisation, "Label2").caption()});
         app.events.push_back(e);
     });
     app.answer("9409");
@@ -383,11 +390,12 @@ void TestFactorisation::waysOut()
     QCOMPARE(atPrompt.size(), std::size_t(prompts));
     for (const AtPrompt& p : atPrompt) {
         QCOMPARE(p.drawn, std::size_t(0));
-        QCOMPARE(p.echo, screen == "Form12" ? std::string() : answer.toStdString());
+        QCOMPARE(p.echo, screen == tabulon::screens::kFactorisation ? std::string() : answer.toStdString());
     }
     if (prompts > 0) {
-        QCOMPARE(printedOf(app.screen("Form12")).lines, (QStringList{"    2 elevado a 0 ", "   97 elevado a 2 "}));
-        QCOMPARE(app.control("Form12", "Label2").caption(), std::string("9409"));
+        QCOMPARE(printedOf(app.screen(tabulon::screens::kFactorisation)).lines,
+                 (QStringList{"    2 elevado a 0 ", "   97 elevado a 2 "}));
+        QCOMPARE(app.control(tabulon::screens::kFactorisation, "Label2").caption(), std::string("9409"));
     }
 }
 
@@ -408,10 +416,10 @@ void TestFactorisation::everyNumberAsTheClassicMethod()
     for (int n : numbers) {
         const Printed want = classicLines(n);
         app.answer(QString::number(n));
-        app.click("Form12", "Command3");  // "Repetir"
+        app.click(tabulon::screens::kFactorisation, "Command3");  // "Repetir"
         app.clearEvents();
-        const Printed got = printedOf(app.screen("Form12"));
-        QVERIFY2(app.active() == "Form12" && got.lines == want.lines && got.note == want.note,
+        const Printed got = printedOf(app.screen(tabulon::screens::kFactorisation));
+        QVERIFY2(app.active() == tabulon::screens::kFactorisation && got.lines == want.lines && got.note == want.note,
                  qPrintable(QStringLiteral("%1: %2%3 | expected %4%5")
                                 .arg(n)
                                 .arg(got.lines.join('|'), got.note ? " (note)" : "", want.lines.join('|'),

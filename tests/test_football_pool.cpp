@@ -9,10 +9,12 @@
 
 #include "app_fixture.h"
 #include "core/random.h"
+#include "menus/screens.h"
 #include "runtime/application.h"
 #include "runtime/screen_kit.h"
 #include "test_helpers.h"
 #include "toolbox/draws.h"
+#include "toolbox/screens.h"
 
 using tabulon::DrawOp;
 using tabulon::PoolCoupon;
@@ -113,7 +115,8 @@ QString printedColumns(const tabulon::Screen& screen)
 
 QString reservesShown(TestApp& app)
 {
-    return qs(app.control("Form44", "Label2").caption() + " " + app.control("Form44", "Label3").caption());
+    return qs(app.control(tabulon::screens::kFootballPool, "Label2").caption() + " "
+              + app.control(tabulon::screens::kFootballPool, "Label3").caption());
 }
 
 QString reservesOf(const PoolCoupon& coupon)
@@ -132,10 +135,10 @@ PoolCoupon twinCoupon(tabulon::ScriptedServices& twin)
 void openPool(TestApp& app)
 {
     app.start();
-    app.click("Form1", "Label18");  // "Seguir"
-    app.click("Form1", "Label4");  // "Numerina"
-    app.click("Form4", "Command2");  // "Indice"
-    app.click("Form5", "Label10");  // "Quiniela sencilla"
+    app.click(tabulon::screens::kStart, "Label18");  // "Seguir"
+    app.click(tabulon::screens::kStart, "Label4");  // "Numerina"
+    app.click(tabulon::screens::kNumerinaCover, "Command2");  // "Indice"
+    app.click(tabulon::screens::kNumerinaIndex, "Label10");  // "Quiniela sencilla"
 }
 
 }  // namespace
@@ -340,9 +343,9 @@ void TestFootballPool::screenPrintsTheCoupon()
         const PoolCoupon expected = twinCoupon(twin);
 
         openPool(app);
-        QCOMPARE(printedColumns(app.screen("Form44")), columnsOf(expected));
+        QCOMPARE(printedColumns(app.screen(tabulon::screens::kFootballPool)), columnsOf(expected));
         QCOMPARE(reservesShown(app), reservesOf(expected));
-        QCOMPARE(app.control("Form44", "Label1").caption(), std::string("Número de variantes"));
+        QCOMPARE(app.control(tabulon::screens::kFootballPool, "Label1").caption(), std::string("Número de variantes"));
         QCOMPARE(faultsOf(expected), QString());
     }
 }
@@ -354,7 +357,8 @@ void TestFootballPool::screenGolden()
     app.services.seed(1);
     openPool(app);
     QString difference;
-    QVERIFY2(TestApp::matchesGolden(app.screen("Form44"), "football_pool_seed_1", &difference), qPrintable(difference));
+    QVERIFY2(TestApp::matchesGolden(app.screen(tabulon::screens::kFootballPool), "football_pool_seed_1", &difference),
+             qPrintable(difference));
 }
 
 void TestFootballPool::screenFillsAgain_data()
@@ -382,12 +386,12 @@ void TestFootballPool::screenFillsAgain()
     QVERIFY(columnsOf(first) != columnsOf(second));
 
     openPool(app);
-    QCOMPARE(printedColumns(app.screen("Form44")), columnsOf(first));
-    app.click("Form44", control.toStdString());
+    QCOMPARE(printedColumns(app.screen(tabulon::screens::kFootballPool)), columnsOf(first));
+    app.click(tabulon::screens::kFootballPool, control.toStdString());
     if (!thenControl.isEmpty())
-        app.click("Form5", thenControl.toStdString());
-    QCOMPARE(app.active(), QStringLiteral("Form44"));
-    QCOMPARE(printedColumns(app.screen("Form44")), columnsOf(second));
+        app.click(tabulon::screens::kNumerinaIndex, thenControl.toStdString());
+    QCOMPARE(app.active(), qs(tabulon::screens::kFootballPool));
+    QCOMPARE(printedColumns(app.screen(tabulon::screens::kFootballPool)), columnsOf(second));
     QCOMPARE(reservesShown(app), reservesOf(second));
 }
 
@@ -396,9 +400,13 @@ void TestFootballPool::waysOut_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QStringList>("visible");  // top first; empty once the application ended
 
-    QTest::newRow("REPETIR") << "Label7" << QStringList{"Form44", "Form5", "Form4", "Form1"};
+    QTest::newRow("REPETIR") << "Label7"
+                             << QStringList{qs(tabulon::screens::kFootballPool), qs(tabulon::screens::kNumerinaIndex),
+                                            qs(tabulon::screens::kNumerinaCover), qs(tabulon::screens::kStart)};
     QTest::newRow("INDICE leaves the coupon under the index")
-        << "Label8" << QStringList{"Form5", "Form44", "Form4", "Form1"};
+        << "Label8"
+        << QStringList{qs(tabulon::screens::kNumerinaIndex), qs(tabulon::screens::kFootballPool),
+                       qs(tabulon::screens::kNumerinaCover), qs(tabulon::screens::kStart)};
     QTest::newRow("SALIR ends") << "Label9" << QStringList{};
 }
 
@@ -409,7 +417,7 @@ void TestFootballPool::waysOut()
 
     TestApp app;
     openPool(app);
-    QCOMPARE(app.leadsTo("Form44", control.toStdString()), visible);
+    QCOMPARE(app.leadsTo(tabulon::screens::kFootballPool, control.toStdString()), visible);
 }
 
 QTEST_MAIN(TestFootballPool)

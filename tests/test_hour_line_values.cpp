@@ -8,8 +8,10 @@
 #include <map>
 
 #include "app_fixture.h"
+#include "menus/screens.h"
 #include "runtime/application.h"
 #include "runtime/widgets.h"
+#include "sundials/screens.h"
 
 using tabulon::Control;
 using tabulon::DrawOp;
@@ -24,9 +26,9 @@ namespace {
 void openValues(TestApp& app, const QString& screen)
 {
     app.start();
-    app.open("Form30");
-    app.open("Form31");
-    app.click("Form31", screen == "Form32" ? "Command1" : "Command2");
+    app.open(tabulon::screens::kSundialCover);
+    app.open(tabulon::screens::kSundialIndex);
+    app.click(tabulon::screens::kSundialIndex, screen == tabulon::screens::kHorizontalValues ? "Command1" : "Command2");
     QCOMPARE(app.active(), screen);
     app.clearEvents();
 }
@@ -116,16 +118,18 @@ void TestHourLineValues::design_data()
     QTest::addColumn<QString>("chart");
     QTest::addColumn<QString>("title");
 
-    QTest::newRow("Form32") << "Form32"
-                            << "En la página de Gráfico H (relojes horizontales) , se explica cómo debe interpretar "
-                               "estos datos."
-                            << "Gráfico H"
-                            << "Valores reloj horizontal";
-    QTest::newRow("Form35") << "Form35"
-                            << "En la página de Gráfico V (relojes verticales) , se explica cómo debe interpretar "
-                               "estos datos."
-                            << "Gráfico V"
-                            << "Valores reloj vertical";
+    QTest::newRow(tabulon::screens::kHorizontalValues)
+        << qs(tabulon::screens::kHorizontalValues)
+        << "En la página de Gráfico H (relojes horizontales) , se explica cómo debe interpretar "
+           "estos datos."
+        << "Gráfico H"
+        << "Valores reloj horizontal";
+    QTest::newRow(tabulon::screens::kVerticalValues)
+        << qs(tabulon::screens::kVerticalValues)
+        << "En la página de Gráfico V (relojes verticales) , se explica cómo debe interpretar "
+           "estos datos."
+        << "Gráfico V"
+        << "Valores reloj vertical";
 }
 
 // Texts of the screen, and the title that names its printed pages.
@@ -175,7 +179,7 @@ void TestHourLineValues::lists_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("last");
 
-    for (const char* screen : {"Form32", "Form35"}) {
+    for (const char* screen : {tabulon::screens::kHorizontalValues, tabulon::screens::kVerticalValues}) {
         const auto row = [screen](const char* list, int index, const char* heading, int count, const char* last) {
             QTest::newRow(qPrintable(QStringLiteral("%1 %2(%3)").arg(screen, list).arg(index)))
                 << QString(screen) << QString(list) << index << QString(heading) << count << QString(last);
@@ -215,7 +219,7 @@ void TestHourLineValues::solution_data()
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("Form32: 40, declination -20")
-        << "Form32" << QStringList{"40", "", "-20", ""}
+        << qs(tabulon::screens::kHorizontalValues) << QStringList{"40", "", "-20", ""}
         << QStringList{
                "TgT =  0,1705",         "TgT =  0,3402",        "CgT =  1,8695 0,9348", "CgT =  1,2516 0,6258",
                "CgT =  0,7993 0,3997",  "CgT =  0,4076 0,2038", "CgT =  0,0159 0,0079", "CgT = -0,4364-0,2182",
@@ -223,7 +227,7 @@ void TestHourLineValues::solution_data()
                "TgI =  0,7579(Indice)",
            };
     QTest::newRow("Form35: 40, declination -20")
-        << "Form35" << QStringList{"40", "", "-20", ""}
+        << qs(tabulon::screens::kVerticalValues) << QStringList{"40", "", "-20", ""}
         << QStringList{
                "TgT =  0,2055",         "TgT =  0,4147",        "CgT =  1,5137 0,7568", "CgT =  0,9952 0,4976",
                "CgT =  0,6157 0,3078",  "CgT =  0,2870 0,1435", "CgT = -0,0417-0,0208", "CgT = -0,4212-0,2106",
@@ -231,7 +235,7 @@ void TestHourLineValues::solution_data()
                "TgI =  1,0370(Indice)",
            };
     // Nothing chosen: the colatitude 90 and the index square to the wall; the rest as usual.
-    QTest::newRow("Form35: nothing chosen") << "Form35" << QStringList{"", "", "", ""}
+    QTest::newRow("Form35: nothing chosen") << qs(tabulon::screens::kVerticalValues) << QStringList{"", "", "", ""}
                                             << QStringList{
                                                    "TgT =  0,2679",
                                                    "CgT =  1,7321 0,8660",
@@ -248,7 +252,7 @@ void TestHourLineValues::solution_data()
                                                    "TgI =  infinita (Indice perpendicular a la pared)",
                                                };
     QTest::newRow("Form35: equator, declination 10")
-        << "Form35" << QStringList{"", "", "10", ""}
+        << qs(tabulon::screens::kVerticalValues) << QStringList{"", "", "10", ""}
         << QStringList{
                "TgT =  0,2721",         "CgT =  1,7057 0,8529", "CgT =  0,9848 0,4924", "CgT =  0,5686 0,2843",
                "CgT =  0,2639 0,1319",  "CgT =  0,0000 0,0000", "CgT = -0,2639-0,1319", "CgT = -0,5686-0,2843",
@@ -257,7 +261,7 @@ void TestHourLineValues::solution_data()
            };
     // Headings chosen explicitly read 0 as well.
     QTest::newRow("Form32: 40 30, headings chosen")
-        << "Form32" << QStringList{"40", "30", "Grados declin.", "Minutos declin."}
+        << qs(tabulon::screens::kHorizontalValues) << QStringList{"40", "30", "Grados declin.", "Minutos declin."}
         << QStringList{"TgT =  0,1740",        "TgT =  0,3750",        "CgT =  1,5398 0,7699",
                        "CgT =  0,8890 0,4445", "CgT =  0,4126 0,2063", "CgT =  0,0000 0,0000",
                        "CgT = -0,4126-0,2063", "CgT = -0,8890-0,4445", "CgT = -1,5398-0,7699",
@@ -315,16 +319,16 @@ void TestHourLineValues::solution()
 void TestHourLineValues::secondSolutionReplaces()
 {
     TestApp app;
-    openValues(app, "Form32");
-    choose(app, "Form32", {"40", "", "-20", ""});
-    app.click("Form32", "Label4");
-    const std::size_t once = app.screen("Form32").surface().ops().size();
-    app.click("Form32", "Label4");
-    QCOMPARE(app.screen("Form32").surface().ops().size(), once);
+    openValues(app, qs(tabulon::screens::kHorizontalValues));
+    choose(app, std::string(tabulon::screens::kHorizontalValues), {"40", "", "-20", ""});
+    app.click(tabulon::screens::kHorizontalValues, "Label4");
+    const std::size_t once = app.screen(tabulon::screens::kHorizontalValues).surface().ops().size();
+    app.click(tabulon::screens::kHorizontalValues, "Label4");
+    QCOMPARE(app.screen(tabulon::screens::kHorizontalValues).surface().ops().size(), once);
 
-    choose(app, "Form32", {"-40", "", "Grados declin.", ""});
-    app.click("Form32", "Label4");
-    const auto lines = printedLines(app.screen("Form32"));
+    choose(app, std::string(tabulon::screens::kHorizontalValues), {"-40", "", "Grados declin.", ""});
+    app.click(tabulon::screens::kHorizontalValues, "Label4");
+    const auto lines = printedLines(app.screen(tabulon::screens::kHorizontalValues));
     QCOMPARE(lines.size(), std::size_t(13));
     QCOMPARE(lines.at(800), QString("TgT = -0,1722"));
     QCOMPARE(lines.at(4400), QString("TgI = -0,8391(Indice)"));
@@ -334,9 +338,9 @@ void TestHourLineValues::activationClearsValuesKeepsChoices_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<bool>("printing");
-    QTest::newRow("Form32") << "Form32" << false;
-    QTest::newRow("Form35") << "Form35" << false;
-    QTest::newRow("Form32 in its printing state") << "Form32" << true;
+    QTest::newRow(tabulon::screens::kHorizontalValues) << qs(tabulon::screens::kHorizontalValues) << false;
+    QTest::newRow(tabulon::screens::kVerticalValues) << qs(tabulon::screens::kVerticalValues) << false;
+    QTest::newRow("Form32 in its printing state") << qs(tabulon::screens::kHorizontalValues) << true;
 }
 
 // Leaving for the cover and coming back from the index: the result area is empty, the lists
@@ -356,13 +360,13 @@ void TestHourLineValues::activationClearsValuesKeepsChoices()
         app.click(name, "Label5");
 
     if (printing) {
-        app.open("Form30");
+        app.open(tabulon::screens::kSundialCover);
     } else {
         app.click(name, "Command2");  // "Portada "
-        QCOMPARE(app.active(), QString("Form30"));
+        QCOMPARE(app.active(), qs(tabulon::screens::kSundialCover));
     }
-    app.click("Form30", "Command3");  // "Ejecutar"
-    app.click("Form31", screen == "Form32" ? "Command1" : "Command2");
+    app.click(tabulon::screens::kSundialCover, "Command3");  // "Ejecutar"
+    app.click(tabulon::screens::kSundialIndex, screen == tabulon::screens::kHorizontalValues ? "Command1" : "Command2");
     QCOMPARE(app.active(), screen);
 
     QVERIFY(app.screen(name).surface().ops().empty());
@@ -380,8 +384,8 @@ void TestHourLineValues::activationClearsValuesKeepsChoices()
 void TestHourLineValues::printing_data()
 {
     QTest::addColumn<QString>("screen");
-    QTest::newRow("Form32") << "Form32";
-    QTest::newRow("Form35") << "Form35";
+    QTest::newRow(tabulon::screens::kHorizontalValues) << qs(tabulon::screens::kHorizontalValues);
+    QTest::newRow(tabulon::screens::kVerticalValues) << qs(tabulon::screens::kVerticalValues);
 }
 
 // "Imprimir": one page with the values alone on white, then "Volver" in the place of
@@ -440,12 +444,12 @@ void TestHourLineValues::aPageThatGoesNowhereLeavesTheScreen()
     blocker.close();
     TestApp app;
     app.services.setPrinterDirectory(scratch.filePath("occupied/pages"));  // under a file: nothing can go there
-    openValues(app, "Form32");
-    app.click("Form32", "Label4");
-    app.click("Form32", "Label5");
+    openValues(app, qs(tabulon::screens::kHorizontalValues));
+    app.click(tabulon::screens::kHorizontalValues, "Label4");
+    app.click(tabulon::screens::kHorizontalValues, "Label5");
     QCOMPARE(app.eventsOf("print").size(), std::size_t(1));
-    QVERIFY(controlsShown(app, "Form32", true));
-    QVERIFY(!app.control("Form32", "Label6").visible());
+    QVERIFY(controlsShown(app, std::string(tabulon::screens::kHorizontalValues), true));
+    QVERIFY(!app.control(tabulon::screens::kHorizontalValues, "Label6").visible());
 }
 
 // A click on the white background prints the screen with everything on it.
@@ -454,17 +458,17 @@ void TestHourLineValues::backgroundClickPrintsAsItStands()
     QTemporaryDir pages;
     TestApp app;
     app.services.setPrinterDirectory(pages.path());
-    openValues(app, "Form35");
-    app.click("Form35", "Label4");
-    app.click("Form35");
+    openValues(app, qs(tabulon::screens::kVerticalValues));
+    app.click(tabulon::screens::kVerticalValues, "Label4");
+    app.click(tabulon::screens::kVerticalValues);
 
     const auto prints = app.eventsOf("print");
     QCOMPARE(prints.size(), std::size_t(1));
     const QImage page(prints[0].value("file").toString());
     QVERIFY(countColour(page, 0xFFFF00, 120, 4700, 1335, 300) > 1000);  // "Solución"
     QVERIFY(countColour(page, 0x00FF00, 1560, 4700, 1575, 300) > 1000);  // "Imprimir"
-    QCOMPARE(page, app.screen("Form35").window()->image());
-    QVERIFY(controlsShown(app, "Form35", true));
+    QCOMPARE(page, app.screen(tabulon::screens::kVerticalValues).window()->image());
+    QVERIFY(controlsShown(app, std::string(tabulon::screens::kVerticalValues), true));
 }
 
 void TestHourLineValues::ways_data()
@@ -473,23 +477,17 @@ void TestHourLineValues::ways_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("active");  // empty: the application ended
 
-    QTest::newRow("Form32 Gráfico H") << "Form32"
-                                      << "Command1"
-                                      << "Form33";
-    QTest::newRow("Form35 Gráfico V") << "Form35"
-                                      << "Command1"
-                                      << "Form36";
-    QTest::newRow("Form32 Portada") << "Form32"
-                                    << "Command2"
-                                    << "Form30";
-    QTest::newRow("Form35 Portada") << "Form35"
-                                    << "Command2"
-                                    << "Form30";
-    QTest::newRow("Form32 Salir") << "Form32"
-                                  << "Command3"
+    QTest::newRow("Form32 Gráfico H") << qs(tabulon::screens::kHorizontalValues) << "Command1"
+                                      << qs(tabulon::screens::kHorizontalCharts);
+    QTest::newRow("Form35 Gráfico V") << qs(tabulon::screens::kVerticalValues) << "Command1"
+                                      << qs(tabulon::screens::kVerticalCharts);
+    QTest::newRow("Form32 Portada") << qs(tabulon::screens::kHorizontalValues) << "Command2"
+                                    << qs(tabulon::screens::kSundialCover);
+    QTest::newRow("Form35 Portada") << qs(tabulon::screens::kVerticalValues) << "Command2"
+                                    << qs(tabulon::screens::kSundialCover);
+    QTest::newRow("Form32 Salir") << qs(tabulon::screens::kHorizontalValues) << "Command3"
                                   << "";
-    QTest::newRow("Form35 Salir") << "Form35"
-                                  << "Command3"
+    QTest::newRow("Form35 Salir") << qs(tabulon::screens::kVerticalValues) << "Command3"
                                   << "";
 }
 

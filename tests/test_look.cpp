@@ -7,6 +7,7 @@
 #include <QWheelEvent>
 
 #include "app_fixture.h"
+#include "calendar/screens.h"
 #include "runtime/application.h"
 #include "runtime/widgets.h"
 
@@ -26,15 +27,16 @@ constexpr ControlDesign kControls[] = {
 };
 // clang-format on
 
-constexpr ScreenDesign kLook{.name = "Look", .width = 3000, .height = 2400, .backColor = kNavy, .controls = kControls};
+constexpr ScreenDesign kLook{
+    .name = ScreenName("Look"), .width = 3000, .height = 2400, .backColor = kNavy, .controls = kControls};
 
 struct Harness {
     Harness() : runtime(services)
     {
         runtime.add(kLook);
-        runtime.start("Look");
+        runtime.start(ScreenName("Look"));
     }
-    Screen& screen() { return runtime.screen("Look"); }
+    Screen& screen() { return runtime.screen(ScreenName("Look")); }
     ScriptedServices services;
     Runtime runtime;
 };
@@ -124,7 +126,7 @@ private Q_SLOTS:
     void centredAutoSizedLabelStaysCentred()
     {
         TestApp app;
-        const Control& title = app.control("Form20", "Label6");
+        const Control& title = app.control(screens::kWeekday, "Label6");
         const ControlDesign& d = title.design();
         QVERIFY(std::abs(title.width() - d.width) > 15);  // the stand-in face is not the design's
         QVERIFY(std::abs(title.left() + title.width() / 2 - (d.left + d.width / 2.0)) <= 7.5);

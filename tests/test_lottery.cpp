@@ -9,9 +9,11 @@
 
 #include "app_fixture.h"
 #include "core/random.h"
+#include "menus/screens.h"
 #include "runtime/application.h"
 #include "test_helpers.h"
 #include "toolbox/draws.h"
+#include "toolbox/screens.h"
 
 using tabulon::LotteryNumbers;
 using tabulon::qs;
@@ -70,7 +72,7 @@ QString shownOn(TestApp& app)
 {
     QStringList parts;
     for (int i = 1; i <= 6; ++i)
-        parts << qs(app.control("Form14", "Label" + std::to_string(i)).caption());
+        parts << qs(app.control(tabulon::screens::kLottery, "Label" + std::to_string(i)).caption());
     return parts.join(' ');
 }
 
@@ -78,10 +80,10 @@ QString shownOn(TestApp& app)
 void openLottery(TestApp& app)
 {
     app.start();
-    app.click("Form1", "Label18");  // "Seguir"
-    app.click("Form1", "Label4");  // "Numerina"
-    app.click("Form4", "Command2");  // "Indice"
-    app.click("Form5", "Label4");  // "Números para la Loto"
+    app.click(tabulon::screens::kStart, "Label18");  // "Seguir"
+    app.click(tabulon::screens::kStart, "Label4");  // "Numerina"
+    app.click(tabulon::screens::kNumerinaCover, "Command2");  // "Indice"
+    app.click(tabulon::screens::kNumerinaIndex, "Label4");  // "Números para la Loto"
 }
 
 }  // namespace
@@ -257,12 +259,9 @@ void TestLottery::screenDrawsAgain_data()
     QTest::addColumn<QString>("thenScreen");
     QTest::addColumn<QString>("thenControl");
 
-    QTest::newRow("Repetir") << "Form14"
-                             << "Command2" << QString() << QString();
-    QTest::newRow("back from the index") << "Form14"
-                                         << "Command3"
-                                         << "Form5"
-                                         << "Label4";
+    QTest::newRow("Repetir") << qs(tabulon::screens::kLottery) << "Command2" << QString() << QString();
+    QTest::newRow("back from the index") << qs(tabulon::screens::kLottery) << "Command3"
+                                         << qs(tabulon::screens::kNumerinaIndex) << "Label4";
 }
 
 // Repetir and a return from the index each draw once more: the next draw of the same
@@ -290,8 +289,8 @@ void TestLottery::screenDrawsAgain()
     if (!thenScreen.isEmpty())
         app.click(thenScreen.toStdString(), thenControl.toStdString());
     QCOMPARE(shownOn(app), textOf(second));
-    QCOMPARE(app.active(), QStringLiteral("Form14"));
-    QCOMPARE(app.eventsOf("activate").back().value("screen").toString(), QStringLiteral("Form14"));
+    QCOMPARE(app.active(), qs(tabulon::screens::kLottery));
+    QCOMPARE(app.eventsOf("activate").back().value("screen").toString(), qs(tabulon::screens::kLottery));
 }
 
 void TestLottery::waysOut_data()
@@ -299,9 +298,14 @@ void TestLottery::waysOut_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QStringList>("visible");  // top first; empty once the application ended
 
-    QTest::newRow("Repetir") << "Command2" << QStringList{"Form14", "Form5", "Form4", "Form1"};
+    QTest::newRow("Repetir") << "Command2"
+                             << QStringList{qs(tabulon::screens::kLottery), qs(tabulon::screens::kNumerinaIndex),
+                                            qs(tabulon::screens::kNumerinaCover), qs(tabulon::screens::kStart)};
     // Indice hides the lottery: the index does not cover it, it replaces it.
-    QTest::newRow("Indice hides the lottery") << "Command3" << QStringList{"Form5", "Form4", "Form1"};
+    QTest::newRow("Indice hides the lottery")
+        << "Command3"
+        << QStringList{qs(tabulon::screens::kNumerinaIndex), qs(tabulon::screens::kNumerinaCover),
+                       qs(tabulon::screens::kStart)};
     QTest::newRow("Salir ends") << "Command1" << QStringList{};
 }
 
@@ -312,8 +316,10 @@ void TestLottery::waysOut()
 
     TestApp app;
     openLottery(app);
-    QCOMPARE(app.visible(), (QStringList{"Form14", "Form5", "Form4", "Form1"}));
-    QCOMPARE(app.leadsTo("Form14", control.toStdString()), visible);
+    QCOMPARE(app.visible(),
+             (QStringList{qs(tabulon::screens::kLottery), qs(tabulon::screens::kNumerinaIndex),
+                          qs(tabulon::screens::kNumerinaCover), qs(tabulon::screens::kStart)}));
+    QCOMPARE(app.leadsTo(tabulon::screens::kLottery, control.toStdString()), visible);
 }
 
 QTEST_MAIN(TestLottery)

@@ -2,9 +2,12 @@
 // leads, the notice window, and the screens' own handlers (activation, load and Esc).
 #include <QtTest>
 
+#include "alarm/screens.h"
 #include "app_fixture.h"
+#include "menus/screens.h"
 #include "runtime/application.h"
 #include "test_helpers.h"
+#include "toolbox/screens.h"
 
 using tabulon::Control;
 using tabulon::ControlDesign;
@@ -28,7 +31,7 @@ void openAll(TestApp& app, const QStringList& names)
 // Form1 .. Form53 but Form3 and Form43, and AlarmForm, sorted: the screens of Tabulon.
 QStringList tabulonScreens()
 {
-    QStringList names{"AlarmForm"};
+    QStringList names{qs(tabulon::screens::kAlarmClock)};
     for (int i = 1; i <= 53; ++i)
         if (i != 3 && i != 43)
             names << QStringLiteral("Form%1").arg(i);
@@ -74,97 +77,97 @@ void TestNavigation::navigationTable_data()
             << QString(screen) << QString(control) << QString(steps);
     };
     // The start screen's menu opens the covers.
-    row("Form1", "Label2", "Fechario", "show Form11");
-    row("Form1", "Label3", "Relojes solares", "show Form30");
-    row("Form1", "Label4", "Numerina", "show Form4");
-    row("Form1", "Label5", "Salir", "end");
+    row(tabulon::screens::kStart, "Label2", "Fechario", "show Form11");
+    row(tabulon::screens::kStart, "Label3", "Relojes solares", "show Form30");
+    row(tabulon::screens::kStart, "Label4", "Numerina", "show Form4");
+    row(tabulon::screens::kStart, "Label5", "Salir", "end");
 
-    row("Form4", "Command1", "Salir", "end");
-    row("Form4", "Command2", "Indice", "show Form5");
-    row("Form4", "Command3", "Alarma", "show Form51");
-    row("Form4", "Command4", "Programas", "show Form1");
+    row(tabulon::screens::kNumerinaCover, "Command1", "Salir", "end");
+    row(tabulon::screens::kNumerinaCover, "Command2", "Indice", "show Form5");
+    row(tabulon::screens::kNumerinaCover, "Command3", "Alarma", "show Form51");
+    row(tabulon::screens::kNumerinaCover, "Command4", "Programas", "show Form1");
 
-    row("Form5", "Command1", "Salir", "end");
-    row("Form5", "Command12", "Programas", "show Form1");
-    row("Form5", "Label2", "Pirámide", "show Form6");
-    row("Form5", "Label1", "primos", "show Form10");
-    row("Form5", "Label3", "Descomposición", "show Form12");
-    row("Form5", "Label4", "Loto", "show Form14");
-    row("Form5", "Label5", "Polígonos", "show Form15");
-    row("Form5", "Label6", "Diferencias horarias", "show Form16");
-    row("Form5", "Label7", "Bicicletas", "show Form17");
-    row("Form5", "Label8", "temperaturas", "show Form18");
-    row("Form5", "Label10", "Quiniela", "show Form44");
-    row("Form5", "Label9", "coordenadas", "show Form49");
-    row("Form5", "Label11", "palillos", "show Form53");
+    row(tabulon::screens::kNumerinaIndex, "Command1", "Salir", "end");
+    row(tabulon::screens::kNumerinaIndex, "Command12", "Programas", "show Form1");
+    row(tabulon::screens::kNumerinaIndex, "Label2", "Pirámide", "show Form6");
+    row(tabulon::screens::kNumerinaIndex, "Label1", "primos", "show Form10");
+    row(tabulon::screens::kNumerinaIndex, "Label3", "Descomposición", "show Form12");
+    row(tabulon::screens::kNumerinaIndex, "Label4", "Loto", "show Form14");
+    row(tabulon::screens::kNumerinaIndex, "Label5", "Polígonos", "show Form15");
+    row(tabulon::screens::kNumerinaIndex, "Label6", "Diferencias horarias", "show Form16");
+    row(tabulon::screens::kNumerinaIndex, "Label7", "Bicicletas", "show Form17");
+    row(tabulon::screens::kNumerinaIndex, "Label8", "temperaturas", "show Form18");
+    row(tabulon::screens::kNumerinaIndex, "Label10", "Quiniela", "show Form44");
+    row(tabulon::screens::kNumerinaIndex, "Label9", "coordenadas", "show Form49");
+    row(tabulon::screens::kNumerinaIndex, "Label11", "palillos", "show Form53");
 
-    row("Form6", "Command1", "Salir", "end");
-    row("Form6", "Command2", "Seguir", "show Form7");
-    row("Form6", "Command3", "Indice", "show Form5");
-    row("Form6", "Command4", "Portada principal", "show Form4");
-    row("Form6", "Command5", "Sección áurea", "show Form7");
-    row("Form6", "Command6", "Diferencias", "show Form8");
-    row("Form6", "Command7", "Construya", "show Form9");
+    row(tabulon::screens::kPyramidIndex, "Command1", "Salir", "end");
+    row(tabulon::screens::kPyramidIndex, "Command2", "Seguir", "show Form7");
+    row(tabulon::screens::kPyramidIndex, "Command3", "Indice", "show Form5");
+    row(tabulon::screens::kPyramidIndex, "Command4", "Portada principal", "show Form4");
+    row(tabulon::screens::kPyramidIndex, "Command5", "Sección áurea", "show Form7");
+    row(tabulon::screens::kPyramidIndex, "Command6", "Diferencias", "show Form8");
+    row(tabulon::screens::kPyramidIndex, "Command7", "Construya", "show Form9");
 
-    row("Form11", "Command4", "Alarma", "show Form51");
-    row("Form11", "Label4", "Indice", "show Form13");
-    row("Form11", "Label5", "Observaciones", "show Form29");
-    row("Form11", "Label6", "Salir", "end");
-    row("Form11", "Label7", "Programas", "show Form1");
+    row(tabulon::screens::kCalendarCover, "Command4", "Alarma", "show Form51");
+    row(tabulon::screens::kCalendarCover, "Label4", "Indice", "show Form13");
+    row(tabulon::screens::kCalendarCover, "Label5", "Observaciones", "show Form29");
+    row(tabulon::screens::kCalendarCover, "Label6", "Salir", "end");
+    row(tabulon::screens::kCalendarCover, "Label7", "Programas", "show Form1");
 
-    row("Form13", "Label25", "OBSERVACIONES", "show Form29");
-    row("Form13", "Label26", "Programas", "show Form1");
-    row("Form13", "Label27", "Salir", "end");
-    row("Form13", "Label16", "Almanario", "show Form21");
-    row("Form13", "Label17", "Diferencia en días", "show Form22");
-    row("Form13", "Label18", "Día anual", "show Form23");
-    row("Form13", "Label19", "Fecha mensual", "show Form24");
-    row("Form13", "Label20", "Pascua", "show Form25");
-    row("Form13", "Label21", "Jubileos", "show Form26");
-    row("Form13", "Label22", "Treces", "show Form27");
-    row("Form13", "Label23", "Coincidencias", "show Form28");
-    row("Form13", "Label24", "Otro calendario", "show Form20");
-    row("Form13", "Label9", "teaser 185", "show Form25");
-    row("Form13", "Label10", "teaser 27408", "show Form27");
-    row("Form13", "Label12", "teaser Mozart", "show Form26");
+    row(tabulon::screens::kCalendarIndex, "Label25", "OBSERVACIONES", "show Form29");
+    row(tabulon::screens::kCalendarIndex, "Label26", "Programas", "show Form1");
+    row(tabulon::screens::kCalendarIndex, "Label27", "Salir", "end");
+    row(tabulon::screens::kCalendarIndex, "Label16", "Almanario", "show Form21");
+    row(tabulon::screens::kCalendarIndex, "Label17", "Diferencia en días", "show Form22");
+    row(tabulon::screens::kCalendarIndex, "Label18", "Día anual", "show Form23");
+    row(tabulon::screens::kCalendarIndex, "Label19", "Fecha mensual", "show Form24");
+    row(tabulon::screens::kCalendarIndex, "Label20", "Pascua", "show Form25");
+    row(tabulon::screens::kCalendarIndex, "Label21", "Jubileos", "show Form26");
+    row(tabulon::screens::kCalendarIndex, "Label22", "Treces", "show Form27");
+    row(tabulon::screens::kCalendarIndex, "Label23", "Coincidencias", "show Form28");
+    row(tabulon::screens::kCalendarIndex, "Label24", "Otro calendario", "show Form20");
+    row(tabulon::screens::kCalendarIndex, "Label9", "teaser 185", "show Form25");
+    row(tabulon::screens::kCalendarIndex, "Label10", "teaser 27408", "show Form27");
+    row(tabulon::screens::kCalendarIndex, "Label12", "teaser Mozart", "show Form26");
 
-    row("Form29", "Command1", "Indice", "hide Form29, show Form13");
-    row("Form29", "Command2", "Salir", "end");
+    row(tabulon::screens::kCalendarObservations, "Command1", "Indice", "hide Form29, show Form13");
+    row(tabulon::screens::kCalendarObservations, "Command2", "Salir", "end");
 
-    row("Form30", "Command1", "Observaciones", "show Form40");
-    row("Form30", "Command2", "Esquema", "show Form39");
-    row("Form30", "Command3", "Ejecutar", "show Form31");
-    row("Form30", "Command4", "Ecuación del tiempo", "show Form38");
-    row("Form30", "Command5", "Salir", "end");
-    row("Form30", "Command6", "Alarma", "show Form51");
-    row("Form30", "Command7", "Programas", "show Form1");
+    row(tabulon::screens::kSundialCover, "Command1", "Observaciones", "show Form40");
+    row(tabulon::screens::kSundialCover, "Command2", "Esquema", "show Form39");
+    row(tabulon::screens::kSundialCover, "Command3", "Ejecutar", "show Form31");
+    row(tabulon::screens::kSundialCover, "Command4", "Ecuación del tiempo", "show Form38");
+    row(tabulon::screens::kSundialCover, "Command5", "Salir", "end");
+    row(tabulon::screens::kSundialCover, "Command6", "Alarma", "show Form51");
+    row(tabulon::screens::kSundialCover, "Command7", "Programas", "show Form1");
 
-    row("Form31", "Command1", "Valores H", "show Form32");
-    row("Form31", "Command2", "Valores V", "show Form35");
-    row("Form31", "Command3", "Portada", "hide Form31, show Form30");
-    row("Form31", "Command4", "Salir", "end");
+    row(tabulon::screens::kSundialIndex, "Command1", "Valores H", "show Form32");
+    row(tabulon::screens::kSundialIndex, "Command2", "Valores V", "show Form35");
+    row(tabulon::screens::kSundialIndex, "Command3", "Portada", "hide Form31, show Form30");
+    row(tabulon::screens::kSundialIndex, "Command4", "Salir", "end");
 
-    row("Form19", "Command1", "Volver", "hide Form19");
-    row("Form19", "Command2", "Indice", "show Form5");
-    row("Form19", "Command3", "Salir", "end");
-    row("Form41", "Command2", "Repetir", "hide Form10, show Form10");
-    row("Form41", "Command3", "Indice", "show Form5");
-    row("Form41", "Command1", "Salir", "end");
-    row("Form42", "Command2", "Repetir", "hide Form12, show Form12");
-    row("Form42", "Command3", "Indice", "show Form5");
-    row("Form42", "Command1", "Salir", "end");
-    row("Form45", "Command1", "Volver", "hide Form45");
-    row("Form45", "Command2", "Cancelar", "show Form6");
-    row("Form46", "Command1", "Repetir", "show Form15");
-    row("Form47", "Command3", "Repetir", "show Form17");
-    row("Form47", "Command1", "Indice", "show Form5");
-    row("Form47", "Command2", "Salir", "end");
-    row("Form48", "Command3", "Volver", "hide Form48");
-    row("Form48", "Command1", "Indice", "show Form13");
-    row("Form48", "Command2", "Salir", "end");
-    row("Form50", "Command1", "Repetir", "show Form49");
-    row("Form50", "Command2", "Indice", "show Form5");
-    row("Form50", "Command3", "Salir", "end");
+    row(tabulon::screens::kRetype, "Command1", "Volver", "hide Form19");
+    row(tabulon::screens::kRetype, "Command2", "Indice", "show Form5");
+    row(tabulon::screens::kRetype, "Command3", "Salir", "end");
+    row(tabulon::screens::kPrimeRangeError, "Command2", "Repetir", "hide Form10, show Form10");
+    row(tabulon::screens::kPrimeRangeError, "Command3", "Indice", "show Form5");
+    row(tabulon::screens::kPrimeRangeError, "Command1", "Salir", "end");
+    row(tabulon::screens::kFactorisationError, "Command2", "Repetir", "hide Form12, show Form12");
+    row(tabulon::screens::kFactorisationError, "Command3", "Indice", "show Form5");
+    row(tabulon::screens::kFactorisationError, "Command1", "Salir", "end");
+    row(tabulon::screens::kPyramidCancel, "Command1", "Volver", "hide Form45");
+    row(tabulon::screens::kPyramidCancel, "Command2", "Cancelar", "show Form6");
+    row(tabulon::screens::kPolygonReminder, "Command1", "Repetir", "show Form15");
+    row(tabulon::screens::kBicycleReminder, "Command3", "Repetir", "show Form17");
+    row(tabulon::screens::kBicycleReminder, "Command1", "Indice", "show Form5");
+    row(tabulon::screens::kBicycleReminder, "Command2", "Salir", "end");
+    row(tabulon::screens::kCalendarRetype, "Command3", "Volver", "hide Form48");
+    row(tabulon::screens::kCalendarRetype, "Command1", "Indice", "show Form13");
+    row(tabulon::screens::kCalendarRetype, "Command2", "Salir", "end");
+    row(tabulon::screens::kCoordinatesError, "Command1", "Repetir", "show Form49");
+    row(tabulon::screens::kCoordinatesError, "Command2", "Indice", "show Form5");
+    row(tabulon::screens::kCoordinatesError, "Command3", "Salir", "end");
 }
 
 // Each control carries exactly the steps of the table. Clicked, it ends the application at once,
@@ -178,7 +181,7 @@ void TestNavigation::navigationTable()
     TestApp app;
     openAll(app, {screen});
     const std::string source = screen.toStdString(), name = control.toStdString();
-    if (screen == "Form1") {
+    if (screen == tabulon::screens::kStart) {
         app.click(source, "Label18");  // "Seguir": the menu
         app.clearEvents();
     }
@@ -208,7 +211,7 @@ void TestNavigation::navigationTable()
             last = &step;
     for (const NavStep& step : c.design().steps)
         if (step.op == NavStep::Op::Hide && step.screen != last->screen)
-            QVERIFY2(!app.isVisible(step.screen), step.screen.data());
+            QVERIFY2(!app.isVisible(step.screen), step.screen);
     if (last->op == NavStep::Op::Hide) {
         QVERIFY(!app.isVisible(last->screen));
         QCOMPARE(app.active(), before.at(before.indexOf(qs(last->screen)) + 1));
@@ -226,11 +229,11 @@ void TestNavigation::targetsAreScreens()
 {
     TestApp app;
     QStringList registered;
-    for (const std::string& name : app.runtime.screenNames())
+    for (tabulon::ScreenName name : app.runtime.screenNames())
         registered << qs(name);
     registered.sort();
     QCOMPARE(registered, tabulonScreens());
-    for (const std::string& name : app.runtime.screenNames()) {
+    for (tabulon::ScreenName name : app.runtime.screenNames()) {
         for (const auto& control : app.screen(name).controls())
             for (const NavStep& step : control->design().steps)
                 if (step.op == NavStep::Op::Show || step.op == NavStep::Op::Hide)
@@ -267,7 +270,7 @@ void TestNavigation::salirEndsAtOnce()
     for (const QString& click : clicks) {
         const QStringList parts = click.split(' ');
         // Each screen was reached by the clicks before; only the notice window may stand above.
-        QVERIFY2(app.active() == parts[0] || app.active() == "Form2", qPrintable(click));
+        QVERIFY2(app.active() == parts[0] || app.active() == tabulon::screens::kNotice, qPrintable(click));
         QVERIFY(app.isVisible(parts[0].toStdString()));
         app.clearEvents();
         app.click(parts[0].toStdString(), parts[1].toStdString());
@@ -277,7 +280,7 @@ void TestNavigation::salirEndsAtOnce()
     QCOMPARE(app.trail(), QStringList{"end"});
 
     app.clearEvents();
-    app.click("Form1", "Label4");
+    app.click(tabulon::screens::kStart, "Label4");
     QVERIFY(app.visible().isEmpty());
     QVERIFY(app.trail().isEmpty());
 }
@@ -285,9 +288,9 @@ void TestNavigation::salirEndsAtOnce()
 void TestNavigation::noticeWindow_data()
 {
     QTest::addColumn<QString>("cover");
-    QTest::newRow("Numerina") << "Form4";
-    QTest::newRow("Fechario") << "Form11";
-    QTest::newRow("sundials") << "Form30";
+    QTest::newRow("Numerina") << qs(tabulon::screens::kNumerinaCover);
+    QTest::newRow("Fechario") << qs(tabulon::screens::kCalendarCover);
+    QTest::newRow("sundials") << qs(tabulon::screens::kSundialCover);
 }
 
 // The first check shows the notice window on top; unchecking leaves it where it is, under the
@@ -303,18 +306,18 @@ void TestNavigation::noticeWindow()
 
     app.click(name, "Check1");
     QCOMPARE(box.value(), 1);
-    QCOMPARE(app.active(), QString("Form2"));
-    QCOMPARE(app.visible(), (QStringList{"Form2", cover, "Form1"}));
+    QCOMPARE(app.active(), qs(tabulon::screens::kNotice));
+    QCOMPARE(app.visible(), (QStringList{qs(tabulon::screens::kNotice), cover, qs(tabulon::screens::kStart)}));
 
     app.click(name, "Check1");
     QCOMPARE(box.value(), 0);
     QCOMPARE(app.active(), cover);
-    QCOMPARE(app.visible(), (QStringList{cover, "Form2", "Form1"}));
+    QCOMPARE(app.visible(), (QStringList{cover, qs(tabulon::screens::kNotice), qs(tabulon::screens::kStart)}));
 
     app.click(name, "Check1");
     QCOMPARE(box.value(), 1);
-    QCOMPARE(app.active(), QString("Form2"));
-    QCOMPARE(app.visible(), (QStringList{"Form2", cover, "Form1"}));
+    QCOMPARE(app.active(), qs(tabulon::screens::kNotice));
+    QCOMPARE(app.visible(), (QStringList{qs(tabulon::screens::kNotice), cover, qs(tabulon::screens::kStart)}));
 }
 
 // One notice window for the three covers: printed once, when created, and every line of it
@@ -322,16 +325,18 @@ void TestNavigation::noticeWindow()
 void TestNavigation::noticeWindowIsShared()
 {
     TestApp app;
-    openAll(app, {"Form4"});
-    app.click("Form4", "Check1");
+    openAll(app, {qs(tabulon::screens::kNumerinaCover)});
+    app.click(tabulon::screens::kNumerinaCover, "Check1");
     QVERIFY(app.trail().contains("load Form2"));
-    app.open("Form11");
+    app.open(tabulon::screens::kCalendarCover);
     app.clearEvents();
-    app.click("Form11", "Check1");
-    QCOMPARE(app.visible(), (QStringList{"Form2", "Form11", "Form4", "Form1"}));
+    app.click(tabulon::screens::kCalendarCover, "Check1");
+    QCOMPARE(app.visible(),
+             (QStringList{qs(tabulon::screens::kNotice), qs(tabulon::screens::kCalendarCover),
+                          qs(tabulon::screens::kNumerinaCover), qs(tabulon::screens::kStart)}));
     QVERIFY(!app.trail().contains("load Form2"));
 
-    Screen& notice = app.screen("Form2");
+    Screen& notice = app.screen(tabulon::screens::kNotice);
     QCOMPARE(notice.backColor(), tabulon::kWhite);
     QCOMPARE(notice.design().window, tabulon::WindowKind::Notice);
     const auto& ops = notice.surface().ops();
@@ -359,11 +364,11 @@ void TestNavigation::teasersWithoutClick()
     QFETCH(QString, label);
 
     TestApp app;
-    openAll(app, {"Form11", "Form13"});
+    openAll(app, {qs(tabulon::screens::kCalendarCover), qs(tabulon::screens::kCalendarIndex)});
     const QStringList before = app.visible();
-    app.click("Form13", label.toStdString());
+    app.click(tabulon::screens::kCalendarIndex, label.toStdString());
     QCOMPARE(app.visible(), before);
-    QCOMPARE(app.active(), QString("Form13"));
+    QCOMPARE(app.active(), qs(tabulon::screens::kCalendarIndex));
     QVERIFY(app.trail().isEmpty());
 }
 
@@ -373,12 +378,21 @@ void TestNavigation::escapeKey_data()
     QTest::addColumn<bool>("ends");
     QTest::addColumn<QStringList>("visibleAfter");
 
-    QTest::newRow("Form19: Volver") << QStringList{"Form4", "Form5", "Form19"} << false
-                                    << QStringList{"Form5", "Form4", "Form1"};
-    QTest::newRow("Form48: Salir") << QStringList{"Form11", "Form48"} << true << QStringList{};
-    QTest::newRow("cover without a cancel button") << QStringList{"Form4"} << false << QStringList{"Form4", "Form1"};
+    QTest::newRow("Form19: Volver") << QStringList{qs(tabulon::screens::kNumerinaCover),
+                                                   qs(tabulon::screens::kNumerinaIndex), qs(tabulon::screens::kRetype)}
+                                    << false
+                                    << QStringList{qs(tabulon::screens::kNumerinaIndex),
+                                                   qs(tabulon::screens::kNumerinaCover), qs(tabulon::screens::kStart)};
+    QTest::newRow("Form48: Salir") << QStringList{qs(tabulon::screens::kCalendarCover),
+                                                  qs(tabulon::screens::kCalendarRetype)}
+                                   << true << QStringList{};
+    QTest::newRow("cover without a cancel button")
+        << QStringList{qs(tabulon::screens::kNumerinaCover)} << false
+        << QStringList{qs(tabulon::screens::kNumerinaCover), qs(tabulon::screens::kStart)};
     QTest::newRow("Form45 has none either")
-        << QStringList{"Form6", "Form45"} << false << QStringList{"Form45", "Form6", "Form1"};
+        << QStringList{qs(tabulon::screens::kPyramidIndex), qs(tabulon::screens::kPyramidCancel)} << false
+        << QStringList{qs(tabulon::screens::kPyramidCancel), qs(tabulon::screens::kPyramidIndex),
+                       qs(tabulon::screens::kStart)};
 }
 
 void TestNavigation::escapeKey()
@@ -399,9 +413,12 @@ void TestNavigation::escapeKey()
 void TestNavigation::retypeIndexIsNumerina_data()
 {
     QTest::addColumn<QStringList>("under");
-    QTest::newRow("over Fechario's index") << QStringList{"Form11", "Form13"};
-    QTest::newRow("over the sundial cover") << QStringList{"Form30"};
-    QTest::newRow("over Numerina's index") << QStringList{"Form4", "Form5", "Form6"};
+    QTest::newRow("over Fechario's index")
+        << QStringList{qs(tabulon::screens::kCalendarCover), qs(tabulon::screens::kCalendarIndex)};
+    QTest::newRow("over the sundial cover") << QStringList{qs(tabulon::screens::kSundialCover)};
+    QTest::newRow("over Numerina's index")
+        << QStringList{qs(tabulon::screens::kNumerinaCover), qs(tabulon::screens::kNumerinaIndex),
+                       qs(tabulon::screens::kPyramidIndex)};
 }
 
 // Form19's "Indice" is always Numerina's index, whichever program showed it.
@@ -410,18 +427,18 @@ void TestNavigation::retypeIndexIsNumerina()
     QFETCH(QStringList, under);
 
     TestApp app;
-    openAll(app, under + QStringList{"Form19"});
-    app.click("Form19", "Command2");
-    QCOMPARE(app.active(), QString("Form5"));
-    QCOMPARE(app.visible().first(), QString("Form5"));
-    QVERIFY(app.isVisible("Form19"));  // left under the index
+    openAll(app, under + QStringList{qs(tabulon::screens::kRetype)});
+    app.click(tabulon::screens::kRetype, "Command2");
+    QCOMPARE(app.active(), qs(tabulon::screens::kNumerinaIndex));
+    QCOMPARE(app.visible().first(), qs(tabulon::screens::kNumerinaIndex));
+    QVERIFY(app.isVisible(tabulon::screens::kRetype));  // left under the index
 }
 
 void TestNavigation::numerinaErrorHidesItsProgram_data()
 {
     QTest::addColumn<QString>("screen");
-    QTest::newRow("primes: Form41") << "Form41";
-    QTest::newRow("factorisation: Form42") << "Form42";
+    QTest::newRow("primes: Form41") << qs(tabulon::screens::kPrimeRangeError);
+    QTest::newRow("factorisation: Form42") << qs(tabulon::screens::kFactorisationError);
 }
 
 // Each time it comes to the top, the error screen hides Numerina's cover, index and the tools
@@ -430,30 +447,32 @@ void TestNavigation::numerinaErrorHidesItsProgram()
 {
     QFETCH(QString, screen);
     const std::string name = screen.toStdString();
-    const QStringList numerina{"Form4", "Form5", "Form9", "Form10", "Form12"};
+    const QStringList numerina{qs(tabulon::screens::kNumerinaCover), qs(tabulon::screens::kNumerinaIndex),
+                               qs(tabulon::screens::kPyramidCalculator), qs(tabulon::screens::kPrimeRange),
+                               qs(tabulon::screens::kFactorisation)};
 
     TestApp app;
-    openAll(app, {"Form11"});
+    openAll(app, {qs(tabulon::screens::kCalendarCover)});
     for (const QString& s : numerina)
         if (app.runtime.knows(s.toStdString())) {
             // The tools that ask are answered, so that they print rather than showing Form19 or
             // Form45.
-            if (s == "Form12")
+            if (s == tabulon::screens::kFactorisation)
                 app.answer("1932");
-            else if (s == "Form9")
+            else if (s == tabulon::screens::kPyramidCalculator)
                 app.answer("2");
             app.open(s.toStdString());
         }
     app.open(name);
-    QCOMPARE(app.visible(), (QStringList{screen, "Form11", "Form1"}));
+    QCOMPARE(app.visible(), (QStringList{screen, qs(tabulon::screens::kCalendarCover), qs(tabulon::screens::kStart)}));
 
     app.click(name, "Command3");  // "Indice"
-    QCOMPARE(app.visible().first(), QString("Form5"));
-    app.open("Form4");
+    QCOMPARE(app.visible().first(), qs(tabulon::screens::kNumerinaIndex));
+    app.open(tabulon::screens::kNumerinaCover);
 
     app.click(name);  // back to the error screen: it becomes active and hides them again
     QCOMPARE(app.active(), screen);
-    QCOMPARE(app.visible(), (QStringList{screen, "Form11", "Form1"}));
+    QCOMPARE(app.visible(), (QStringList{screen, qs(tabulon::screens::kCalendarCover), qs(tabulon::screens::kStart)}));
 }
 
 // Form48 clears Fechario's index and the sundial cover away the first time it is shown, and
@@ -461,20 +480,27 @@ void TestNavigation::numerinaErrorHidesItsProgram()
 void TestNavigation::calendarErrorHidesOnlyOnce()
 {
     TestApp app;
-    openAll(app, {"Form30", "Form11", "Form13", "Form48"});
-    QCOMPARE(app.visible(), (QStringList{"Form48", "Form11", "Form1"}));
+    openAll(app,
+            {qs(tabulon::screens::kSundialCover), qs(tabulon::screens::kCalendarCover),
+             qs(tabulon::screens::kCalendarIndex), qs(tabulon::screens::kCalendarRetype)});
+    QCOMPARE(app.visible(),
+             (QStringList{qs(tabulon::screens::kCalendarRetype), qs(tabulon::screens::kCalendarCover),
+                          qs(tabulon::screens::kStart)}));
 
-    app.click("Form48", "Command3");  // "Volver"
-    QCOMPARE(app.active(), QString("Form11"));
-    QVERIFY(!app.isVisible("Form48"));
+    app.click(tabulon::screens::kCalendarRetype, "Command3");  // "Volver"
+    QCOMPARE(app.active(), qs(tabulon::screens::kCalendarCover));
+    QVERIFY(!app.isVisible(tabulon::screens::kCalendarRetype));
 
-    app.open("Form30");
-    app.open("Form13");
-    app.open("Form48");
-    QCOMPARE(app.visible(), (QStringList{"Form48", "Form13", "Form30", "Form11", "Form1"}));
+    app.open(tabulon::screens::kSundialCover);
+    app.open(tabulon::screens::kCalendarIndex);
+    app.open(tabulon::screens::kCalendarRetype);
+    QCOMPARE(app.visible(),
+             (QStringList{qs(tabulon::screens::kCalendarRetype), qs(tabulon::screens::kCalendarIndex),
+                          qs(tabulon::screens::kSundialCover), qs(tabulon::screens::kCalendarCover),
+                          qs(tabulon::screens::kStart)}));
 
-    app.click("Form48", "Command1");  // "Indice"
-    QCOMPARE(app.visible().first(), QString("Form13"));
+    app.click(tabulon::screens::kCalendarRetype, "Command1");  // "Indice"
+    QCOMPARE(app.visible().first(), qs(tabulon::screens::kCalendarIndex));
 }
 
 QTEST_MAIN(TestNavigation)

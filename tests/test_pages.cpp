@@ -21,11 +21,15 @@
 #include <optional>
 
 #include "app_fixture.h"
+#include "menus/screens.h"
 #include "runtime/desktop_services.h"
 #include "runtime/page_output.h"
 #include "runtime/widgets.h"
+#include "sundials/screens.h"
+#include "toolbox/screens.h"
 
 using tabulon::DrawOp;
+using tabulon::qs;
 using tabulon::Screen;
 using tabulon::testing::TestApp;
 
@@ -35,11 +39,12 @@ namespace {
 void printPage(TestApp& app, const QString& what)
 {
     app.start();
-    if (what == "Form32" || what == "Form35") {
+    if (what == tabulon::screens::kHorizontalValues || what == tabulon::screens::kVerticalValues) {
         // The hour-line values at latitude 40°, declination -20°.
-        app.open("Form30");
-        app.open("Form31");
-        app.click("Form31", what == "Form32" ? "Command1" : "Command2");
+        app.open(tabulon::screens::kSundialCover);
+        app.open(tabulon::screens::kSundialIndex);
+        app.click(tabulon::screens::kSundialIndex,
+                  what == tabulon::screens::kHorizontalValues ? "Command1" : "Command2");
         const std::string name = what.toStdString();
         app.select(name, "gg", 0, "40");
         app.select(name, "gg", 1, "-20");
@@ -47,12 +52,12 @@ void printPage(TestApp& app, const QString& what)
         app.click(name, "Label5");  // "Imprimir"
     } else {
         // The vertex table and figure of the regular polygon of 12 sides.
-        app.click("Form1", "Label18");
-        app.click("Form1", "Label4");
-        app.click("Form4", "Command2");
-        app.click("Form5", "Label5");
-        app.select("Form15", "n", -1, "12");
-        app.click("Form15", "Command3");
+        app.click(tabulon::screens::kStart, "Label18");
+        app.click(tabulon::screens::kStart, "Label4");
+        app.click(tabulon::screens::kNumerinaCover, "Command2");
+        app.click(tabulon::screens::kNumerinaIndex, "Label5");
+        app.select(tabulon::screens::kPolygons, "n", -1, "12");
+        app.click(tabulon::screens::kPolygons, "Command3");
     }
 }
 
@@ -154,12 +159,11 @@ void TestPages::pdfHoldsThePage_data()
 {
     QTest::addColumn<QString>("what");
     QTest::addColumn<QString>("screen");
-    QTest::newRow("horizontal sundial values") << "Form32"
-                                               << "Form32";
-    QTest::newRow("vertical sundial values") << "Form35"
-                                             << "Form35";
-    QTest::newRow("polygon of 12 sides") << "Form15"
-                                         << "Form15";
+    QTest::newRow("horizontal sundial values")
+        << qs(tabulon::screens::kHorizontalValues) << qs(tabulon::screens::kHorizontalValues);
+    QTest::newRow("vertical sundial values")
+        << qs(tabulon::screens::kVerticalValues) << qs(tabulon::screens::kVerticalValues);
+    QTest::newRow("polygon of 12 sides") << qs(tabulon::screens::kPolygons) << qs(tabulon::screens::kPolygons);
 }
 
 // The PDF of a page: a few tens of KB, its faces embedded, its text the values the screen
@@ -266,7 +270,7 @@ void TestPages::desktopSavesAndTellsWhere()
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", home.filePath(".config").toUtf8());
     tabulon::DesktopServices desktop;
-    tabulon::PrintedPage page{"Form15", "Polígono", QSize(100, 50),
+    tabulon::PrintedPage page{qs(tabulon::screens::kPolygons), "Polígono", QSize(100, 50),
                               [](QPainter& p) { p.drawText(10, 20, QStringLiteral("x= 0,433")); }};
     QString told;
     QTimer::singleShot(0, [&told] {

@@ -11,10 +11,12 @@
 
 #include "app_fixture.h"
 #include "core/values.h"
+#include "menus/screens.h"
 #include "runtime/application.h"
 #include "runtime/screen_kit.h"
 #include "runtime/widgets.h"
 #include "toolbox/polygon_vertices.h"
+#include "toolbox/screens.h"
 
 using tabulon::Control;
 using tabulon::DrawOp;
@@ -39,11 +41,11 @@ QStringList printedVertices(int sides)
 void openPolygons(TestApp& app)
 {
     app.start();
-    app.click("Form1", "Label18");  // "Seguir": the program menu
-    app.click("Form1", "Label4");  // "Numerina"
-    app.click("Form4", "Command2");  // "Indice "
-    app.click("Form5", "Label5");  // "Polígonos regulares"
-    QCOMPARE(app.active(), QString("Form15"));
+    app.click(tabulon::screens::kStart, "Label18");  // "Seguir": the program menu
+    app.click(tabulon::screens::kStart, "Label4");  // "Numerina"
+    app.click(tabulon::screens::kNumerinaCover, "Command2");  // "Indice "
+    app.click(tabulon::screens::kNumerinaIndex, "Label5");  // "Polígonos regulares"
+    QCOMPARE(app.active(), qs(tabulon::screens::kPolygons));
     app.clearEvents();
 }
 
@@ -64,36 +66,36 @@ constexpr const char* kPrintingHides[] = {"Command1", "Command2", "Command3", "L
 // hidden, the axes and their labels yellow on navy.
 void verifyNormalLook(TestApp& app)
 {
-    const Screen& s = app.screen("Form15");
+    const Screen& s = app.screen(tabulon::screens::kPolygons);
     QCOMPARE(s.backColor(), tabulon::kNavy);
     for (const char* name : kPrintingHides)
-        QVERIFY2(app.control("Form15", name).visible(), name);
-    QVERIFY(app.control("Form15", "n").visible());
-    QVERIFY(!app.control("Form15", "Command4").visible());
+        QVERIFY2(app.control(tabulon::screens::kPolygons, name).visible(), name);
+    QVERIFY(app.control(tabulon::screens::kPolygons, "n").visible());
+    QVERIFY(!app.control(tabulon::screens::kPolygons, "Command4").visible());
     for (const char* name : {"Label2", "Label3"}) {
-        QCOMPARE(app.control("Form15", name).foreColor(), tabulon::kYellow);
-        QCOMPARE(app.control("Form15", name).backColor(), tabulon::kNavy);
+        QCOMPARE(app.control(tabulon::screens::kPolygons, name).foreColor(), tabulon::kYellow);
+        QCOMPARE(app.control(tabulon::screens::kPolygons, name).backColor(), tabulon::kNavy);
     }
     for (const char* name : {"Line1", "Line2"})
-        QCOMPARE(app.control("Form15", name).borderColor(), tabulon::kYellow);
+        QCOMPARE(app.control(tabulon::screens::kPolygons, name).borderColor(), tabulon::kYellow);
 }
 
 // The printing state: white, the axes and their labels black, only "Volver" among the buttons,
 // the list shown or not.
 void verifyPrintingLook(TestApp& app, bool listShown)
 {
-    const Screen& s = app.screen("Form15");
+    const Screen& s = app.screen(tabulon::screens::kPolygons);
     QCOMPARE(s.backColor(), tabulon::kWhite);
     for (const char* name : kPrintingHides)
-        QVERIFY2(!app.control("Form15", name).visible(), name);
-    QCOMPARE(app.control("Form15", "n").visible(), listShown);
-    QVERIFY(app.control("Form15", "Command4").visible());
+        QVERIFY2(!app.control(tabulon::screens::kPolygons, name).visible(), name);
+    QCOMPARE(app.control(tabulon::screens::kPolygons, "n").visible(), listShown);
+    QVERIFY(app.control(tabulon::screens::kPolygons, "Command4").visible());
     for (const char* name : {"Label2", "Label3"}) {
-        QCOMPARE(app.control("Form15", name).foreColor(), tabulon::kBlack);
-        QCOMPARE(app.control("Form15", name).backColor(), tabulon::kWhite);
+        QCOMPARE(app.control(tabulon::screens::kPolygons, name).foreColor(), tabulon::kBlack);
+        QCOMPARE(app.control(tabulon::screens::kPolygons, name).backColor(), tabulon::kWhite);
     }
     for (const char* name : {"Line1", "Line2"})
-        QCOMPARE(app.control("Form15", name).borderColor(), tabulon::kBlack);
+        QCOMPARE(app.control(tabulon::screens::kPolygons, name).borderColor(), tabulon::kBlack);
 }
 
 }  // namespace
@@ -264,17 +266,17 @@ void TestPolygons::coordinateTexts()
 void TestPolygons::design()
 {
     TestApp app;
-    const Screen& s = app.screen("Form15");
-    const Control& n = app.control("Form15", "n");
+    const Screen& s = app.screen(tabulon::screens::kPolygons);
+    const Control& n = app.control(tabulon::screens::kPolygons, "n");
     QStringList items;
     for (const std::string& item : n.items())
         items << qs(item);
     QCOMPARE(items, (QStringList{"Lados", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"}));
     QCOMPARE(n.listIndex(), -1);
     QCOMPARE(n.height(), 255.0);
-    QCOMPARE(qs(app.control("Form15", "Label1").caption()),
+    QCOMPARE(qs(app.control(tabulon::screens::kPolygons, "Label1").caption()),
              QString("Elija el número de lados, y haga 'Click' sobre la cifra"));
-    QCOMPARE(qs(app.control("Form15", "Command4").caption()), QString("Volver"));
+    QCOMPARE(qs(app.control(tabulon::screens::kPolygons, "Command4").caption()), QString("Volver"));
     QCOMPARE(qs(s.design().title), QString("Polígonos regulares"));
     QVERIFY(s.design().font == tabulon::kSansBold);
     QVERIFY(s.surface().ops().empty());
@@ -297,9 +299,9 @@ void TestPolygons::clickDraws()
     QFETCH(int, sides);
     TestApp app;
     openPolygons(app);
-    app.select("Form15", "n", -1, std::to_string(sides));
+    app.select(tabulon::screens::kPolygons, "n", -1, std::to_string(sides));
 
-    const Screen& s = app.screen("Form15");
+    const Screen& s = app.screen(tabulon::screens::kPolygons);
     const std::vector<PolygonRow> rows = polygonRows(sides);
     QStringList drawn, want;
     for (const DrawOp& op : s.surface().ops()) {
@@ -325,11 +327,11 @@ void TestPolygons::clickDraws()
     QVERIFY(app.eventsOf("failure").empty());
 
     // Another number replaces the figure.
-    app.select("Form15", "n", -1, "4");
+    app.select(tabulon::screens::kPolygons, "n", -1, "4");
     QCOMPARE(s.surface().ops().size(), std::size_t(4 * 6));
     QString difference;
     if (sides == 7) {
-        app.select("Form15", "n", -1, "7");
+        app.select(tabulon::screens::kPolygons, "n", -1, "7");
         QVERIFY2(TestApp::matchesGolden(s, "polygon_7", &difference), qPrintable(difference));
     }
 }
@@ -339,10 +341,10 @@ void TestPolygons::keysDraw()
 {
     TestApp app;
     openPolygons(app);
-    app.select("Form15", "n", -1, "5");
-    app.key("Form15", Qt::Key_Down);
-    QCOMPARE(qs(app.control("Form15", "n").text()), QString("6"));
-    const Screen& s = app.screen("Form15");
+    app.select(tabulon::screens::kPolygons, "n", -1, "5");
+    app.key(tabulon::screens::kPolygons, Qt::Key_Down);
+    QCOMPARE(qs(app.control(tabulon::screens::kPolygons, "n").text()), QString("6"));
+    const Screen& s = app.screen(tabulon::screens::kPolygons);
     int lines = 0;
     for (const DrawOp& op : s.surface().ops())
         lines += op.kind == DrawOp::Kind::Line;
@@ -355,18 +357,18 @@ void TestPolygons::arrowsOnlyScroll()
 {
     TestApp app;
     openPolygons(app);
-    auto* view = static_cast<QListWidget*>(app.control("Form15", "n").widget());
+    auto* view = static_cast<QListWidget*>(app.control(tabulon::screens::kPolygons, "n").widget());
     QWidget* down = view->childAt(view->width() - 3, view->height() / 2);
     QVERIFY(down);
     for (int press = 0; press < 3; ++press)
         QTest::mouseClick(down, Qt::LeftButton);
-    QVERIFY(!app.isVisible("Form46"));
-    QCOMPARE(app.active(), QString("Form15"));
-    QVERIFY(app.screen("Form15").surface().ops().empty());
+    QVERIFY(!app.isVisible(tabulon::screens::kPolygonReminder));
+    QCOMPARE(app.active(), qs(tabulon::screens::kPolygons));
+    QVERIFY(app.screen(tabulon::screens::kPolygons).surface().ops().empty());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->viewport()->rect().center());
-    QCOMPARE(qs(app.control("Form15", "n").text()), QString("5"));
-    QVERIFY(!app.isVisible("Form46"));
-    QVERIFY(!app.screen("Form15").surface().ops().empty());
+    QCOMPARE(qs(app.control(tabulon::screens::kPolygons, "n").text()), QString("5"));
+    QVERIFY(!app.isVisible(tabulon::screens::kPolygonReminder));
+    QVERIFY(!app.screen(tabulon::screens::kPolygons).surface().ops().empty());
 }
 
 // The screen has no work of its own on coming to the top: the figure and the choice stay while
@@ -375,15 +377,15 @@ void TestPolygons::figureStaysUnderTheIndex()
 {
     TestApp app;
     openPolygons(app);
-    app.select("Form15", "n", -1, "9");
-    const QString before = app.screen("Form15").surface().dump();
-    app.click("Form15", "Command2");  // "Indice"
-    QCOMPARE(app.active(), QString("Form5"));
-    QVERIFY(app.isVisible("Form15"));
-    app.click("Form5", "Label5");
-    QCOMPARE(app.active(), QString("Form15"));
-    QCOMPARE(app.screen("Form15").surface().dump(), before);
-    QCOMPARE(qs(app.control("Form15", "n").text()), QString("9"));
+    app.select(tabulon::screens::kPolygons, "n", -1, "9");
+    const QString before = app.screen(tabulon::screens::kPolygons).surface().dump();
+    app.click(tabulon::screens::kPolygons, "Command2");  // "Indice"
+    QCOMPARE(app.active(), qs(tabulon::screens::kNumerinaIndex));
+    QVERIFY(app.isVisible(tabulon::screens::kPolygons));
+    app.click(tabulon::screens::kNumerinaIndex, "Label5");
+    QCOMPARE(app.active(), qs(tabulon::screens::kPolygons));
+    QCOMPARE(app.screen(tabulon::screens::kPolygons).surface().dump(), before);
+    QCOMPARE(qs(app.control(tabulon::screens::kPolygons, "n").text()), QString("9"));
     verifyNormalLook(app);
 }
 
@@ -393,18 +395,18 @@ void TestPolygons::headingShowsReminder()
 {
     TestApp app;
     openPolygons(app);
-    app.select("Form15", "n", -1, "8");
-    app.select("Form15", "n", -1, "Lados");
-    QVERIFY(app.screen("Form15").surface().ops().empty());
-    QCOMPARE(app.active(), QString("Form46"));
-    QCOMPARE(qs(app.control("Form46", "Label1").caption()),
+    app.select(tabulon::screens::kPolygons, "n", -1, "8");
+    app.select(tabulon::screens::kPolygons, "n", -1, "Lados");
+    QVERIFY(app.screen(tabulon::screens::kPolygons).surface().ops().empty());
+    QCOMPARE(app.active(), qs(tabulon::screens::kPolygonReminder));
+    QCOMPARE(qs(app.control(tabulon::screens::kPolygonReminder, "Label1").caption()),
              QString("¿ Ha elegido el número de lados y hecho 'Click' sobre él ?"));
 
-    app.click("Form46", "Command1");  // "Repetir"
-    QCOMPARE(app.active(), QString("Form15"));
+    app.click(tabulon::screens::kPolygonReminder, "Command1");  // "Repetir"
+    QCOMPARE(app.active(), qs(tabulon::screens::kPolygons));
     verifyNormalLook(app);
-    app.select("Form15", "n", -1, "5");
-    QCOMPARE(app.screen("Form15").surface().ops().size(), std::size_t(5 * 6));
+    app.select(tabulon::screens::kPolygons, "n", -1, "5");
+    QCOMPARE(app.screen(tabulon::screens::kPolygons).surface().ops().size(), std::size_t(5 * 6));
 }
 
 void TestPolygons::printing_data()
@@ -431,19 +433,19 @@ void TestPolygons::printing()
     app.services.setPrinterDirectory(pages.path());
     openPolygons(app);
     if (!chosen.isEmpty())
-        app.select("Form15", "n", -1, chosen.toStdString());
+        app.select(tabulon::screens::kPolygons, "n", -1, chosen.toStdString());
     if (chosen == "Lados")
-        app.click("Form46", "Command1");  // the heading's reminder, answered
-    QCOMPARE(app.active(), QString("Form15"));
+        app.click(tabulon::screens::kPolygonReminder, "Command1");  // the heading's reminder, answered
+    QCOMPARE(app.active(), qs(tabulon::screens::kPolygons));
     app.clearEvents();
 
-    app.click("Form15", "Command3");  // "Imprimir"
-    Screen& s = app.screen("Form15");
+    app.click(tabulon::screens::kPolygons, "Command3");  // "Imprimir"
+    Screen& s = app.screen(tabulon::screens::kPolygons);
     verifyPrintingLook(app, !printed);
     const auto prints = app.eventsOf("print");
     QCOMPARE(prints.size(), std::size_t(printed ? 1 : 0));
     if (printed) {
-        QCOMPARE(app.active(), QString("Form15"));
+        QCOMPARE(app.active(), qs(tabulon::screens::kPolygons));
         QString difference;
         QVERIFY2(TestApp::matchesGolden(s, "polygon_12_page", &difference), qPrintable(difference));
         for (const DrawOp& op : s.surface().ops())
@@ -466,27 +468,27 @@ void TestPolygons::printing()
         QCOMPARE(s.window()->image().copy(0, 0, 483, 225), page.copy(0, 0, 483, 225));
     } else {
         // The reminder over the screen in its printing colours.
-        QCOMPARE(app.active(), QString("Form46"));
+        QCOMPARE(app.active(), qs(tabulon::screens::kPolygonReminder));
         QVERIFY(s.surface().ops().empty());
     }
 
     if (restoredBy == "Volver")
-        app.click("Form15", "Command4");
+        app.click(tabulon::screens::kPolygons, "Command4");
     else
-        app.click("Form46", "Command1");
-    QCOMPARE(app.active(), QString("Form15"));
+        app.click(tabulon::screens::kPolygonReminder, "Command1");
+    QCOMPARE(app.active(), qs(tabulon::screens::kPolygons));
     verifyNormalLook(app);
     QVERIFY(s.surface().ops().empty());  // the navy background erased the figure
     QCOMPARE(app.eventsOf("print").size(), std::size_t(printed ? 1 : 0));
 
     // Drawing again is yellow, whatever colour the printing left.
-    app.select("Form15", "n", -1, "6");
+    app.select(tabulon::screens::kPolygons, "n", -1, "6");
     for (const DrawOp& op : s.surface().ops())
         QCOMPARE(op.color, tabulon::kYellow);
     // The next page goes the same way.
-    app.click("Form15", "Command3");
+    app.click(tabulon::screens::kPolygons, "Command3");
     verifyPrintingLook(app, false);
-    app.click("Form15", "Command4");
+    app.click(tabulon::screens::kPolygons, "Command4");
     verifyNormalLook(app);
 }
 
@@ -510,28 +512,27 @@ void TestPolygons::aPageThatGoesNowhereLeavesTheScreen()
     TestApp app;
     app.services.setPrinterDirectory(pages.path());
     openPolygons(app);
-    app.select("Form15", "n", -1, "7");
+    app.select(tabulon::screens::kPolygons, "n", -1, "7");
     if (!figureShown) {
-        app.click("Form15", "Command3");  // a page printed
-        app.click("Form15", "Command4");  // "Volver" erases the figure
+        app.click(tabulon::screens::kPolygons, "Command3");  // a page printed
+        app.click(tabulon::screens::kPolygons, "Command4");  // "Volver" erases the figure
     }
-    const QString before = app.screen("Form15").surface().dump();
+    const QString before = app.screen(tabulon::screens::kPolygons).surface().dump();
     QCOMPARE(before.isEmpty(), !figureShown);
     app.services.setPrinterDirectory(scratch.filePath("occupied/pages"));  // under a file: nothing can go there
 
-    app.click("Form15", "Command3");
+    app.click(tabulon::screens::kPolygons, "Command3");
     QCOMPARE(app.eventsOf("print").size(), std::size_t(figureShown ? 1 : 2));
     verifyNormalLook(app);
-    QCOMPARE(app.screen("Form15").surface().dump(), before);
-    QCOMPARE(app.active(), QString("Form15"));
+    QCOMPARE(app.screen(tabulon::screens::kPolygons).surface().dump(), before);
+    QCOMPARE(app.active(), qs(tabulon::screens::kPolygons));
 }
 
 void TestPolygons::ways_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("active");  // empty: the application ended
-    QTest::newRow("Indice") << "Command2"
-                            << "Form5";
+    QTest::newRow("Indice") << "Command2" << qs(tabulon::screens::kNumerinaIndex);
     QTest::newRow("Salir") << "Command1"
                            << "";
 }
@@ -543,14 +544,14 @@ void TestPolygons::ways()
     QFETCH(QString, active);
     TestApp app;
     openPolygons(app);
-    app.click("Form15", control.toStdString());
+    app.click(tabulon::screens::kPolygons, control.toStdString());
     if (active.isEmpty()) {
         QVERIFY(app.runtime.ended());
         QCOMPARE(app.trail(), QStringList{"end"});
         return;
     }
     QCOMPARE(app.active(), active);
-    QVERIFY(app.isVisible("Form15"));
+    QVERIFY(app.isVisible(tabulon::screens::kPolygons));
 }
 
 QTEST_MAIN(TestPolygons)

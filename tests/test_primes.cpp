@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "app_fixture.h"
+#include "menus/screens.h"
 #include "runtime/application.h"
+#include "toolbox/screens.h"
 
 using tabulon::DrawOp;
+using tabulon::qs;
 using tabulon::Screen;
 using tabulon::testing::kCancelled;
 using tabulon::testing::TestApp;
@@ -21,11 +24,11 @@ namespace {
 void openPrimes(TestApp& app, const QString& answer)
 {
     app.start();
-    app.click("Form1", "Label18");  // "Seguir": the program menu
-    app.click("Form1", "Label4");  // "Numerina"
-    app.click("Form4", "Command2");  // "Indice"
+    app.click(tabulon::screens::kStart, "Label18");  // "Seguir": the program menu
+    app.click(tabulon::screens::kStart, "Label4");  // "Numerina"
+    app.click(tabulon::screens::kNumerinaCover, "Command2");  // "Indice"
     app.reply(answer);
-    app.click("Form5", "Label1");  // "Generador de números primos hasta 99999"
+    app.click(tabulon::screens::kNumerinaIndex, "Label1");  // "Generador de números primos hasta 99999"
 }
 
 // The drawn listing as "column: primes in row order; ...", e.g. "0: 29 31; 13: 701". Every
@@ -164,27 +167,27 @@ void TestPrimes::answers_data()
     answered("empty answer", "", "even");
     answered("cancelled prompt", kCancelled, "even");
 
-    answered("upper below lower: 100,50", "100,50", "Form41");
-    answered("lower above 99997: 99999,99999", "99999,99999", "Form41");
-    answered("even lower above 99997: 99998,99999", "99998,99999", "Form41");
-    answered("negative lower: -5,100", "-5,100", "Form41");
-    answered("negative upper: 5,-3", "5,-3", "Form41");
-    answered("upper above 99999: 1,1e10", "1,1e10", "Form41");
-    answered("six-digit lower: 123456,7", "123456,7", "Form41");
-    answered("twelve characters: 12345,123456", "12345,123456", "Form41");
+    answered("upper below lower: 100,50", "100,50", tabulon::screens::kPrimeRangeError);
+    answered("lower above 99997: 99999,99999", "99999,99999", tabulon::screens::kPrimeRangeError);
+    answered("even lower above 99997: 99998,99999", "99998,99999", tabulon::screens::kPrimeRangeError);
+    answered("negative lower: -5,100", "-5,100", tabulon::screens::kPrimeRangeError);
+    answered("negative upper: 5,-3", "5,-3", tabulon::screens::kPrimeRangeError);
+    answered("upper above 99999: 1,1e10", "1,1e10", tabulon::screens::kPrimeRangeError);
+    answered("six-digit lower: 123456,7", "123456,7", tabulon::screens::kPrimeRangeError);
+    answered("twelve characters: 12345,123456", "12345,123456", tabulon::screens::kPrimeRangeError);
     // Too long is refused before anything is read, so the huge number fails nothing.
-    answered("twelve characters, unreadable lower: 1e999,123456", "1e999,123456", "Form41");
-    answered("fractional upper: 23,723.5", "23,723.5", "Form41");
-    answered("fractional odd lower: 3.3,100", "3.3,100", "Form41");
+    answered("twelve characters, unreadable lower: 1e999,123456", "1e999,123456", tabulon::screens::kPrimeRangeError);
+    answered("fractional upper: 23,723.5", "23,723.5", tabulon::screens::kPrimeRangeError);
+    answered("fractional odd lower: 3.3,100", "3.3,100", tabulon::screens::kPrimeRangeError);
     // 2.5 would round to the even 2; refused for its fraction first.
-    answered("fractional lower rounding even: 2.5,100", "2.5,100", "Form41");
-    answered("fraction without a point: 33e-1,100", "33e-1,100", "Form41");
+    answered("fractional lower rounding even: 2.5,100", "2.5,100", tabulon::screens::kPrimeRangeError);
+    answered("fraction without a point: 33e-1,100", "33e-1,100", tabulon::screens::kPrimeRangeError);
 
-    answered("lower beyond the number range: 1e999,5", "1e999,5", "Form19");
-    answered("upper beyond the number range: 5,1e999", "5,1e999", "Form19");
-    answered("eleven characters, unreadable lower: 1e999,12345", "1e999,12345", "Form19");
+    answered("lower beyond the number range: 1e999,5", "1e999,5", tabulon::screens::kRetype);
+    answered("upper beyond the number range: 5,1e999", "5,1e999", tabulon::screens::kRetype);
+    answered("eleven characters, unreadable lower: 1e999,12345", "1e999,12345", tabulon::screens::kRetype);
     // Every comma reads its limits; the first fails before the last could replace them.
-    answered("failure at an overridden comma: 5,1e999,7", "5,1e999,7", "Form19");
+    answered("failure at an overridden comma: 5,1e999,7", "5,1e999,7", tabulon::screens::kRetype);
 }
 
 void TestPrimes::answers()
@@ -195,13 +198,13 @@ void TestPrimes::answers()
 
     TestApp app;
     openPrimes(app, answer);
-    const Screen& primes = app.screen("Form10");
+    const Screen& primes = app.screen(tabulon::screens::kPrimeRange);
 
     if (outcome == "listing") {
-        QCOMPARE(app.active(), QString("Form10"));
+        QCOMPARE(app.active(), qs(tabulon::screens::kPrimeRange));
         QCOMPARE(listingOf(primes), listing);
     } else if (outcome == "even") {
-        QCOMPARE(app.active(), QString("Form10"));
+        QCOMPARE(app.active(), qs(tabulon::screens::kPrimeRange));
         const auto& ops = primes.surface().ops();
         QCOMPARE(ops.size(), std::size_t(2));
         QCOMPARE(ops[0].text, QStringLiteral("El primero nulo o par"));
@@ -212,13 +215,16 @@ void TestPrimes::answers()
         QCOMPARE(ops[1].y1, 3390.0 + primes.surface().lineHeight());
         QCOMPARE(ops[0].color, tabulon::kWhite);
         QCOMPARE(ops[1].color, tabulon::kWhite);
-    } else if (outcome == "Form41") {
+    } else if (outcome == tabulon::screens::kPrimeRangeError) {
         // The tool hides itself, then the causes' screen clears Numerina's screens away.
-        QCOMPARE(app.visible(), (QStringList{"Form41", "Form1"}));
+        QCOMPARE(app.visible(), (QStringList{qs(tabulon::screens::kPrimeRangeError), qs(tabulon::screens::kStart)}));
         QVERIFY(primes.surface().ops().empty());
     } else {
         // The failure screen covers the tool, which asks again when uncovered.
-        QCOMPARE(app.visible(), (QStringList{"Form19", "Form10", "Form5", "Form4", "Form1"}));
+        QCOMPARE(app.visible(),
+                 (QStringList{qs(tabulon::screens::kRetype), qs(tabulon::screens::kPrimeRange),
+                              qs(tabulon::screens::kNumerinaIndex), qs(tabulon::screens::kNumerinaCover),
+                              qs(tabulon::screens::kStart)}));
         QVERIFY(primes.surface().ops().empty());
     }
 }
@@ -231,32 +237,34 @@ void TestPrimes::waysOut_data()
     QTest::addColumn<QStringList>("visible");  // top first; empty once the application ended
     QTest::addColumn<int>("prompts");  // new prompts after the click
 
-    const QStringList numerina{"Form5", "Form4", "Form1"};
-    QTest::newRow("Repetir asks again") << "23,723"
-                                        << "Form10"
-                                        << "Command3" << QStringList{"Form10"} + numerina << 1;
+    const QStringList numerina{qs(tabulon::screens::kNumerinaIndex), qs(tabulon::screens::kNumerinaCover),
+                               qs(tabulon::screens::kStart)};
+    QTest::newRow("Repetir asks again") << "23,723" << qs(tabulon::screens::kPrimeRange) << "Command3"
+                                        << QStringList{qs(tabulon::screens::kPrimeRange)} + numerina << 1;
     QTest::newRow("Indice leaves the listing under the index")
-        << "23,723"
-        << "Form10"
-        << "Command4" << QStringList{"Form5", "Form10", "Form4", "Form1"} << 0;
-    QTest::newRow("Salir ends") << "23,723"
-                                << "Form10"
-                                << "Command1" << QStringList{} << 0;
-    QTest::newRow("causes: Repetir asks again") << "100,50"
-                                                << "Form41"
-                                                << "Command2" << QStringList{"Form10", "Form41", "Form1"} << 1;
-    QTest::newRow("causes: Indice") << "100,50"
-                                    << "Form41"
-                                    << "Command3" << QStringList{"Form5", "Form41", "Form1"} << 0;
-    QTest::newRow("causes: Salir ends") << "100,50"
-                                        << "Form41"
-                                        << "Command1" << QStringList{} << 0;
-    QTest::newRow("failure: Volver asks again") << "1e999,5"
-                                                << "Form19"
-                                                << "Command1" << QStringList{"Form10"} + numerina << 1;
-    QTest::newRow("failure: Indice") << "1e999,5"
-                                     << "Form19"
-                                     << "Command2" << QStringList{"Form5", "Form19", "Form10", "Form4", "Form1"} << 0;
+        << "23,723" << qs(tabulon::screens::kPrimeRange) << "Command4"
+        << QStringList{qs(tabulon::screens::kNumerinaIndex), qs(tabulon::screens::kPrimeRange),
+                       qs(tabulon::screens::kNumerinaCover), qs(tabulon::screens::kStart)}
+        << 0;
+    QTest::newRow("Salir ends") << "23,723" << qs(tabulon::screens::kPrimeRange) << "Command1" << QStringList{} << 0;
+    QTest::newRow("causes: Repetir asks again")
+        << "100,50" << qs(tabulon::screens::kPrimeRangeError) << "Command2"
+        << QStringList{qs(tabulon::screens::kPrimeRange), qs(tabulon::screens::kPrimeRangeError),
+                       qs(tabulon::screens::kStart)}
+        << 1;
+    QTest::newRow("causes: Indice") << "100,50" << qs(tabulon::screens::kPrimeRangeError) << "Command3"
+                                    << QStringList{qs(tabulon::screens::kNumerinaIndex),
+                                                   qs(tabulon::screens::kPrimeRangeError), qs(tabulon::screens::kStart)}
+                                    << 0;
+    QTest::newRow("causes: Salir ends") << "100,50" << qs(tabulon::screens::kPrimeRangeError) << "Command1"
+                                        << QStringList{} << 0;
+    QTest::newRow("failure: Volver asks again") << "1e999,5" << qs(tabulon::screens::kRetype) << "Command1"
+                                                << QStringList{qs(tabulon::screens::kPrimeRange)} + numerina << 1;
+    QTest::newRow("failure: Indice") << "1e999,5" << qs(tabulon::screens::kRetype) << "Command2"
+                                     << QStringList{qs(tabulon::screens::kNumerinaIndex), qs(tabulon::screens::kRetype),
+                                                    qs(tabulon::screens::kPrimeRange),
+                                                    qs(tabulon::screens::kNumerinaCover), qs(tabulon::screens::kStart)}
+                                     << 0;
 }
 
 // Where each button leads, and that every new prompt finds the screen cleared of the listing
@@ -275,7 +283,7 @@ void TestPrimes::waysOut()
     std::vector<std::size_t> drawnAtPrompt;
     app.services.setEventSink([&](const QJsonObject& e) {
         if (e.value("event").toString() == "prompt")
-            drawnAtPrompt.push_back(app.screen("Form10").surface().ops().size());
+            drawnAtPrompt.push_back(app.screen(tabulon::screens::kPrimeRange).surface().ops().size());
         app.events.push_back(e);
     });
     app.answer("23,30");
@@ -283,7 +291,7 @@ void TestPrimes::waysOut()
     QCOMPARE(app.leadsTo(screen.toStdString(), control.toStdString()), visible);
     QCOMPARE(drawnAtPrompt, std::vector<std::size_t>(std::size_t(prompts), 0));
     if (prompts > 0)
-        QCOMPARE(listingOf(app.screen("Form10")), QStringLiteral("0: 29"));
+        QCOMPARE(listingOf(app.screen(tabulon::screens::kPrimeRange)), QStringLiteral("0: 29"));
 }
 
 // For odd lower limits across the whole range (all up to 1999, then one in fifty, then all
@@ -318,10 +326,11 @@ void TestPrimes::sampledRangesMatchSieve()
 
         const QString answer = QStringLiteral("%1,%2").arg(lower).arg(upper);
         app.answer(answer);
-        app.click("Form10", "Command3");  // "Repetir"
+        app.click(tabulon::screens::kPrimeRange, "Command3");  // "Repetir"
         app.clearEvents();
-        const QString got = listingOf(app.screen("Form10")), want = parts.join("; ");
-        QVERIFY2(app.active() == "Form10" && got == want, qPrintable(answer + ": " + got + " | expected " + want));
+        const QString got = listingOf(app.screen(tabulon::screens::kPrimeRange)), want = parts.join("; ");
+        QVERIFY2(app.active() == tabulon::screens::kPrimeRange && got == want,
+                 qPrintable(answer + ": " + got + " | expected " + want));
     }
 }
 

@@ -11,9 +11,11 @@
 
 #include "app_fixture.h"
 #include "core/values.h"
+#include "menus/screens.h"
 #include "runtime/application.h"
 #include "runtime/widgets.h"
 #include "toolbox/golden_pyramid.h"
+#include "toolbox/screens.h"
 
 using tabulon::DrawOp;
 using tabulon::PyramidMeasure;
@@ -28,11 +30,11 @@ namespace {
 void openPyramids(TestApp& app)
 {
     app.start();
-    app.click("Form1", "Label18");  // "Seguir": the program menu
-    app.click("Form1", "Label4");  // "Numerina"
-    app.click("Form4", "Command2");  // "Indice"
-    app.click("Form5", "Label2");  // "Pirámide de Jufu (Keops)"
-    QCOMPARE(app.active(), QString("Form6"));
+    app.click(tabulon::screens::kStart, "Label18");  // "Seguir": the program menu
+    app.click(tabulon::screens::kStart, "Label4");  // "Numerina"
+    app.click(tabulon::screens::kNumerinaCover, "Command2");  // "Indice"
+    app.click(tabulon::screens::kNumerinaIndex, "Label2");  // "Pirámide de Jufu (Keops)"
+    QCOMPARE(app.active(), qs(tabulon::screens::kPyramidIndex));
     app.clearEvents();
 }
 
@@ -41,7 +43,7 @@ void openCalculator(TestApp& app, const QString& answer)
 {
     openPyramids(app);
     app.reply(answer);
-    app.click("Form6", "Command7");  // "Construya su propia pirámide"
+    app.click(tabulon::screens::kPyramidIndex, "Command7");  // "Construya su propia pirámide"
 }
 
 const char* const kMeasureLabels[] = {"Label8", "Label9", "Label10", "Label11", "Label12", "Label13", "Label14"};
@@ -51,7 +53,7 @@ QString measures(TestApp& app)
 {
     QStringList out;
     for (const char* name : kMeasureLabels)
-        out << qs(app.control("Form9", name).caption());
+        out << qs(app.control(tabulon::screens::kPyramidCalculator, name).caption());
     return out.join('|');
 }
 
@@ -213,29 +215,31 @@ void TestPyramids::calculator_data()
     const auto row = [](const char* name, const QString& answer, const char* shown, const QString& captions) {
         QTest::newRow(name) << answer << QString(shown) << captions;
     };
-    row("2,97", "2,97", "Form9", " 1,8889| 2,4028| 2,8246| 3,5681| 14,2725| 23,0934| 5,5541");
-    row("2", "2", "Form9", kBase2);
-    row("the real base", "230,3875", "Form9",
+    row("2,97", "2,97", tabulon::screens::kPyramidCalculator,
+        " 1,8889| 2,4028| 2,8246| 3,5681| 14,2725| 23,0934| 5,5541");
+    row("2", "2", tabulon::screens::kPyramidCalculator, kBase2);
+    row("the real base", "230,3875", tabulon::screens::kPyramidCalculator,
         " 146,5287| 186,3874| 219,1115| 21470,6639| 85882,6555| 138961,0557| 2592503,2299");
-    row("2.97 with a point is 297", "2.97", "Form9",
+    row("2.97 with a point is 297", "2.97", tabulon::screens::kPyramidCalculator,
         " 188,8949| 240,2780| 282,4638| 35681,2900| 142725,1601| 230934,1601| 5554077,2726");
     // Below 1 the leading number is 0, but the decimal comma the prompt asks for gives a base.
-    row("0,5", "0,5", "Form9", " 0,3180| 0,4045| 0,4755| 0,1011| 0,4045| 0,6545| 0,0265");
-    row("0,97", "0,97", "Form9", " 0,6169| 0,7847| 0,9225| 0,3806| 1,5224| 2,4633| 0,1935");
+    row("0,5", "0,5", tabulon::screens::kPyramidCalculator, " 0,3180| 0,4045| 0,4755| 0,1011| 0,4045| 0,6545| 0,0265");
+    row("0,97", "0,97", tabulon::screens::kPyramidCalculator,
+        " 0,6169| 0,7847| 0,9225| 0,3806| 1,5224| 2,4633| 0,1935");
     // No base: nothing typed, zero, or no number.
-    row("0", "0", "Form45", kBase2);
-    row("empty", "", "Form45", kBase2);
-    row("cancelled", kCancelled, "Form45", kBase2);
-    row("no leading number", "abc", "Form45", kBase2);
-    row("zero with decimals", "0,00", "Form45", kBase2);
-    row("below 1 with a unit", "0,5 m", "Form45", kBase2);
+    row("0", "0", tabulon::screens::kPyramidCancel, kBase2);
+    row("empty", "", tabulon::screens::kPyramidCancel, kBase2);
+    row("cancelled", kCancelled, tabulon::screens::kPyramidCancel, kBase2);
+    row("no leading number", "abc", tabulon::screens::kPyramidCancel, kBase2);
+    row("zero with decimals", "0,00", tabulon::screens::kPyramidCancel, kBase2);
+    row("below 1 with a unit", "0,5 m", tabulon::screens::kPyramidCancel, kBase2);
     // Past the zero check, the regional reading fails before any measure.
-    row("a unit after it", "2,97 m", "Form19", kBase2);
-    row("too large to be read at all", "1e999", "Form19", kBase2);
+    row("a unit after it", "2,97 m", tabulon::screens::kRetype, kBase2);
+    row("too large to be read at all", "1e999", tabulon::screens::kRetype, kBase2);
     // Three measures are shown before the first area overflows; the rest keep the base 2's.
     // 1e200 x √Φ / 2 = 6.36009824757034e199: fifteen significant digits, then zeros.
     const QString zeros(185, '0');
-    row("1e200: beyond the range from the areas on", "1e200", "Form19",
+    row("1e200: beyond the range from the areas on", "1e200", tabulon::screens::kRetype,
         QStringLiteral(" 636009824757034%1,0000| 809016994374948%1,0000| 951056516295154%1,0000| 1,6180| 6,4721| "
                        "10,4721| 1,6960")
             .arg(zeros));
@@ -252,10 +256,10 @@ void TestPyramids::calculator()
     openCalculator(app, "2");
     QCOMPARE(measures(app), kBase2);
     app.reply(answer);
-    app.click("Form9", "Label18");  // "REPETIR": hide and show, so it asks again
+    app.click(tabulon::screens::kPyramidCalculator, "Label18");  // "REPETIR": hide and show, so it asks again
     QCOMPARE(prompts(app), 2);
     QCOMPARE(app.active(), shown);
-    QVERIFY(app.isVisible("Form9"));
+    QVERIFY(app.isVisible(tabulon::screens::kPyramidCalculator));
     QCOMPARE(measures(app), captions);
 }
 
@@ -273,8 +277,9 @@ void TestPyramids::calculatorPrompt()
     QCOMPARE(prompt.value("default").toString(), QString("2,97"));
     QCOMPARE(prompt.value("x").toInt(), 1155);
     QCOMPARE(prompt.value("y").toInt(), 2700);
-    QVERIFY(app.screen("Form9").surface().ops().empty());
-    QCOMPARE(qs(app.control("Form9", "Label17").caption()), QString("Teclee la base de su pirámide"));
+    QVERIFY(app.screen(tabulon::screens::kPyramidCalculator).surface().ops().empty());
+    QCOMPARE(qs(app.control(tabulon::screens::kPyramidCalculator, "Label17").caption()),
+             QString("Teclee la base de su pirámide"));
 }
 
 void TestPyramids::zeroScreen_data()
@@ -283,10 +288,8 @@ void TestPyramids::zeroScreen_data()
     QTest::addColumn<QString>("active");
     QTest::addColumn<int>("prompts");
 
-    QTest::newRow("Volver asks again") << "Command1"
-                                       << "Form9" << 2;
-    QTest::newRow("Cancelar: the pyramid index") << "Command2"
-                                                 << "Form6" << 1;
+    QTest::newRow("Volver asks again") << "Command1" << qs(tabulon::screens::kPyramidCalculator) << 2;
+    QTest::newRow("Cancelar: the pyramid index") << "Command2" << qs(tabulon::screens::kPyramidIndex) << 1;
 }
 
 // A zero answer shows Form45 over the calculator: "Volver" uncovers the calculator, which asks
@@ -299,16 +302,18 @@ void TestPyramids::zeroScreen()
 
     TestApp app;
     openCalculator(app, "0");
-    QCOMPARE(app.active(), QString("Form45"));
+    QCOMPARE(app.active(), qs(tabulon::screens::kPyramidCancel));
     QCOMPARE(measures(app), QString("||||||"));  // nothing computed
     app.answer("2");
-    app.click("Form45", button.toStdString());
+    app.click(tabulon::screens::kPyramidCancel, button.toStdString());
     QCOMPARE(app.active(), active);
     QCOMPARE(::prompts(app), prompts);
-    if (active == "Form9")
+    if (active == tabulon::screens::kPyramidCalculator)
         QCOMPARE(measures(app), kBase2);
     else
-        QCOMPARE(app.visible().mid(0, 3), (QStringList{"Form6", "Form45", "Form9"}));
+        QCOMPARE(app.visible().mid(0, 3),
+                 (QStringList{qs(tabulon::screens::kPyramidIndex), qs(tabulon::screens::kPyramidCancel),
+                              qs(tabulon::screens::kPyramidCalculator)}));
 }
 
 // Form19's "Volver" (or Esc) uncovers the calculator, which asks again.
@@ -316,10 +321,10 @@ void TestPyramids::failureScreenVolverAsksAgain()
 {
     TestApp app;
     openCalculator(app, "2,97 m");
-    QCOMPARE(app.active(), QString("Form19"));
+    QCOMPARE(app.active(), qs(tabulon::screens::kRetype));
     app.answer("2");
-    app.key("Form19", Qt::Key_Escape);
-    QCOMPARE(app.active(), QString("Form9"));
+    app.key(tabulon::screens::kRetype, Qt::Key_Escape);
+    QCOMPARE(app.active(), qs(tabulon::screens::kPyramidCalculator));
     QCOMPARE(prompts(app), 2);
     QCOMPARE(measures(app), kBase2);
 }
@@ -330,14 +335,14 @@ void TestPyramids::repetirAsksAgain()
     TestApp app;
     openCalculator(app, "2");
     app.answer("2,97");
-    app.click("Form9", "Label18");  // "REPETIR"
+    app.click(tabulon::screens::kPyramidCalculator, "Label18");  // "REPETIR"
     QCOMPARE(prompts(app), 2);
-    QCOMPARE(qs(app.control("Form9", "Label8").caption()), QString(" 1,8889"));
-    app.click("Form9", "Label19");  // "PIRÁMIDES"
-    QCOMPARE(app.active(), QString("Form6"));
+    QCOMPARE(qs(app.control(tabulon::screens::kPyramidCalculator, "Label8").caption()), QString(" 1,8889"));
+    app.click(tabulon::screens::kPyramidCalculator, "Label19");  // "PIRÁMIDES"
+    QCOMPARE(app.active(), qs(tabulon::screens::kPyramidIndex));
     QCOMPARE(prompts(app), 2);
     app.answer("2");
-    app.click("Form6", "Command7");
+    app.click(tabulon::screens::kPyramidIndex, "Command7");
     QCOMPARE(prompts(app), 3);
     QCOMPARE(measures(app), kBase2);
 }
@@ -357,7 +362,7 @@ void TestPyramids::bedLinesSolidAndDotted()
 
     TestApp app;
     openCalculator(app, "2");
-    const QImage image = app.screen("Form9").window()->image(scale);
+    const QImage image = app.screen(tabulon::screens::kPyramidCalculator).window()->image(scale);
     const auto row = [&](int yTwips) {
         int yellow = 0, blue = 0;
         const int y = int(yTwips / 15 * scale);
@@ -382,16 +387,16 @@ void TestPyramids::errorScreensOfOtherToolsHideTheCalculator()
 {
     TestApp app;
     openCalculator(app, "2");
-    app.click("Form9", "Label20");  // "INDICE"
-    QCOMPARE(app.active(), QString("Form5"));
-    QVERIFY(app.isVisible("Form9"));
+    app.click(tabulon::screens::kPyramidCalculator, "Label20");  // "INDICE"
+    QCOMPARE(app.active(), qs(tabulon::screens::kNumerinaIndex));
+    QVERIFY(app.isVisible(tabulon::screens::kPyramidCalculator));
     app.answer("100,50");  // limits the primes tool refuses
-    app.click("Form5", "Label1");
-    QCOMPARE(app.active(), QString("Form41"));
-    QVERIFY(!app.isVisible("Form9"));
+    app.click(tabulon::screens::kNumerinaIndex, "Label1");
+    QCOMPARE(app.active(), qs(tabulon::screens::kPrimeRangeError));
+    QVERIFY(!app.isVisible(tabulon::screens::kPyramidCalculator));
     const int asked = prompts(app);
-    app.click("Form41", "Command3");  // "Indice"
-    QCOMPARE(app.active(), QString("Form5"));
+    app.click(tabulon::screens::kPrimeRangeError, "Command3");  // "Indice"
+    QCOMPARE(app.active(), qs(tabulon::screens::kNumerinaIndex));
     QCOMPARE(prompts(app), asked);
 }
 
@@ -401,10 +406,10 @@ void TestPyramids::arcAtEveryActivation()
 {
     TestApp app;
     openPyramids(app);
-    const Screen& s = app.screen("Form7");
+    const Screen& s = app.screen(tabulon::screens::kGoldenSection);
     for (int visit = 0; visit < 2; ++visit) {
-        app.click("Form6", "Command5");  // "Sección áurea"
-        QCOMPARE(app.active(), QString("Form7"));
+        app.click(tabulon::screens::kPyramidIndex, "Command5");  // "Sección áurea"
+        QCOMPARE(app.active(), qs(tabulon::screens::kGoldenSection));
         QCOMPARE(int(s.surface().ops().size()), 1);
         const DrawOp& arc = s.surface().ops().front();
         QCOMPARE(arc.kind, DrawOp::Kind::Arc);
@@ -414,7 +419,7 @@ void TestPyramids::arcAtEveryActivation()
         QCOMPARE(arc.a, tabulon::pi());
         QCOMPARE(arc.b, 2 * tabulon::pi());
         QCOMPARE(arc.color, tabulon::Rgb(0xFFFF00));
-        app.click("Form7", "Command4");  // "Portada Pirámides"
+        app.click(tabulon::screens::kGoldenSection, "Command4");  // "Portada Pirámides"
     }
     QCOMPARE(int(app.eventsOf("activate").size()), 2);
 }
@@ -436,8 +441,8 @@ void TestPyramids::arcIsSmoothAtEveryScale()
 
     TestApp app;
     openPyramids(app);
-    app.click("Form6", "Command5");
-    const QImage image = app.screen("Form7").window()->image(scale);
+    app.click(tabulon::screens::kPyramidIndex, "Command5");
+    const QImage image = app.screen(tabulon::screens::kGoldenSection).window()->image(scale);
     const auto at = [&](double xTwips, double yTwips) {
         return QColor(image.pixel(int(xTwips / 15 * scale), int(yTwips / 15 * scale)));
     };
@@ -470,14 +475,14 @@ void TestPyramids::symbolLabels()
     TestApp app;
     for (const auto& [name, caption] :
          {std::pair{"Label3", "2 F"}, std::pair{"Label9", "F"}, std::pair{"Label12", "F"}, std::pair{"Label10", "1"}}) {
-        const auto& c = app.control("Form7", name);
+        const auto& c = app.control(tabulon::screens::kGoldenSection, name);
         QCOMPARE(qs(c.caption()), QString(caption));
         QCOMPARE(qs(c.fontSpec().face), QString("Symbol"));
         QVERIFY(c.fontSpec().bold());
     }
-    QCOMPARE(qs(app.screen("Form7").design().font.face), QString("Symbol"));
-    QCOMPARE(qs(app.control("Form7", "Label2").caption()), QString("Raíz de 5 = 2,2360"));
-    QVERIFY(qs(app.control("Form7", "Label1").caption())
+    QCOMPARE(qs(app.screen(tabulon::screens::kGoldenSection).design().font.face), QString("Symbol"));
+    QCOMPARE(qs(app.control(tabulon::screens::kGoldenSection, "Label2").caption()), QString("Raíz de 5 = 2,2360"));
+    QVERIFY(qs(app.control(tabulon::screens::kGoldenSection, "Label1").caption())
                 .endsWith("la altura de tal pirámide resulta la raiz cuadrada de FI, y la mediatriz FI."));
 }
 
@@ -513,10 +518,10 @@ void TestPyramids::comparisonTable()
     const int ends[] = {0, 3375, 5055};
     const tabulon::Rgb colour = caption == "Label13" ? 0xFFFF00 : 0x00FFFF;
     for (int i = 0; i < 3; ++i) {
-        const auto& c = app.control("Form8", names[i].toStdString());
+        const auto& c = app.control(tabulon::screens::kPyramidComparison, names[i].toStdString());
         QCOMPARE(qs(c.caption()), texts[i]);
         QCOMPARE(c.foreColor(), colour);
-        QCOMPARE(c.top(), app.control("Form8", caption.toStdString()).top());
+        QCOMPARE(c.top(), app.control(tabulon::screens::kPyramidComparison, caption.toStdString()).top());
         if (i == 0) {
             QCOMPARE(c.left(), 120.0);
         } else {
@@ -531,34 +536,35 @@ void TestPyramids::noteClickChangesNothingOnTheTable()
 {
     TestApp app;
     openCalculator(app, "2");
-    app.click("Form9", "Label19");  // "PIRÁMIDES"
-    app.click("Form6", "Command6");  // the table
-    QCOMPARE(app.active(), QString("Form8"));
-    const auto& note = app.control("Form8", "Label33");
+    app.click(tabulon::screens::kPyramidCalculator, "Label19");  // "PIRÁMIDES"
+    app.click(tabulon::screens::kPyramidIndex, "Command6");  // the table
+    QCOMPARE(app.active(), qs(tabulon::screens::kPyramidComparison));
+    const auto& note = app.control(tabulon::screens::kPyramidComparison, "Label33");
     QCOMPARE(qs(note.caption()),
              QString("La base media real de la Gran Pirámide es 230,3875 metros, y la altura (sin contar la "
                      "erosión), debería haber sido de 146,5387 (ó 146,6692 si consideramos la segunda teoría)."));
     QStringList captions;
-    for (const auto& c : app.screen("Form8").controls())
+    for (const auto& c : app.screen(tabulon::screens::kPyramidComparison).controls())
         captions << qs(c->caption());
     const QStringList before = app.visible();
 
-    app.click("Form8", "Label33");
+    app.click(tabulon::screens::kPyramidComparison, "Label33");
 
     QStringList after;
-    for (const auto& c : app.screen("Form8").controls())
+    for (const auto& c : app.screen(tabulon::screens::kPyramidComparison).controls())
         after << qs(c->caption());
     QCOMPARE(after, captions);
-    QCOMPARE(app.active(), QString("Form8"));
-    QVERIFY(app.screen("Form8").surface().ops().empty());
+    QCOMPARE(app.active(), qs(tabulon::screens::kPyramidComparison));
+    QVERIFY(app.screen(tabulon::screens::kPyramidComparison).surface().ops().empty());
     // Its steps wait, like every navigation, until all the screens they name are part of the
     // application (the factorisation tool's Form12 among them).
     bool all = true;
-    for (const char* name : {"Form9", "Form10", "Form12"})
+    for (const char* name :
+         {tabulon::screens::kPyramidCalculator, tabulon::screens::kPrimeRange, tabulon::screens::kFactorisation})
         all = all && app.runtime.knows(name);
     QStringList expected = before;
     if (all)
-        expected.removeAll("Form9");
+        expected.removeAll(tabulon::screens::kPyramidCalculator);
     QCOMPARE(app.visible(), expected);
 }
 
@@ -572,24 +578,24 @@ void TestPyramids::ways_data()
         QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(screen, control, caption)))
             << QString(screen) << QString(control) << QString(active);
     };
-    row("Form6", "Command5", "Sección áurea", "Form7");
-    row("Form6", "Command6", "Diferencias", "Form8");
-    row("Form6", "Command7", "Construya", "Form9");
-    row("Form6", "Command2", "Seguir", "Form7");
-    row("Form6", "Command3", "Indice", "Form5");
-    row("Form6", "Command4", "Portada principal", "Form4");
-    row("Form6", "Command1", "Salir", "");
-    row("Form7", "Command2", "Seguir", "Form8");
-    row("Form7", "Command4", "Portada Pirámides", "Form6");
-    row("Form7", "Command5", "Portada General", "Form4");
-    row("Form7", "Command1", "Salir", "");
-    row("Form8", "Label35", "PIRÁMIDES", "Form6");
-    row("Form8", "Label32", "SEGUIR", "Form9");
-    row("Form8", "Label34", "PRINCIPAL", "Form4");
-    row("Form8", "Label36", "SALIR", "");
-    row("Form9", "Label19", "PIRÁMIDES", "Form6");
-    row("Form9", "Label20", "INDICE", "Form5");
-    row("Form9", "Label21", "SALIR", "");
+    row(tabulon::screens::kPyramidIndex, "Command5", "Sección áurea", tabulon::screens::kGoldenSection);
+    row(tabulon::screens::kPyramidIndex, "Command6", "Diferencias", tabulon::screens::kPyramidComparison);
+    row(tabulon::screens::kPyramidIndex, "Command7", "Construya", tabulon::screens::kPyramidCalculator);
+    row(tabulon::screens::kPyramidIndex, "Command2", "Seguir", tabulon::screens::kGoldenSection);
+    row(tabulon::screens::kPyramidIndex, "Command3", "Indice", tabulon::screens::kNumerinaIndex);
+    row(tabulon::screens::kPyramidIndex, "Command4", "Portada principal", tabulon::screens::kNumerinaCover);
+    row(tabulon::screens::kPyramidIndex, "Command1", "Salir", "");
+    row(tabulon::screens::kGoldenSection, "Command2", "Seguir", tabulon::screens::kPyramidComparison);
+    row(tabulon::screens::kGoldenSection, "Command4", "Portada Pirámides", tabulon::screens::kPyramidIndex);
+    row(tabulon::screens::kGoldenSection, "Command5", "Portada General", tabulon::screens::kNumerinaCover);
+    row(tabulon::screens::kGoldenSection, "Command1", "Salir", "");
+    row(tabulon::screens::kPyramidComparison, "Label35", "PIRÁMIDES", tabulon::screens::kPyramidIndex);
+    row(tabulon::screens::kPyramidComparison, "Label32", "SEGUIR", tabulon::screens::kPyramidCalculator);
+    row(tabulon::screens::kPyramidComparison, "Label34", "PRINCIPAL", tabulon::screens::kNumerinaCover);
+    row(tabulon::screens::kPyramidComparison, "Label36", "SALIR", "");
+    row(tabulon::screens::kPyramidCalculator, "Label19", "PIRÁMIDES", tabulon::screens::kPyramidIndex);
+    row(tabulon::screens::kPyramidCalculator, "Label20", "INDICE", tabulon::screens::kNumerinaIndex);
+    row(tabulon::screens::kPyramidCalculator, "Label21", "SALIR", "");
 }
 
 // Every way of the section from the screen where the index left it: the target comes to the top
@@ -603,12 +609,12 @@ void TestPyramids::ways()
     TestApp app;
     openPyramids(app);
     app.answer("2");
-    if (screen == "Form7")
-        app.click("Form6", "Command5");
-    else if (screen == "Form8")
-        app.click("Form6", "Command6");
-    else if (screen == "Form9")
-        app.click("Form6", "Command7");
+    if (screen == tabulon::screens::kGoldenSection)
+        app.click(tabulon::screens::kPyramidIndex, "Command5");
+    else if (screen == tabulon::screens::kPyramidComparison)
+        app.click(tabulon::screens::kPyramidIndex, "Command6");
+    else if (screen == tabulon::screens::kPyramidCalculator)
+        app.click(tabulon::screens::kPyramidIndex, "Command7");
     QCOMPARE(app.active(), screen);
     app.clearEvents();
     app.answer("2");
@@ -620,7 +626,7 @@ void TestPyramids::ways()
         return;
     QCOMPARE(app.active(), active);
     QCOMPARE(app.visible().mid(0, 2), (QStringList{active, screen}));
-    QCOMPARE(prompts(app), active == "Form9" ? 1 : 0);
+    QCOMPARE(prompts(app), active == tabulon::screens::kPyramidCalculator ? 1 : 0);
 }
 
 QTEST_MAIN(TestPyramids)

@@ -9,9 +9,11 @@
 #include <QTest>
 
 #include "app_fixture.h"
+#include "menus/screens.h"
 #include "runtime/application.h"
 #include "runtime/results_text.h"
 #include "runtime/widgets.h"
+#include "toolbox/screens.h"
 
 using namespace tabulon;
 using tabulon::testing::TestApp;
@@ -29,15 +31,15 @@ constexpr ControlDesign kControls[] = {
 };
 // clang-format on
 
-constexpr ScreenDesign kResults{.name = "Results", .width = 6000, .height = 3000, .controls = kControls};
+constexpr ScreenDesign kResults{.name = ScreenName("Results"), .width = 6000, .height = 3000, .controls = kControls};
 
 struct Harness {
     Harness() : runtime(services)
     {
         runtime.add(kResults);
-        runtime.start("Results");
+        runtime.start(ScreenName("Results"));
     }
-    Screen& screen() { return runtime.screen("Results"); }
+    Screen& screen() { return runtime.screen(ScreenName("Results")); }
     ScriptedServices services;
     Runtime runtime;
 };
@@ -89,12 +91,12 @@ private Q_SLOTS:
     {
         TestApp app;
         app.start();
-        app.click("Form1", "Label18");
-        app.click("Form1", "Label4");
-        app.click("Form4", "Command2");
-        app.click("Form5", "Label5");
-        app.select("Form15", "n", -1, "5");
-        const QStringList rows = resultsText(app.screen("Form15")).split('\n', Qt::SkipEmptyParts);
+        app.click(screens::kStart, "Label18");
+        app.click(screens::kStart, "Label4");
+        app.click(screens::kNumerinaCover, "Command2");
+        app.click(screens::kNumerinaIndex, "Label5");
+        app.select(screens::kPolygons, "n", -1, "5");
+        const QStringList rows = resultsText(app.screen(screens::kPolygons)).split('\n', Qt::SkipEmptyParts);
         QStringList vertices;
         for (const QString& row : rows)
             if (row.contains("x="))

@@ -50,10 +50,17 @@ constexpr ControlDesign kControls[] = {
 };
 // clang-format on
 
-constexpr ScreenDesign kA{
-    .name = "A", .left = 0, .top = 0, .width = 6000, .height = 4000, .backColor = kWhite, .controls = kControls};
-constexpr ScreenDesign kB{.name = "B", .left = 0, .top = 0, .width = 6000, .height = 4000, .controls = kControls};
-constexpr ScreenDesign kC{.name = "C", .left = 0, .top = 0, .width = 6000, .height = 4000, .controls = kControls};
+constexpr ScreenDesign kA{.name = ScreenName("A"),
+                          .left = 0,
+                          .top = 0,
+                          .width = 6000,
+                          .height = 4000,
+                          .backColor = kWhite,
+                          .controls = kControls};
+constexpr ScreenDesign kB{
+    .name = ScreenName("B"), .left = 0, .top = 0, .width = 6000, .height = 4000, .controls = kControls};
+constexpr ScreenDesign kC{
+    .name = ScreenName("C"), .left = 0, .top = 0, .width = 6000, .height = 4000, .controls = kControls};
 
 struct Harness {
     Harness() : runtime(services)
@@ -75,11 +82,11 @@ struct Harness {
                 return s;
             });
     }
-    TestScreen& screen(std::string_view name) { return static_cast<TestScreen&>(runtime.screen(name)); }
+    TestScreen& screen(std::string_view name) { return static_cast<TestScreen&>(runtime.screenNamed(name)); }
     // Runs `body` as a handler of screen `name`, as a click would.
     void handler(std::string_view name, const std::function<void()>& body)
     {
-        runtime.dispatch(runtime.screen(name), QStringLiteral("test"), body);
+        runtime.dispatch(runtime.screenNamed(name), QStringLiteral("test"), body);
     }
 
     ScriptedServices services;
@@ -106,7 +113,7 @@ private Q_SLOTS:
     {
         Harness h;
         h.handler("A", [&] {
-            h.screen("A").show();
+            h.screen(ScreenName("A")).show();
             h.trail << "after show";
         });
         QCOMPARE(h.trail, QStringList({"load A", "after show", "activate A", "Activate A"}));
@@ -115,40 +122,41 @@ private Q_SLOTS:
     void showOnTheActiveScreenQueuesNothing()
     {
         Harness h;
-        h.handler("A", [&] { h.screen("A").show(); });
+        h.handler("A", [&] { h.screen(ScreenName("A")).show(); });
         h.trail.clear();
-        h.handler("A", [&] { h.screen("A").show(); });
+        h.handler("A", [&] { h.screen(ScreenName("A")).show(); });
         QVERIFY(h.trail.isEmpty());
     }
 
     void hideAndShowInOneHandlerActivatesTwiceInOrder()
     {
         Harness h;
-        h.handler("A", [&] { h.screen("A").show(); });
-        h.handler("B", [&] { h.screen("B").show(); });
+        h.handler("A", [&] { h.screen(ScreenName("A")).show(); });
+        h.handler("B", [&] { h.screen(ScreenName("B")).show(); });
         h.trail.clear();
         // A "Repetir": the screen uncovered by the hiding first, then the screen itself.
         h.handler("B", [&] {
-            h.screen("B").hide();
-            h.screen("B").show();
+            h.screen(ScreenName("B")).hide();
+            h.screen(ScreenName("B")).show();
             h.trail << "end of handler";
         });
         QCOMPARE(h.trail, QStringList({"end of handler", "activate A", "Activate A", "activate B", "Activate B"}));
-        QCOMPARE(h.runtime.activeScreen(), &h.screen("B"));
+        QCOMPARE(h.runtime.activeScreen(), &h.screen(ScreenName("B")));
     }
 
     void hidingTheActiveScreenActivatesTheTopMostRemaining()
     {
         Harness h;
         h.handler("A", [&] {
-            h.screen("A").show();
-            h.screen("C").show();
-            h.screen("B").show();
+            h.screen(ScreenName("A")).show();
+            h.screen(ScreenName("C")).show();
+            h.screen(ScreenName("B")).show();
         });
         h.trail.clear();
-        h.handler("B", [&] { h.screen("B").hide(); });
+        h.handler("B", [&] { h.screen(ScreenName("B")).hide(); });
         QCOMPARE(h.trail, QStringList({"activate C", "Activate C"}));
-        QCOMPARE(h.runtime.visibleScreens(), (std::vector<Screen*>{&h.screen("C"), &h.screen("A")}));
+        QCOMPARE(h.runtime.visibleScreens(),
+                 (std::vector<Screen*>{&h.screen(ScreenName("C")), &h.screen(ScreenName("A"))}));
     }
 
     void hidingANeverCreatedScreenLoadsItAndLeavesItHidden()
@@ -156,12 +164,12 @@ private Q_SLOTS:
         Harness h;
         bool loaded = false;
         h.setup = [&](TestScreen& s) { s.onLoad([&] { loaded = true; }); };
-        h.handler("A", [&] { h.screen("A").show(); });
+        h.handler("A", [&] { h.screen(ScreenName("A")).show(); });
         h.trail.clear();
         QVERIFY(!h.runtime.findCreated("B"));
-        h.handler("A", [&] { h.screen("B").hide(); });
+        h.handler("A", [&] { h.screen(ScreenName("B")).hide(); });
         QVERIFY(loaded);
-        QVERIFY(!h.screen("B").visible());
+        QVERIFY(!h.screen(ScreenName("B")).visible());
         QCOMPARE(h.trail, QStringList({"load B"}));
     }
 
@@ -170,21 +178,21 @@ private Q_SLOTS:
         Harness h;
         h.setup = [&](TestScreen& s) { s.on("Go", [&h, &s] { h.trail << "Go " + qs(s.name()); }); };
         h.handler("A", [&] {
-            h.screen("A").show();
-            h.screen("B").show();
+            h.screen(ScreenName("A")).show();
+            h.screen(ScreenName("B")).show();
         });
         h.trail.clear();
-        clickWidget(h.screen("A").control("Go"));
+        clickWidget(h.screen(ScreenName("A")).control("Go"));
         QCOMPARE(h.trail, QStringList({"activate A", "Activate A", "Go A"}));
         h.trail.clear();
-        clickWidget(h.screen("A").control("Go"));
+        clickWidget(h.screen(ScreenName("A")).control("Go"));
         QCOMPARE(h.trail, QStringList({"Go A"}));
     }
 
     void closingAPromptActivatesNothing()
     {
         Harness h;
-        h.handler("A", [&] { h.screen("A").show(); });
+        h.handler("A", [&] { h.screen(ScreenName("A")).show(); });
         h.trail.clear();
         h.services.queueAnswer("x");
         h.handler("A", [&] { h.services.inputPrompt({"p", "t", "d", {}, {}}); });
@@ -231,7 +239,7 @@ private Q_SLOTS:
         QFETCH(double, number);
         QFETCH(QString, numberText);
         Harness h;
-        Screen& a = h.screen("A");
+        Screen& a = h.screen(ScreenName("A"));
         a.setCurrentX(100);
         a.setCurrentY(200);
         a.print({number, "x="});
@@ -270,7 +278,7 @@ private Q_SLOTS:
     void emptyPrintOnlyMovesToTheNextLine()
     {
         Harness h;
-        Screen& a = h.screen("A");
+        Screen& a = h.screen(ScreenName("A"));
         a.setCurrentX(500);
         a.print({});
         QVERIFY(a.surface().ops().empty());
@@ -281,7 +289,7 @@ private Q_SLOTS:
     void clsAndBackColorEraseDrawingsNotControls()
     {
         Harness h;
-        Screen& a = h.screen("A");
+        Screen& a = h.screen(ScreenName("A"));
         a.printAt(300, 300, {"texto"});
         a.line(0, 0, 100, 100);
         a.cls();
@@ -298,13 +306,13 @@ private Q_SLOTS:
     {
         Harness h;
         h.handler("A", [&] {
-            h.screen("A").show();
-            h.screen("A").printAt(3000, 3000, {"persiste"});
-            h.screen("A").hide();
-            h.screen("A").show();
+            h.screen(ScreenName("A")).show();
+            h.screen(ScreenName("A")).printAt(3000, 3000, {"persiste"});
+            h.screen(ScreenName("A")).hide();
+            h.screen(ScreenName("A")).show();
         });
-        QCOMPARE(h.screen("A").surface().ops().size(), std::size_t(1));
-        const QImage img = h.screen("A").window()->image();
+        QCOMPARE(h.screen(ScreenName("A")).surface().ops().size(), std::size_t(1));
+        const QImage img = h.screen(ScreenName("A")).window()->image();
         bool inked = false;
         for (int x = 200; x < 260; ++x)
             for (int y = 200; y < 215; ++y)
@@ -315,7 +323,7 @@ private Q_SLOTS:
     void arcFromPiToTwoPiIsTheLowerHalf()
     {
         Harness h;
-        Screen& a = h.screen("A");
+        Screen& a = h.screen(ScreenName("A"));
         a.arc(3000, 3000, 600, std::numbers::pi, 2 * std::numbers::pi);
         const QImage img = a.window()->image();
         auto inkInRow = [&](int y) {
@@ -333,7 +341,7 @@ private Q_SLOTS:
     void linesAndButtonsLookAsTheirModesSay()
     {
         Harness h;
-        Screen& a = h.screen("A");
+        Screen& a = h.screen(ScreenName("A"));
         QCOMPARE(pixelAt(a, 3000, 600), QRgb(0x000000));  // DrawMode 1: black, not its red
         QCOMPARE(pixelAt(a, 180, 780), QRgb(kGrey));  // standard face whatever BackColor says
         QCOMPARE(pixelAt(a, 1560, 780), QRgb(0xFF0000));  // graphical face shows BackColor
@@ -342,7 +350,7 @@ private Q_SLOTS:
     void listBoxTextIsTheSelectedItem()
     {
         Harness h;
-        Control& list = h.screen("A").control("List");
+        Control& list = h.screen(ScreenName("A")).control("List");
         QCOMPARE(list.text(), std::string());
         list.setListIndex(1);
         QCOMPARE(list.text(), std::string("dos"));
@@ -358,7 +366,7 @@ private Q_SLOTS:
             s.on("Option1", [&] { ++clicks1; });
             s.on("Option2", [&] { ++clicks2; });
         };
-        Screen& a = h.screen("A");
+        Screen& a = h.screen(ScreenName("A"));
         a.control("Option1").setValue(1);  // already on
         QCOMPARE(clicks1, 0);
         a.control("Option2").setValue(1);
@@ -376,8 +384,8 @@ private Q_SLOTS:
         Harness h;
         int clicks = 0;
         h.setup = [&](TestScreen& s) { s.on("Escape", [&] { ++clicks; }); };
-        h.handler("A", [&] { h.screen("A").show(); });
-        pressKey(h.screen("A"), Qt::Key_Escape);
+        h.handler("A", [&] { h.screen(ScreenName("A")).show(); });
+        pressKey(h.screen(ScreenName("A")), Qt::Key_Escape);
         QCOMPARE(clicks, 1);
     }
 
@@ -395,12 +403,12 @@ private Q_SLOTS:
                 throw RuntimeFailure(FailureKind::DivisionByZero);
             });
         };
-        h.handler("A", [&] { h.screen("A").show(); });
-        clickWidget(h.screen("A").control("Go"));
+        h.handler("A", [&] { h.screen(ScreenName("A")).show(); });
+        clickWidget(h.screen(ScreenName("A")).control("Go"));
         QCOMPARE(failures, QStringList({"Go_Click division by zero"}));
-        QCOMPARE(h.screen("A").control("Go").caption(), std::string("changed"));
+        QCOMPARE(h.screen(ScreenName("A")).control("Go").caption(), std::string("changed"));
         QVERIFY(!h.runtime.ended());
-        QVERIFY(h.screen("A").visible());
+        QVERIFY(h.screen(ScreenName("A")).visible());
     }
 
     void endStopsTheHandlerAndEverythingAfter()
@@ -415,15 +423,15 @@ private Q_SLOTS:
             });
         };
         h.handler("A", [&] {
-            h.screen("A").show();
-            h.screen("B").show();
+            h.screen(ScreenName("A")).show();
+            h.screen(ScreenName("B")).show();
         });
         auto timer = h.services.startTimer(100, [&] { ++ticks; });
-        clickWidget(h.screen("A").control("Go"));
+        clickWidget(h.screen(ScreenName("A")).control("Go"));
         QVERIFY(h.runtime.ended());
         QVERIFY(!after);
         QVERIFY(h.runtime.visibleScreens().empty());
-        QVERIFY(!h.screen("A").window()->isVisible());
+        QVERIFY(!h.screen(ScreenName("A")).window()->isVisible());
         h.services.advance(1000);
         QCOMPARE(ticks, 0);
         QCOMPARE(h.trail.last(), QStringLiteral("end"));
@@ -439,14 +447,15 @@ private Q_SLOTS:
         int ticks = 0;
         bool dialogInTick = false;
         static constexpr ControlDesign kTimerControls[] = {timer("Tick")};
-        static constexpr ScreenDesign kT{.name = "T", .width = 1000, .height = 1000, .controls = kTimerControls};
+        static constexpr ScreenDesign kT{
+            .name = ScreenName("T"), .width = 1000, .height = 1000, .controls = kTimerControls};
         Control* t = nullptr;
         h.runtime.add(kT.name, [&](Runtime& rt) {
             auto s = std::make_unique<TestScreen>(rt, kT);
             s->on("Tick", [&] {
                 h.trail << QStringLiteral("Tick %1").arg(++ticks);
                 if (ticks == 1 && !dialogInTick)
-                    h.screen("C").show();
+                    h.screen(ScreenName("C")).show();
                 if (dialogInTick && ticks == 1) {
                     h.runtime.timerTick(*t);
                     h.runtime.timerTick(*t);
@@ -455,11 +464,11 @@ private Q_SLOTS:
             });
             return s;
         });
-        t = &h.runtime.screen("T").control("Tick");
-        h.screen("A");
+        t = &h.runtime.screen(ScreenName("T")).control("Tick");
+        h.screen(ScreenName("A"));
         h.trail.clear();
         h.handler("A", [&] {
-            h.screen("B").show();
+            h.screen(ScreenName("B")).show();
             h.trail << "dialog opens";
             h.runtime.timerTick(*t);
             h.runtime.timerTick(*t);
@@ -468,7 +477,7 @@ private Q_SLOTS:
         QCOMPARE(h.trail,
                  QStringList({"load B", "dialog opens", "Tick 1", "load C", "activate C", "Activate C", "Tick 2",
                               "dialog closed", "activate B", "Activate B"}));
-        QCOMPARE(h.runtime.activeScreen(), &h.screen("C"));  // what the tick showed stays on top
+        QCOMPARE(h.runtime.activeScreen(), &h.screen(ScreenName("C")));  // what the tick showed stays on top
 
         h.trail.clear();
         ticks = 0;
@@ -481,7 +490,7 @@ private Q_SLOTS:
     {
         Harness h;
         static constexpr ScreenDesign kTitled{
-            .name = "Clock", .width = 3000, .height = 1000, .window = WindowKind::Titled};
+            .name = ScreenName("Clock"), .width = 3000, .height = 1000, .window = WindowKind::Titled};
         QStringList resizes;
         h.runtime.add(kTitled.name, [&](Runtime& rt) {
             auto s = std::make_unique<TestScreen>(rt, kTitled);
@@ -490,10 +499,10 @@ private Q_SLOTS:
                 [&resizes, raw] { resizes << (raw->windowState() == WindowState::Minimized ? "min" : "normal"); });
             return s;
         });
-        h.handler("Clock", [&] { h.runtime.screen("Clock").show(); });
+        h.handler("Clock", [&] { h.runtime.screen(ScreenName("Clock")).show(); });
         QCOMPARE(resizes, QStringList({"normal"}));  // the first display
         h.handler("A", [&] {
-            h.runtime.userMinimize(h.runtime.screen("Clock"), true);  // while a prompt is open
+            h.runtime.userMinimize(h.runtime.screen(ScreenName("Clock")), true);  // while a prompt is open
             QCOMPARE(resizes.size(), 1);
         });
         QCOMPARE(resizes, QStringList({"normal", "min"}));

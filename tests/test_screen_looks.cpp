@@ -10,11 +10,15 @@
 #include <QTimer>
 
 #include "app_fixture.h"
+#include "calendar/screens.h"
+#include "menus/screens.h"
 #include "runtime/application.h"
 #include "runtime/desktop_services.h"
 #include "runtime/fonts.h"
 #include "runtime/screen_kit.h"
 #include "runtime/widgets.h"
+#include "sundials/screens.h"
+#include "toolbox/screens.h"
 
 using namespace tabulon;
 using tabulon::testing::TestApp;
@@ -104,7 +108,7 @@ private Q_SLOTS:
     {
         QFETCH(int, scale);
         TestApp app;
-        Screen& s = app.screen("Form26");
+        Screen& s = app.screen(screens::kJubilees);
         const QImage img = s.window()->image(scale);
         const QRect label = deviceRect(s.control("Label2"), scale);
         const QList<QRect> lines = inkLines(img, label.adjusted(0, 0, 0, 0), kCyan);
@@ -125,7 +129,7 @@ private Q_SLOTS:
     {
         QFETCH(int, scale);
         TestApp app;
-        const QImage img = app.screen("Form2").window()->image(scale);
+        const QImage img = app.screen(screens::kNotice).window()->image(scale);
         const int w = img.width(), h = img.height();
         for (const QPoint& p : {QPoint(w / 2, 0), QPoint(0, h / 2)}) {
             const bool across = p.x() == 0;
@@ -153,7 +157,7 @@ private Q_SLOTS:
         QFETCH(int, scale);
         TestApp app;
         app.start();
-        Screen& s = app.open("Form44");
+        Screen& s = app.open(screens::kFootballPool);
         const QImage img = s.window()->image(scale);
         const QRect heading = deviceRect(s.control("Label4"), scale);
         const QList<double> digits = inkColumns(img, heading, kYellow);
@@ -176,7 +180,7 @@ private Q_SLOTS:
     {
         QFETCH(int, scale);
         TestApp app;
-        Screen& s = app.screen("Form40");
+        Screen& s = app.screen(screens::kSundialObservations);
         const QImage img = s.window()->image(scale);
         QWidget* text = s.control("Text1").widget();
         const QScrollBar* bar = static_cast<QAbstractScrollArea*>(text)->verticalScrollBar();

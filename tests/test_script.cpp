@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "driver/script_driver.h"
+#include "menus/screens.h"
 #include "runtime/application.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_services.h"
@@ -48,7 +49,7 @@ constexpr ControlDesign kProbeControls[] = {
     lineControl("Line1", 5900, 3300, 100, 3300).outline(0xFF0000),
     label("gg", "0", 4600, 100, 300, 300).at(0),
     label("gg", "1", 5000, 100, 300, 300).at(1),
-    button("Open", "Abrir", 120, 3400, 1215, 375).go(show("Asker")),
+    button("Open", "Abrir", 120, 3400, 1215, 375).go(show(ScreenName("Asker"))),
     button("Far", "Lejos", 1500, 3400, 1215, 375),
     button("Quit", "Salir", 4300, 3400, 1215, 375).cancel().go(end()),
     timer("Slow", 300),
@@ -56,16 +57,16 @@ constexpr ControlDesign kProbeControls[] = {
 };
 // clang-format on
 
-constexpr ScreenDesign kProbe{.name = "Probe", .width = 6000, .height = 4000, .controls = kProbeControls};
+constexpr ScreenDesign kProbe{.name = ScreenName("Probe"), .width = 6000, .height = 4000, .controls = kProbeControls};
 
 // clang-format off
 constexpr ControlDesign kAskerControls[] = {
     button("Again", "Repetir", 120, 1200, 1215, 375),
-    button("Back", "Volver", 1500, 1200, 1215, 375).go(hide("Asker")),
+    button("Back", "Volver", 1500, 1200, 1215, 375).go(hide(ScreenName("Asker"))),
 };
 // clang-format on
 
-constexpr ScreenDesign kAsker{.name = "Asker",
+constexpr ScreenDesign kAsker{.name = ScreenName("Asker"),
                               .left = 600,
                               .top = 600,
                               .width = 3000,
@@ -155,13 +156,13 @@ struct Outcome {
 };
 
 // Runs a script (lines separated by \n) in a fresh application started at `startScreen`.
-Outcome runScript(const QString& script, const char* startScreen = "Probe")
+Outcome runScript(const QString& script, ScreenName startScreen = ScreenName("Probe"))
 {
     ScriptedServices services;
     Runtime runtime(services);
     registerAllScreens(runtime);
-    runtime.add("Probe", [](Runtime& rt) { return std::make_unique<Probe>(rt); });
-    runtime.add("Asker", [](Runtime& rt) { return std::make_unique<Asker>(rt); });
+    runtime.add(ScreenName("Probe"), [](Runtime& rt) { return std::make_unique<Probe>(rt); });
+    runtime.add(ScreenName("Asker"), [](Runtime& rt) { return std::make_unique<Asker>(rt); });
     Outcome out;
     const auto collect = [&](std::string_view line) { out.lines << qs(line); };
     ScriptDriver driver(runtime, services, collect, startScreen);
@@ -274,7 +275,7 @@ void TestScript::events_data()
         << "start\nclick Form1.Label19\nclick Form1.Label18\nanswer x\nwait 100\nstart\nstate"
         << QStringList{R"({"event":"load","screen":"Form1"})",        endEvent, kEnded, kEnded, kEnded, kEnded,
                        R"({"active":null,"visible":[],"ended":true})"}
-        << "Form1";
+        << qs(screens::kStart);
     QTest::newRow("queued answer, taken by the activation that the click queued")
         << "start\nanswer 1612\nclick Probe.Open\nstate"
         << QStringList{kLoadProbe, kLoadAsker, kActivateAsker, askerPrompt(R"("1612")", true),
@@ -324,7 +325,7 @@ void TestScript::events_data()
         << "start\nclick Form1.Label18\nkey Form1 Enter\nkey Form1 Space\nstate"
         << QStringList{R"({"event":"load","screen":"Form1"})",
                        R"({"active":"Form1","visible":["Form1"],"ended":false})"}
-        << "Form1";
+        << qs(screens::kStart);
     QTest::newRow("key on an inactive screen activates it first")
         << "start\nanswer a\nclick Probe.Open\nclick Asker.Back\nanswer b\nkey Asker Enter"
         << QStringList{kLoadProbe, kLoadAsker, kActivateAsker, askerPrompt(R"("a")", true),
@@ -356,7 +357,7 @@ void TestScript::events()
     QFETCH(QString, script);
     QFETCH(QStringList, expected);
     QFETCH(QString, start);
-    const Outcome out = runScript(script, qPrintable(start));
+    const Outcome out = runScript(script, ScreenName(qPrintable(start)));
     QCOMPARE(out.lines, expected);
     QCOMPARE(out.status, 0);
 }
@@ -597,7 +598,7 @@ void TestScript::ticks()
 // 100 twips right and 1000 down.
 void TestScript::startScreenTitlesMove()
 {
-    const Outcome out = runScript("start\ndump Form1\nwait 99\ndump Form1\nwait 1\ndump Form1", "Form1");
+    const Outcome out = runScript("start\ndump Form1\nwait 99\ndump Form1\nwait 1\ndump Form1", screens::kStart);
     QCOMPARE(out.status, 0);
     QCOMPARE(out.lines.size(), 4);
     const QJsonObject before = parse(out.lines[1]), early = parse(out.lines[2]), after = parse(out.lines[3]);
@@ -633,7 +634,7 @@ void TestScript::wholeNumbers()
     QFETCH(QString, script);
     QFETCH(QString, start);
     QFETCH(QStringList, written);
-    const Outcome out = runScript(script, qPrintable(start));
+    const Outcome out = runScript(script, ScreenName(qPrintable(start)));
     QCOMPARE(out.status, 0);
     const QString dump = out.lines.last();
     QVERIFY2(!parse(dump).isEmpty(), qPrintable(dump));
@@ -645,7 +646,7 @@ void TestScript::wholeNumbers()
 // The worked example of the documentation: "Seguir" replaces the titles by the menu.
 void TestScript::startScreenMenu()
 {
-    const Outcome out = runScript("start\nclick Form1.Label18\ndump Form1", "Form1");
+    const Outcome out = runScript("start\nclick Form1.Label18\ndump Form1", screens::kStart);
     QCOMPARE(out.status, 0);
     const QJsonObject dump = lastDump(out);
     QCOMPARE(dump.value("active").toBool(), true);
@@ -659,7 +660,7 @@ void TestScript::startScreenMenu()
 // `dump` never creates a screen, before or after the start.
 void TestScript::dumpOfScreenNeverCreated()
 {
-    const Outcome out = runScript("dump Form1\ndump Asker\nstart\ndump Asker\nstate", "Probe");
+    const Outcome out = runScript("dump Form1\ndump Asker\nstart\ndump Asker\nstate", ScreenName("Probe"));
     QCOMPARE(out.lines,
              (QStringList{R"({"screen":"Form1","created":false})", R"({"screen":"Asker","created":false})", kLoadProbe,
                           R"({"screen":"Asker","created":false})",
@@ -749,7 +750,7 @@ void TestScript::shot()
     const Outcome out = runScript(QStringLiteral("start\nclick Form1.Label18\nshot Form1 %1\nclick Form1.Label5\n"
                                                  "shot Form1 %2\nshot Asker %2\nscale 2\nshot Form1 %3")
                                       .arg(menu, late, big),
-                                  "Form1");
+                                  screens::kStart);
     QCOMPARE(out.status, 0);
     QCOMPARE(out.lines[1], QStringLiteral(R"({"shot":"Form1","file":"%1","width":644,"height":465})").arg(menu));
     QCOMPARE(out.lines[2], QStringLiteral(R"({"event":"end"})"));

@@ -3,6 +3,7 @@
 #include <QWindow>
 
 #include "app_fixture.h"
+#include "menus/screens.h"
 #include "runtime/application.h"
 #include "runtime/widgets.h"
 
@@ -22,7 +23,7 @@ std::vector<Place> titlePlaces(TestApp& app)
 {
     std::vector<Place> out;
     for (auto name : kTitles)
-        out.push_back({app.control("Form1", name).left(), app.control("Form1", name).top()});
+        out.push_back({app.control(screens::kStart, name).left(), app.control(screens::kStart, name).top()});
     return out;
 }
 
@@ -38,14 +39,14 @@ private Q_SLOTS:
     {
         TestApp app;
         app.start();
-        QCOMPARE(app.visible(), QStringList({"Form1"}));
-        QCOMPARE(app.active(), QStringLiteral("Form1"));
-        QVERIFY(app.screen("Form1").hasPicture());
+        QCOMPARE(app.visible(), QStringList({qs(screens::kStart)}));
+        QCOMPARE(app.active(), qs(screens::kStart));
+        QVERIFY(app.screen(screens::kStart).hasPicture());
         for (auto name : kTitles)
-            QVERIFY(app.control("Form1", name).visible());
+            QVERIFY(app.control(screens::kStart, name).visible());
         for (auto name : kMenu)
-            QVERIFY(!app.control("Form1", name).visible());
-        QCOMPARE(app.control("Form1", "Timer1").interval(), 100);
+            QVERIFY(!app.control(screens::kStart, name).visible());
+        QCOMPARE(app.control(screens::kStart, "Timer1").interval(), 100);
     }
 
     void titlesFirstFallFastThenDriftByOneHundred()
@@ -78,7 +79,7 @@ private Q_SLOTS:
         TestApp app;
         app.start();
         // Put the last title to tick just short of the right edge: its first step passes it.
-        Control& title = app.control("Form1", "Label16");
+        Control& title = app.control(screens::kStart, "Label16");
         title.move(9660 - title.width() - 50, 3000);
         const auto before = titlePlaces(app);
         app.wait(100);
@@ -95,7 +96,7 @@ private Q_SLOTS:
     {
         TestApp app;
         app.start();
-        Control& title = app.control("Form1", "Label12");
+        Control& title = app.control(screens::kStart, "Label12");
         title.setCaption(std::string(60, 'W'));  // far wider than 9660 twips
         QVERIFY(title.width() > 9660);
         title.move(-500, 2000);  // both horizontal tests hold: the second wins
@@ -110,17 +111,17 @@ private Q_SLOTS:
         TestApp app;
         app.start();
         app.wait(300);
-        app.click("Form1", "Label18");
+        app.click(screens::kStart, "Label18");
         for (auto name : kTitles)
-            QVERIFY(!app.control("Form1", name).visible());
-        QVERIFY(!app.control("Form1", "Label18").visible());
-        QVERIFY(!app.control("Form1", "Label19").visible());
+            QVERIFY(!app.control(screens::kStart, name).visible());
+        QVERIFY(!app.control(screens::kStart, "Label18").visible());
+        QVERIFY(!app.control(screens::kStart, "Label19").visible());
         for (auto name : kMenu)
-            QVERIFY(app.control("Form1", name).visible());
-        QVERIFY(!app.screen("Form1").hasPicture());
-        QCOMPARE(app.screen("Form1").backColor(), Rgb(0x000080));
+            QVERIFY(app.control(screens::kStart, name).visible());
+        QVERIFY(!app.screen(screens::kStart).hasPicture());
+        QCOMPARE(app.screen(screens::kStart).backColor(), Rgb(0x000080));
         // The plain background shows where the picture was.
-        const QImage img = app.screen("Form1").window()->image();
+        const QImage img = app.screen(screens::kStart).window()->image();
         QCOMPARE(img.pixel(5, 5) & 0xFFFFFF, QRgb(0x000080));
     }
 
@@ -130,13 +131,13 @@ private Q_SLOTS:
     {
         TestApp app;
         app.start();
-        app.click("Form1", "Label18");
-        app.click("Form1", "Label4");  // Numerina's cover
-        app.click("Form4", "Command3");  // "Alarma"
+        app.click(screens::kStart, "Label18");
+        app.click(screens::kStart, "Label4");  // Numerina's cover
+        app.click(screens::kNumerinaCover, "Command3");  // "Alarma"
         for (const Screen* s : app.runtime.visibleScreens())
             QVERIFY(s->window()->windowHandle()->transientParent() == nullptr);
-        QCOMPARE(app.screen("Form4").window()->windowRole(), QStringLiteral("Form4"));
-        QVERIFY(app.screen("Form4").window()->windowTitle().isEmpty());
+        QCOMPARE(app.screen(screens::kNumerinaCover).window()->windowRole(), qs(screens::kNumerinaCover));
+        QVERIFY(app.screen(screens::kNumerinaCover).window()->windowTitle().isEmpty());
     }
 
     void salirEndsTheApplication_data()
@@ -151,8 +152,8 @@ private Q_SLOTS:
         TestApp app;
         app.start();
         if (fromMenu)
-            app.click("Form1", "Label18");
-        app.click("Form1", fromMenu ? "Label5" : "Label19");
+            app.click(screens::kStart, "Label18");
+        app.click(screens::kStart, fromMenu ? "Label5" : "Label19");
         QVERIFY(app.runtime.ended());
         QVERIFY(app.visible().isEmpty());
         QCOMPARE(app.trail().last(), QStringLiteral("end"));

@@ -8,7 +8,9 @@
 #include <random>
 
 #include "app_fixture.h"
+#include "menus/screens.h"
 #include "runtime/application.h"
+#include "toolbox/screens.h"
 
 using tabulon::qs;
 using tabulon::testing::TestApp;
@@ -37,7 +39,7 @@ QString boardOf(TestApp& app)
 {
     QString board;
     for (const Stick& stick : kSticks) {
-        const tabulon::Control& c = app.control("Form53", stick.name);
+        const tabulon::Control& c = app.control(tabulon::screens::kSticks, stick.name);
         const bool widgetShown = c.widget() && c.widget()->isVisible();
         board += c.shown() != widgetShown ? '?' : c.shown() ? '|' : '.';
     }
@@ -46,7 +48,7 @@ QString boardOf(TestApp& app)
 
 QString noticeOf(TestApp& app)
 {
-    const tabulon::Control& notice = app.control("Form53", "Label34");
+    const tabulon::Control& notice = app.control(tabulon::screens::kSticks, "Label34");
     return qs(notice.caption()) + QStringLiteral(" #%1").arg(notice.foreColor(), 6, 16, QChar('0'));
 }
 
@@ -58,16 +60,17 @@ const QString kBluePlays = QStringLiteral("Juega el azul #000080");
 void openSticks(TestApp& app)
 {
     app.start();
-    app.click("Form1", "Label18");  // "Seguir"
-    app.click("Form1", "Label4");  // "Numerina"
-    app.click("Form4", "Command2");  // "Indice"
-    app.click("Form5", "Label11");  // "Juego de los palillos"
+    app.click(tabulon::screens::kStart, "Label18");  // "Seguir"
+    app.click(tabulon::screens::kStart, "Label4");  // "Numerina"
+    app.click(tabulon::screens::kNumerinaCover, "Command2");  // "Indice"
+    app.click(tabulon::screens::kNumerinaIndex, "Label11");  // "Juego de los palillos"
 }
 
 // A click at the middle of where a stick stands, on whatever lies there now.
 void clickPlaceOf(TestApp& app, const Stick& stick)
 {
-    tabulon::clickScreenAt(app.screen("Form53"), QPointF((stick.left + 135 / 2.0) / 15, (stick.top + 495 / 2.0) / 15));
+    tabulon::clickScreenAt(app.screen(tabulon::screens::kSticks),
+                           QPointF((stick.left + 135 / 2.0) / 15, (stick.top + 495 / 2.0) / 15));
 }
 
 }  // namespace
@@ -94,14 +97,15 @@ void TestSticks::startingBoard()
     TestApp app;
     openSticks(app);
     for (const Stick& stick : kSticks) {
-        const tabulon::Control& c = app.control("Form53", stick.name);
+        const tabulon::Control& c = app.control(tabulon::screens::kSticks, stick.name);
         QCOMPARE(QPointF(c.left(), c.top()), QPointF(stick.left, stick.top));
         QCOMPARE(QSizeF(c.width(), c.height()), QSizeF(135, 495));
         QCOMPARE(c.backColor(), tabulon::Rgb(0xFFC080));
     }
     QCOMPARE(boardOf(app), kFullBoard);
     QCOMPARE(noticeOf(app), kRedPlays);
-    QVERIFY(app.eventsOf("activate").empty() || app.eventsOf("activate").back().value("screen") != "Form53");
+    QVERIFY(app.eventsOf("activate").empty()
+            || app.eventsOf("activate").back().value("screen") != qs(tabulon::screens::kSticks));
 }
 
 // Over 400 games of random clicks at the places of random sticks (gone ones included, whose
@@ -121,12 +125,12 @@ void TestSticks::anyClicksLeaveTheOthers()
             clickPlaceOf(app, kSticks[i]);
             expected[qsizetype(i)] = '.';
             if (random() % 5 == 0)
-                app.click("Form53", random() % 2 ? "Label32" : "Label33");
+                app.click(tabulon::screens::kSticks, random() % 2 ? "Label32" : "Label33");
         }
         QVERIFY2(boardOf(app) == expected,
                  qPrintable(QStringLiteral("game %1: %2, expected %3").arg(game).arg(boardOf(app), expected)));
-        QCOMPARE(app.active(), QStringLiteral("Form53"));
-        app.click("Form53", "Label19");  // "REPETIR"
+        QCOMPARE(app.active(), qs(tabulon::screens::kSticks));
+        app.click(tabulon::screens::kSticks, "Label19");  // "REPETIR"
     }
     QVERIFY(app.eventsOf("failure").empty());
 }
@@ -153,7 +157,7 @@ void TestSticks::turnNotice()
     TestApp app;
     openSticks(app);
     for (const QString& square : squares)
-        app.click("Form53", square.toStdString());
+        app.click(tabulon::screens::kSticks, square.toStdString());
     QCOMPARE(noticeOf(app), notice);
     QCOMPARE(boardOf(app), kFullBoard);
 }
@@ -164,10 +168,10 @@ void TestSticks::repetirRestoresTheSticksOnly()
     TestApp app;
     openSticks(app);
     for (const char* name : {"Label22", "Label1", "Label2", "Label16"})
-        app.click("Form53", name);
-    app.click("Form53", "Label32");
+        app.click(tabulon::screens::kSticks, name);
+    app.click(tabulon::screens::kSticks, "Label32");
     QCOMPARE(boardOf(app), QStringLiteral(".||||||||..|||||||||||||."));
-    app.click("Form53", "Label19");
+    app.click(tabulon::screens::kSticks, "Label19");
     QCOMPARE(boardOf(app), kFullBoard);
     QCOMPARE(noticeOf(app), kBluePlays);
 }
@@ -178,15 +182,15 @@ void TestSticks::boardKeptWhileAway()
     TestApp app;
     openSticks(app);
     for (const char* name : {"Label30", "Label29", "Label12"})
-        app.click("Form53", name);
-    app.click("Form53", "Label32");
+        app.click(tabulon::screens::kSticks, name);
+    app.click(tabulon::screens::kSticks, "Label32");
     const QString board = boardOf(app);
     QCOMPARE(board, QStringLiteral("|||||||..|||||||||||.||||"));
 
-    app.click("Form53", "Label20");  // "INDICE"
-    QCOMPARE(app.active(), QStringLiteral("Form5"));
-    app.click("Form5", "Label11");
-    QCOMPARE(app.active(), QStringLiteral("Form53"));
+    app.click(tabulon::screens::kSticks, "Label20");  // "INDICE"
+    QCOMPARE(app.active(), qs(tabulon::screens::kNumerinaIndex));
+    app.click(tabulon::screens::kNumerinaIndex, "Label11");
+    QCOMPARE(app.active(), qs(tabulon::screens::kSticks));
     QCOMPARE(boardOf(app), board);
     QCOMPARE(noticeOf(app), kBluePlays);
 }
@@ -197,7 +201,9 @@ void TestSticks::waysOut_data()
     QTest::addColumn<QStringList>("visible");  // top first; empty once the application ended
 
     QTest::newRow("INDICE leaves the board under the index")
-        << "Label20" << QStringList{"Form5", "Form53", "Form4", "Form1"};
+        << "Label20"
+        << QStringList{qs(tabulon::screens::kNumerinaIndex), qs(tabulon::screens::kSticks),
+                       qs(tabulon::screens::kNumerinaCover), qs(tabulon::screens::kStart)};
     QTest::newRow("SALIR ends") << "Label21" << QStringList{};
 }
 
@@ -208,7 +214,7 @@ void TestSticks::waysOut()
 
     TestApp app;
     openSticks(app);
-    QCOMPARE(app.leadsTo("Form53", control.toStdString()), visible);
+    QCOMPARE(app.leadsTo(tabulon::screens::kSticks, control.toStdString()), visible);
 }
 
 QTEST_MAIN(TestSticks)

@@ -8,11 +8,13 @@
 #include <QtTest>
 
 #include "app_fixture.h"
+#include "menus/screens.h"
 #include "runtime/application.h"
 #include "runtime/fonts.h"
 #include "runtime/screen_kit.h"
 #include "runtime/twips.h"
 #include "runtime/widgets.h"
+#include "sundials/screens.h"
 #include "test_helpers.h"
 
 using tabulon::Control;
@@ -169,13 +171,15 @@ void TestSundialExplanations::everyControlLeads_data()
         QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(screen, control, caption)))
             << QString(screen) << QString(control) << QString(steps);
     };
-    row("Form33", "Command1", "Indice", "show Form34");
-    row("Form33", "Command2", "Portada", "hide Form33, show Form30");
-    row("Form33", "Command3", "Salir", "end");
-    row("Form36", "Command1", "Indice", "show Form37");
-    row("Form36", "Command2", "Portada", "hide Form36, show Form30");
-    row("Form36", "Command3", "Salir", "end");
-    for (const char* screen : {"Form34", "Form37", "Form38", "Form39", "Form40"}) {
+    row(tabulon::screens::kHorizontalCharts, "Command1", "Indice", "show Form34");
+    row(tabulon::screens::kHorizontalCharts, "Command2", "Portada", "hide Form33, show Form30");
+    row(tabulon::screens::kHorizontalCharts, "Command3", "Salir", "end");
+    row(tabulon::screens::kVerticalCharts, "Command1", "Indice", "show Form37");
+    row(tabulon::screens::kVerticalCharts, "Command2", "Portada", "hide Form36, show Form30");
+    row(tabulon::screens::kVerticalCharts, "Command3", "Salir", "end");
+    for (const char* screen :
+         {tabulon::screens::kHorizontalIndexSetting, tabulon::screens::kVerticalIndexSetting,
+          tabulon::screens::kEquationOfTime, tabulon::screens::kDialScheme, tabulon::screens::kSundialObservations}) {
         row(screen, "Command1", "Portada", qPrintable(QStringLiteral("hide %1, show Form30").arg(screen)));
         row(screen, "Command2", "Salir", "end");
     }
@@ -192,7 +196,7 @@ void TestSundialExplanations::everyControlLeads()
 
     TestApp app;
     app.start();
-    app.open("Form30");
+    app.open(tabulon::screens::kSundialCover);
     app.open(screen.toStdString());
     app.clearEvents();
     QCOMPARE(stepsText(app.control(screen.toStdString(), control.toStdString()).design()), steps);
@@ -204,11 +208,12 @@ void TestSundialExplanations::everyControlLeads()
         QVERIFY(app.visible().isEmpty());
         QCOMPARE(app.trail(), QStringList{"end"});
     } else if (steps.startsWith("hide")) {
-        QCOMPARE(app.visible(), (QStringList{"Form30", "Form1"}));
-        QCOMPARE(app.active(), QString("Form30"));
+        QCOMPARE(app.visible(), (QStringList{qs(tabulon::screens::kSundialCover), qs(tabulon::screens::kStart)}));
+        QCOMPARE(app.active(), qs(tabulon::screens::kSundialCover));
     } else {
         const QString target = steps.mid(5);
-        QCOMPARE(app.visible(), (QStringList{target, screen, "Form30", "Form1"}));
+        QCOMPARE(app.visible(),
+                 (QStringList{target, screen, qs(tabulon::screens::kSundialCover), qs(tabulon::screens::kStart)}));
         QCOMPARE(app.active(), target);
     }
 }
@@ -219,26 +224,39 @@ void TestSundialExplanations::roadsFromTheCover_data()
     QTest::addColumn<QStringList>("visible");  // afterwards, top first
 
     const QStringList menu{"Form1 Label18", "Form1 Label3"};
-    QTest::newRow("horizontal chart, its index, back to the cover") << menu
-            + QStringList{"Form30 Command3", "Form31 Command1", "Form32 Command1", "Form33 Command1",
-                          "Form34 Command1"} << QStringList{"Form30", "Form33", "Form32", "Form31", "Form1"};
-    QTest::newRow("vertical chart, its index, back to the cover") << menu
-            + QStringList{"Form30 Command3", "Form31 Command2", "Form35 Command1", "Form36 Command1",
-                          "Form37 Command1"} << QStringList{"Form30", "Form36", "Form35", "Form31", "Form1"};
+    QTest::newRow("horizontal chart, its index, back to the cover")
+        << menu
+            + QStringList{"Form30 Command3", "Form31 Command1", "Form32 Command1", "Form33 Command1", "Form34 Command1"}
+        << QStringList{qs(tabulon::screens::kSundialCover), qs(tabulon::screens::kHorizontalCharts),
+                       qs(tabulon::screens::kHorizontalValues), qs(tabulon::screens::kSundialIndex),
+                       qs(tabulon::screens::kStart)};
+    QTest::newRow("vertical chart, its index, back to the cover")
+        << menu
+            + QStringList{"Form30 Command3", "Form31 Command2", "Form35 Command1", "Form36 Command1", "Form37 Command1"}
+        << QStringList{qs(tabulon::screens::kSundialCover), qs(tabulon::screens::kVerticalCharts),
+                       qs(tabulon::screens::kVerticalValues), qs(tabulon::screens::kSundialIndex),
+                       qs(tabulon::screens::kStart)};
     QTest::newRow("horizontal chart back to the cover")
         << menu + QStringList{"Form30 Command3", "Form31 Command1", "Form32 Command1", "Form33 Command2"}
-        << QStringList{"Form30", "Form32", "Form31", "Form1"};
+        << QStringList{qs(tabulon::screens::kSundialCover), qs(tabulon::screens::kHorizontalValues),
+                       qs(tabulon::screens::kSundialIndex), qs(tabulon::screens::kStart)};
     QTest::newRow("vertical chart back to the cover")
         << menu + QStringList{"Form30 Command3", "Form31 Command2", "Form35 Command1", "Form36 Command2"}
-        << QStringList{"Form30", "Form35", "Form31", "Form1"};
+        << QStringList{qs(tabulon::screens::kSundialCover), qs(tabulon::screens::kVerticalValues),
+                       qs(tabulon::screens::kSundialIndex), qs(tabulon::screens::kStart)};
     QTest::newRow("equation of time") << menu + QStringList{"Form30 Command4"}
-                                      << QStringList{"Form38", "Form30", "Form1"};
-    QTest::newRow("scheme") << menu + QStringList{"Form30 Command2"} << QStringList{"Form39", "Form30", "Form1"};
-    QTest::newRow("observations") << menu + QStringList{"Form30 Command1"} << QStringList{"Form40", "Form30", "Form1"};
+                                      << QStringList{qs(tabulon::screens::kEquationOfTime),
+                                                     qs(tabulon::screens::kSundialCover), qs(tabulon::screens::kStart)};
+    QTest::newRow("scheme") << menu + QStringList{"Form30 Command2"}
+                            << QStringList{qs(tabulon::screens::kDialScheme), qs(tabulon::screens::kSundialCover),
+                                           qs(tabulon::screens::kStart)};
+    QTest::newRow("observations") << menu + QStringList{"Form30 Command1"}
+                                  << QStringList{qs(tabulon::screens::kSundialObservations),
+                                                 qs(tabulon::screens::kSundialCover), qs(tabulon::screens::kStart)};
     QTest::newRow("each of the cover's three and back")
         << menu + QStringList{"Form30 Command4", "Form38 Command1", "Form30 Command2",
                               "Form39 Command1", "Form30 Command1", "Form40 Command1"}
-        << QStringList{"Form30", "Form1"};
+        << QStringList{qs(tabulon::screens::kSundialCover), qs(tabulon::screens::kStart)};
     // "Salir" at any depth: nothing stays.
     QTest::newRow("Salir on the scheme") << menu + QStringList{"Form30 Command2", "Form39 Command2"} << QStringList{};
     QTest::newRow("Salir on the observations")
@@ -291,22 +309,22 @@ void TestSundialExplanations::checkBoxSwitchesTheZones()
 
     TestApp app;
     app.start();
-    app.open("Form30");
-    app.click("Form30", "Command2");
-    QCOMPARE(app.active(), QString("Form39"));
+    app.open(tabulon::screens::kSundialCover);
+    app.click(tabulon::screens::kSundialCover, "Command2");
+    QCOMPARE(app.active(), qs(tabulon::screens::kDialScheme));
     for (int i = 0; i < clicks; ++i)
-        app.click("Form39", "Check1");
+        app.click(tabulon::screens::kDialScheme, "Check1");
 
     const Rgb back = ticked ? tabulon::kDarkGrey : tabulon::kGrey;
     const Rgb fore = ticked ? tabulon::kYellow : tabulon::kNavy;
-    QCOMPARE(app.control("Form39", "Check1").value(), ticked ? 1 : 0);
+    QCOMPARE(app.control(tabulon::screens::kDialScheme, "Check1").value(), ticked ? 1 : 0);
     for (const char* zone : {"Shape1", "Shape2"})
-        QCOMPARE(app.control("Form39", zone).backColor(), back);
+        QCOMPARE(app.control(tabulon::screens::kDialScheme, zone).backColor(), back);
     for (const char* time : {"Label1", "Label2"}) {
-        QCOMPARE(app.control("Form39", time).backColor(), back);
-        QCOMPARE(app.control("Form39", time).foreColor(), fore);
+        QCOMPARE(app.control(tabulon::screens::kDialScheme, time).backColor(), back);
+        QCOMPARE(app.control(tabulon::screens::kDialScheme, time).foreColor(), fore);
     }
-    const QImage image = app.screen("Form39").window()->image();
+    const QImage image = app.screen(tabulon::screens::kDialScheme).window()->image();
     QCOMPARE(rgbAt(image, 300 / 15, 1500 / 15), QRgb(back));  // the horizontal zone, left of its lines
     QCOMPARE(rgbAt(image, 6900 / 15, 4200 / 15), QRgb(back));  // the vertical zone, below its lines
     QCOMPARE(rgbAt(image, 258 / 15, 2600 / 15), QRgb(back));  // Label1, before its text
@@ -319,13 +337,16 @@ void TestSundialExplanations::diagramsMatchTheirGoldenFiles_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<int>("checks");  // clicks on the scheme's check box first
     QTest::addColumn<QString>("golden");
-    QTest::newRow("Form33 horizontal chart") << "Form33" << 0 << "hour_line_chart_horizontal";
-    QTest::newRow("Form36 vertical chart") << "Form36" << 0 << "hour_line_chart_vertical";
-    QTest::newRow("Form34 horizontal index") << "Form34" << 0 << "index_setting_horizontal";
-    QTest::newRow("Form37 vertical index") << "Form37" << 0 << "index_setting_vertical";
-    QTest::newRow("Form38 equation of time") << "Form38" << 0 << "equation_of_time";
-    QTest::newRow("Form39 scheme") << "Form39" << 0 << "dial_scheme";
-    QTest::newRow("Form39 scheme, zones merged") << "Form39" << 1 << "dial_scheme_merged";
+    QTest::newRow("Form33 horizontal chart")
+        << qs(tabulon::screens::kHorizontalCharts) << 0 << "hour_line_chart_horizontal";
+    QTest::newRow("Form36 vertical chart") << qs(tabulon::screens::kVerticalCharts) << 0 << "hour_line_chart_vertical";
+    QTest::newRow("Form34 horizontal index")
+        << qs(tabulon::screens::kHorizontalIndexSetting) << 0 << "index_setting_horizontal";
+    QTest::newRow("Form37 vertical index")
+        << qs(tabulon::screens::kVerticalIndexSetting) << 0 << "index_setting_vertical";
+    QTest::newRow("Form38 equation of time") << qs(tabulon::screens::kEquationOfTime) << 0 << "equation_of_time";
+    QTest::newRow("Form39 scheme") << qs(tabulon::screens::kDialScheme) << 0 << "dial_scheme";
+    QTest::newRow("Form39 scheme, zones merged") << qs(tabulon::screens::kDialScheme) << 1 << "dial_scheme_merged";
 }
 
 // Every element each diagram draws (kind, place, colours, width, style, texts), as the screen
@@ -352,12 +373,10 @@ void TestSundialExplanations::coveredLabelsAreNotSeen_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("covered");  // beneath the bordered order text
     QTest::addColumn<QString>("shown");  // over it
-    QTest::newRow("Form33") << "Form33"
-                            << "Label8"
-                            << "Label6";
-    QTest::newRow("Form36") << "Form36"
-                            << "Label6"
-                            << "Label1";
+    QTest::newRow(tabulon::screens::kHorizontalCharts) << qs(tabulon::screens::kHorizontalCharts) << "Label8"
+                                                       << "Label6";
+    QTest::newRow(tabulon::screens::kVerticalCharts) << qs(tabulon::screens::kVerticalCharts) << "Label6"
+                                                     << "Label1";
 }
 
 // Of the two half-cotangent texts only the one over the bordered text is seen: hiding the other
@@ -409,27 +428,19 @@ void TestSundialExplanations::wideLinesAreWholePixelsAtBothScales_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("line");
     QTest::addColumn<int>("width");
-    QTest::newRow("Form33 noon, down the plate") << "Form33"
-                                                 << "Line1" << 3;
-    QTest::newRow("Form33 positive tangents, along the top") << "Form33"
-                                                             << "Line7" << 3;
-    QTest::newRow("Form33 positive cotangents, up the side") << "Form33"
-                                                             << "Line8" << 3;
-    QTest::newRow("Form36 negative tangents of the extension") << "Form36"
-                                                               << "Line11" << 3;
-    QTest::newRow("Form34 offset of the substyle, width 5") << "Form34"
-                                                            << "Line6" << 5;
-    QTest::newRow("Form34 template leg, width 2") << "Form34"
-                                                  << "Line7" << 2;
-    QTest::newRow("Form38 noon by the clock") << "Form38"
-                                              << "Line1" << 3;
-    QTest::newRow("Form39 noon line") << "Form39"
-                                      << "Line1" << 3;
+    QTest::newRow("Form33 noon, down the plate") << qs(tabulon::screens::kHorizontalCharts) << "Line1" << 3;
+    QTest::newRow("Form33 positive tangents, along the top") << qs(tabulon::screens::kHorizontalCharts) << "Line7" << 3;
+    QTest::newRow("Form33 positive cotangents, up the side") << qs(tabulon::screens::kHorizontalCharts) << "Line8" << 3;
+    QTest::newRow("Form36 negative tangents of the extension")
+        << qs(tabulon::screens::kVerticalCharts) << "Line11" << 3;
+    QTest::newRow("Form34 offset of the substyle, width 5")
+        << qs(tabulon::screens::kHorizontalIndexSetting) << "Line6" << 5;
+    QTest::newRow("Form34 template leg, width 2") << qs(tabulon::screens::kHorizontalIndexSetting) << "Line7" << 2;
+    QTest::newRow("Form38 noon by the clock") << qs(tabulon::screens::kEquationOfTime) << "Line1" << 3;
+    QTest::newRow("Form39 noon line") << qs(tabulon::screens::kDialScheme) << "Line1" << 3;
     // Off their row by one twip and by seven: still along it.
-    QTest::newRow("Form39 six o'clock, nearly level") << "Form39"
-                                                      << "Line13" << 3;
-    QTest::newRow("Form39 vertical dial's line, nearly level") << "Form39"
-                                                               << "Line24" << 2;
+    QTest::newRow("Form39 six o'clock, nearly level") << qs(tabulon::screens::kDialScheme) << "Line13" << 3;
+    QTest::newRow("Form39 vertical dial's line, nearly level") << qs(tabulon::screens::kDialScheme) << "Line24" << 2;
 }
 
 // A line of width w along a row or a column covers exactly w pixels across at 1x and 2w at 2x,
@@ -456,10 +467,8 @@ void TestSundialExplanations::dashedLinesKeepTheirDashesAtBothScales_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("line");
-    QTest::newRow("Form33 noon run on downwards") << "Form33"
-                                                  << "Line5";
-    QTest::newRow("Form36 noon run on upwards") << "Form36"
-                                                << "Line9";
+    QTest::newRow("Form33 noon run on downwards") << qs(tabulon::screens::kHorizontalCharts) << "Line5";
+    QTest::newRow("Form36 noon run on upwards") << qs(tabulon::screens::kVerticalCharts) << "Line9";
 }
 
 // A dashed line is dashes and gaps one pixel wide at 1x; at 2x every pixel of it is two, dashes
@@ -503,8 +512,8 @@ void TestSundialExplanations::observationsText()
 {
     TestApp app;
     app.start();
-    app.open("Form40");
-    const Control& text = app.control("Form40", "Text1");
+    app.open(tabulon::screens::kSundialObservations);
+    const Control& text = app.control(tabulon::screens::kSundialObservations, "Text1");
     const QString t = qs(text.text());
     QVERIFY(t.startsWith("\n\nOBSERVACIONES\n"));
     const QStringList sections{"1.- Idea general", "2.- Declinación", "3.- Obtención de datos", "4.- Elección del tipo",
@@ -526,8 +535,9 @@ void TestSundialExplanations::observationsText()
     const QScrollBar* bar = box->verticalScrollBar();
     QVERIFY(bar->isVisible());
     QVERIFY(bar->maximum() > 0);  // the text is longer than the box
-    const QRect barRect(bar->mapTo(app.screen("Form40").window(), QPoint(0, 0)), bar->size());
-    QVERIFY(app.screen("Form40").window()->rect().contains(barRect));
+    const QRect barRect(bar->mapTo(app.screen(tabulon::screens::kSundialObservations).window(), QPoint(0, 0)),
+                        bar->size());
+    QVERIFY(app.screen(tabulon::screens::kSundialObservations).window()->rect().contains(barRect));
 }
 
 // What the user types into the observations stays there when the screen is left and shown
@@ -536,14 +546,14 @@ void TestSundialExplanations::observationsEditsStay()
 {
     TestApp app;
     app.start();
-    app.open("Form30");
-    app.click("Form30", "Command1");
-    app.type("Form40", "Text1", "Mi reloj mira al Sur.");
-    app.click("Form40", "Command1");
-    QVERIFY(!app.isVisible("Form40"));
-    app.click("Form30", "Command1");
-    QCOMPARE(app.active(), QString("Form40"));
-    QCOMPARE(app.control("Form40", "Text1").text(), std::string("Mi reloj mira al Sur."));
+    app.open(tabulon::screens::kSundialCover);
+    app.click(tabulon::screens::kSundialCover, "Command1");
+    app.type(tabulon::screens::kSundialObservations, "Text1", "Mi reloj mira al Sur.");
+    app.click(tabulon::screens::kSundialObservations, "Command1");
+    QVERIFY(!app.isVisible(tabulon::screens::kSundialObservations));
+    app.click(tabulon::screens::kSundialCover, "Command1");
+    QCOMPARE(app.active(), qs(tabulon::screens::kSundialObservations));
+    QCOMPARE(app.control(tabulon::screens::kSundialObservations, "Text1").text(), std::string("Mi reloj mira al Sur."));
 }
 
 QTEST_MAIN(TestSundialExplanations)

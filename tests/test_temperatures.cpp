@@ -6,7 +6,9 @@
 #include <string>
 
 #include "app_fixture.h"
+#include "menus/screens.h"
 #include "runtime/application.h"
+#include "toolbox/screens.h"
 #include "toolbox/thermometers.h"
 
 using tabulon::DrawOp;
@@ -19,11 +21,11 @@ namespace {
 void openTemperatures(TestApp& app)
 {
     app.start();
-    app.click("Form1", "Label18");  // "Seguir": the program menu
-    app.click("Form1", "Label4");  // "Numerina"
-    app.click("Form4", "Command2");  // "Indice"
-    app.click("Form5", "Label8");  // "Conversión de temperaturas"
-    QCOMPARE(app.active(), QString("Form18"));
+    app.click(tabulon::screens::kStart, "Label18");  // "Seguir": the program menu
+    app.click(tabulon::screens::kStart, "Label4");  // "Numerina"
+    app.click(tabulon::screens::kNumerinaCover, "Command2");  // "Indice"
+    app.click(tabulon::screens::kNumerinaIndex, "Label8");  // "Conversión de temperaturas"
+    QCOMPARE(app.active(), qs(tabulon::screens::kTemperatures));
 }
 
 // The drawn output as "x1 y1 x2 y2" of each box, red and nothing else; "" when nothing.
@@ -43,7 +45,7 @@ QString barsEnding(const QString& c, const QString& f)
     return c.isEmpty() ? QString() : QStringLiteral("500 1710 %1 1890, 500 2435 %2 2615").arg(c, f);
 }
 
-QString text(TestApp& app, const char* box) { return qs(app.control("Form18", box).text()); }
+QString text(TestApp& app, const char* box) { return qs(app.control(tabulon::screens::kTemperatures, box).text()); }
 
 }  // namespace
 
@@ -72,7 +74,7 @@ void TestTemperatures::lists()
 {
     TestApp app;
     for (const auto& [name, first, last] : {std::tuple{"c", -40, 105}, std::tuple{"f", -40, 221}}) {
-        const auto& list = app.control("Form18", name);
+        const auto& list = app.control(tabulon::screens::kTemperatures, name);
         QCOMPARE(int(list.items().size()), last - first + 1);
         for (int t = first; t <= last; ++t)
             QCOMPARE(qs(list.items()[std::size_t(t - first)]), QString::number(t));
@@ -121,10 +123,10 @@ void TestTemperatures::pick()
 
     TestApp app;
     openTemperatures(app);
-    app.select("Form18", list.toStdString(), -1, item.toStdString());
+    app.select(tabulon::screens::kTemperatures, list.toStdString(), -1, item.toStdString());
     QCOMPARE(text(app, "Text1"), celsius);
     QCOMPARE(text(app, "Text2"), fahrenheit);
-    QCOMPARE(bars(app.screen("Form18")), barsEnding(celsiusEnd, fahrenheitEnd));
+    QCOMPARE(bars(app.screen(tabulon::screens::kTemperatures)), barsEnding(celsiusEnd, fahrenheitEnd));
     QCOMPARE(text(app, "Text3"), QString());  // the free boxes are left alone
     QCOMPARE(text(app, "Text4"), QString());
 }
@@ -134,16 +136,16 @@ void TestTemperatures::eachPickErasesTheBars()
 {
     TestApp app;
     openTemperatures(app);
-    const Screen& s = app.screen("Form18");
-    app.select("Form18", "c", -1, "37");
-    app.select("Form18", "c", -1, "100");
+    const Screen& s = app.screen(tabulon::screens::kTemperatures);
+    app.select(tabulon::screens::kTemperatures, "c", -1, "37");
+    app.select(tabulon::screens::kTemperatures, "c", -1, "100");
     QCOMPARE(bars(s), barsEnding("4000", "6800"));
-    app.select("Form18", "f", -1, "0");
+    app.select(tabulon::screens::kTemperatures, "f", -1, "0");
     QCOMPARE(bars(s), barsEnding("1075", "1500"));
-    app.select("Form18", "c", -1, "-40");
+    app.select(tabulon::screens::kTemperatures, "c", -1, "-40");
     QCOMPARE(bars(s), QString());
     QCOMPARE(text(app, "Text2"), QString("-40"));
-    app.select("Form18", "f", -1, "212");
+    app.select(tabulon::screens::kTemperatures, "f", -1, "212");
     QCOMPARE(bars(s), barsEnding("4000", "6800"));
 }
 
@@ -215,16 +217,16 @@ void TestTemperatures::typed()
 
     TestApp app;
     openTemperatures(app);
-    app.select("Form18", "c", -1, "37");
-    const QString drawn = app.screen("Form18").surface().dump();
+    app.select(tabulon::screens::kTemperatures, "c", -1, "37");
+    const QString drawn = app.screen(tabulon::screens::kTemperatures).surface().dump();
     const std::string other = box == "Text3" ? "Text4" : "Text3";
-    app.type("Form18", other, "old");
-    app.type("Form18", box.toStdString(), typed);
+    app.type(tabulon::screens::kTemperatures, other, "old");
+    app.type(tabulon::screens::kTemperatures, box.toStdString(), typed);
     QCOMPARE(text(app, other.c_str()), QString("old"));  // typing alone converts nothing
-    app.click("Form18", box.toStdString());
+    app.click(tabulon::screens::kTemperatures, box.toStdString());
     QCOMPARE(text(app, other.c_str()), converted);
     QCOMPARE(text(app, box.toStdString().c_str()), typed);
-    QCOMPARE(app.screen("Form18").surface().dump(), drawn);
+    QCOMPARE(app.screen(tabulon::screens::kTemperatures).surface().dump(), drawn);
     QCOMPARE(text(app, "Text1"), QString("37"));
     QCOMPARE(text(app, "Text2"), QString("98,6"));
 }
@@ -235,21 +237,21 @@ void TestTemperatures::typedTooLarge()
 {
     TestApp app;
     openTemperatures(app);
-    app.type("Form18", "Text4", "before");
-    app.type("Form18", "Text3", "1e308");
-    app.click("Form18", "Text3");
+    app.type(tabulon::screens::kTemperatures, "Text4", "before");
+    app.type(tabulon::screens::kTemperatures, "Text3", "1e308");
+    app.click(tabulon::screens::kTemperatures, "Text3");
     QCOMPARE(text(app, "Text4"), QString("before"));
-    app.type("Form18", "Text3", "1e999");  // beyond the range already as read
-    app.click("Form18", "Text3");
+    app.type(tabulon::screens::kTemperatures, "Text3", "1e999");  // beyond the range already as read
+    app.click(tabulon::screens::kTemperatures, "Text3");
     QCOMPARE(text(app, "Text4"), QString("before"));
-    app.type("Form18", "Text3", "-1e308");
-    app.click("Form18", "Text3");
-    app.type("Form18", "Text4", "2e323");  // the other way
-    app.click("Form18", "Text4");
+    app.type(tabulon::screens::kTemperatures, "Text3", "-1e308");
+    app.click(tabulon::screens::kTemperatures, "Text3");
+    app.type(tabulon::screens::kTemperatures, "Text4", "2e323");  // the other way
+    app.click(tabulon::screens::kTemperatures, "Text4");
     QCOMPARE(text(app, "Text3"), QString("-1e308"));
     QCOMPARE(int(app.eventsOf("failure").size()), 0);
-    app.type("Form18", "Text3", "100");
-    app.click("Form18", "Text3");
+    app.type(tabulon::screens::kTemperatures, "Text3", "100");
+    app.click(tabulon::screens::kTemperatures, "Text3");
     QCOMPARE(text(app, "Text4"), QString("212"));
 }
 
@@ -258,17 +260,17 @@ void TestTemperatures::keptBetweenVisits()
 {
     TestApp app;
     openTemperatures(app);
-    app.select("Form18", "f", -1, "100");
-    app.type("Form18", "Text3", "20");
-    app.click("Form18", "Text3");
-    app.click("Form18", "Command1");  // "Indice"
-    QCOMPARE(app.active(), QString("Form5"));
-    app.click("Form5", "Label8");
-    QCOMPARE(app.active(), QString("Form18"));
+    app.select(tabulon::screens::kTemperatures, "f", -1, "100");
+    app.type(tabulon::screens::kTemperatures, "Text3", "20");
+    app.click(tabulon::screens::kTemperatures, "Text3");
+    app.click(tabulon::screens::kTemperatures, "Command1");  // "Indice"
+    QCOMPARE(app.active(), qs(tabulon::screens::kNumerinaIndex));
+    app.click(tabulon::screens::kNumerinaIndex, "Label8");
+    QCOMPARE(app.active(), qs(tabulon::screens::kTemperatures));
     QCOMPARE(text(app, "Text1"), QString("37,7777777777778"));
     QCOMPARE(text(app, "Text4"), QString("68"));
-    QCOMPARE(bars(app.screen("Form18")), barsEnding("2425", "4000"));
-    QCOMPARE(qs(app.control("Form18", "f").text()), QString("100"));
+    QCOMPARE(bars(app.screen(tabulon::screens::kTemperatures)), barsEnding("2425", "4000"));
+    QCOMPARE(qs(app.control(tabulon::screens::kTemperatures, "f").text()), QString("100"));
 }
 
 void TestTemperatures::ways_data()
@@ -279,7 +281,7 @@ void TestTemperatures::ways_data()
     const auto row = [](const char* name, const char* button, const char* active) {
         QTest::newRow(name) << QString(button) << QString(active);
     };
-    row("Indice", "Command1", "Form5");
+    row("Indice", "Command1", tabulon::screens::kNumerinaIndex);
     row("Salir", "Command2", "");
 }
 
@@ -290,11 +292,11 @@ void TestTemperatures::ways()
 
     TestApp app;
     openTemperatures(app);
-    app.click("Form18", button.toStdString());
+    app.click(tabulon::screens::kTemperatures, button.toStdString());
     QCOMPARE(app.runtime.ended(), active.isEmpty());
     if (!active.isEmpty()) {
         QCOMPARE(app.active(), active);
-        QVERIFY(app.isVisible("Form18"));  // "Indice" only shows the index over it
+        QVERIFY(app.isVisible(tabulon::screens::kTemperatures));  // "Indice" only shows the index over it
     }
 }
 

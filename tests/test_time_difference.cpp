@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "app_fixture.h"
+#include "menus/screens.h"
 #include "runtime/application.h"
 #include "runtime/user_input.h"
+#include "toolbox/screens.h"
 #include "toolbox/solar_time.h"
 
 using tabulon::DrawOp;
@@ -34,11 +36,11 @@ PlaceChoice placeOf(const QString& text)
 void openTimeDifference(TestApp& app)
 {
     app.start();
-    app.click("Form1", "Label18");  // "Seguir": the program menu
-    app.click("Form1", "Label4");  // "Numerina"
-    app.click("Form4", "Command2");  // "Indice"
-    app.click("Form5", "Label6");  // "Diferencias horarias"
-    QCOMPARE(app.active(), QString("Form16"));
+    app.click(tabulon::screens::kStart, "Label18");  // "Seguir": the program menu
+    app.click(tabulon::screens::kStart, "Label4");  // "Numerina"
+    app.click(tabulon::screens::kNumerinaCover, "Command2");  // "Indice"
+    app.click(tabulon::screens::kNumerinaIndex, "Label6");  // "Diferencias horarias"
+    QCOMPARE(app.active(), qs(tabulon::screens::kTimeDifference));
 }
 
 // Picks a place's four lists as a user clicks their rows; "-" leaves a list alone.
@@ -48,9 +50,9 @@ void pick(TestApp& app, int place, const QString& text)
     const char* lists[] = {"gg", "mm", "ss"};
     for (int i = 0; i < 3; ++i)
         if (parts[i] != "-")
-            app.select("Form16", lists[i], place, parts[i].toStdString());
+            app.select(tabulon::screens::kTimeDifference, lists[i], place, parts[i].toStdString());
     if (parts[3] != "-")
-        app.select("Form16", place == 0 ? "long1" : "long2", -1, parts[3].toStdString());
+        app.select(tabulon::screens::kTimeDifference, place == 0 ? "long1" : "long2", -1, parts[3].toStdString());
 }
 
 // The printed texts glued in print order.
@@ -209,7 +211,7 @@ void TestTimeDifference::lists()
     TestApp app;
     for (int place = 0; place < 2; ++place)
         for (const auto& [name, largest] : {std::pair{"gg", 180}, std::pair{"mm", 60}, std::pair{"ss", 60}}) {
-            const auto& list = app.control("Form16", name, place);
+            const auto& list = app.control(tabulon::screens::kTimeDifference, name, place);
             QCOMPARE(int(list.items().size()), largest + 1);
             for (int n = 0; n <= largest; ++n)
                 QCOMPARE(qs(list.items()[std::size_t(n)]), QString::number(n));
@@ -217,7 +219,7 @@ void TestTimeDifference::lists()
             QCOMPARE(list.height(), 255.0);
         }
     for (const char* name : {"long1", "long2"}) {
-        const auto& list = app.control("Form16", name);
+        const auto& list = app.control(tabulon::screens::kTimeDifference, name);
         QCOMPARE(int(list.items().size()), 2);
         QCOMPARE(qs(list.items()[0]), QString("Este"));
         QCOMPARE(qs(list.items()[1]), QString("Oeste"));
@@ -251,12 +253,12 @@ void TestTimeDifference::clickPrintsTheLine()
 
     TestApp app;
     openTimeDifference(app);
-    app.click("Form16");  // a first line, which the second click clears
+    app.click(tabulon::screens::kTimeDifference);  // a first line, which the second click clears
     pick(app, 0, first);
     pick(app, 1, second);
-    app.click("Form16");
+    app.click(tabulon::screens::kTimeDifference);
 
-    const Screen& s = app.screen("Form16");
+    const Screen& s = app.screen(tabulon::screens::kTimeDifference);
     QCOMPARE(printed(s), line);
     const DrawOp& head = s.surface().ops().front();
     QCOMPARE(head.x1, 3400.0);
@@ -282,7 +284,7 @@ void TestTimeDifference::whereTheClickCounts()
 {
     TestApp app;
     openTimeDifference(app);
-    Screen& s = app.screen("Form16");
+    Screen& s = app.screen(tabulon::screens::kTimeDifference);
     pick(app, 0, "15 - - Este");
     QVERIFY(s.surface().ops().empty());
     tabulon::clickScreenAt(s, QPointF((5040 + 5535) / 2 / 15.0, (2160 + 2655) / 2 / 15.0));  // Label10 ends above
@@ -302,24 +304,24 @@ void TestTimeDifference::keptBetweenVisits()
     openTimeDifference(app);
     pick(app, 0, "3 41 0 Oeste");
     pick(app, 1, "74 - - Oeste");
-    app.click("Form16");
-    const QString before = app.screen("Form16").surface().dump();
+    app.click(tabulon::screens::kTimeDifference);
+    const QString before = app.screen(tabulon::screens::kTimeDifference).surface().dump();
 
-    app.click("Form16", "Command2");  // "Indice"
-    QCOMPARE(app.active(), QString("Form5"));
-    QVERIFY(app.isVisible("Form16"));  // left under the index
-    app.click("Form5", "Label6");
-    QCOMPARE(app.active(), QString("Form16"));
-    QCOMPARE(app.screen("Form16").surface().dump(), before);
-    QCOMPARE(qs(app.control("Form16", "mm", 0).text()), QString("41"));
-    QCOMPARE(qs(app.control("Form16", "long2").text()), QString("Oeste"));
+    app.click(tabulon::screens::kTimeDifference, "Command2");  // "Indice"
+    QCOMPARE(app.active(), qs(tabulon::screens::kNumerinaIndex));
+    QVERIFY(app.isVisible(tabulon::screens::kTimeDifference));  // left under the index
+    app.click(tabulon::screens::kNumerinaIndex, "Label6");
+    QCOMPARE(app.active(), qs(tabulon::screens::kTimeDifference));
+    QCOMPARE(app.screen(tabulon::screens::kTimeDifference).surface().dump(), before);
+    QCOMPARE(qs(app.control(tabulon::screens::kTimeDifference, "mm", 0).text()), QString("41"));
+    QCOMPARE(qs(app.control(tabulon::screens::kTimeDifference, "long2").text()), QString("Oeste"));
 }
 
 void TestTimeDifference::ways()
 {
     TestApp app;
     openTimeDifference(app);
-    app.click("Form16", "Command1");  // "Salir"
+    app.click(tabulon::screens::kTimeDifference, "Command1");  // "Salir"
     QVERIFY(app.runtime.ended());
 }
 

@@ -8,7 +8,9 @@
 #include <chrono>
 #include <set>
 
+#include "calendar/screens.h"
 #include "calendar_tools.h"
+#include "menus/screens.h"
 #include "runtime/application.h"
 
 using tabulon::DrawOp;
@@ -144,18 +146,14 @@ void TestWeekdaySearchScreens::prompts_data()
     const QString jubileeTitle = QString::fromUtf8("  Día del mes, mes del año y día de la semana");
     const QString coincidence = QString::fromUtf8(kCoincidencePrompt);
     const QString coincidenceTitle = QString::fromUtf8("  Día y mes");
-    QTest::newRow("Jubileos") << "Label21"
-                              << "Form26" << jubilee << jubileeTitle;
-    QTest::newRow("teaser Mozart") << "Label12"
-                                   << "Form26" << jubilee << jubileeTitle;
-    QTest::newRow("Treces") << "Label22"
-                            << "Form27"
-                            << "Escriba el año" << QString::fromUtf8("  Año");
-    QTest::newRow("teaser 27408") << "Label10"
-                                  << "Form27"
-                                  << "Escriba el año" << QString::fromUtf8("  Año");
-    QTest::newRow("Coincidencias") << "Label23"
-                                   << "Form28" << coincidence << coincidenceTitle;
+    QTest::newRow("Jubileos") << "Label21" << qs(tabulon::screens::kJubilees) << jubilee << jubileeTitle;
+    QTest::newRow("teaser Mozart") << "Label12" << qs(tabulon::screens::kJubilees) << jubilee << jubileeTitle;
+    QTest::newRow("Treces") << "Label22" << qs(tabulon::screens::kThirteenths) << "Escriba el año"
+                            << QString::fromUtf8("  Año");
+    QTest::newRow("teaser 27408") << "Label10" << qs(tabulon::screens::kThirteenths) << "Escriba el año"
+                                  << QString::fromUtf8("  Año");
+    QTest::newRow("Coincidencias") << "Label23" << qs(tabulon::screens::kWeekdayCoincidences) << coincidence
+                                   << coincidenceTitle;
 }
 
 // Opened from the calendar index, the tool hides it, asks at (1600, 2500) and answers.
@@ -176,9 +174,10 @@ void TestWeekdaySearchScreens::prompts()
     QCOMPARE(prompts[0].value("x").toInt(), 1600);
     QCOMPARE(prompts[0].value("y").toInt(), 2500);
     QCOMPARE(app.active(), tool);
-    QVERIFY(!app.isVisible("Form13"));
-    const bool answered = tool == "Form27" ? caption(app, "Form27", "Label9") == "1998"
-                                           : !app.screen(tool.toStdString()).surface().ops().empty();
+    QVERIFY(!app.isVisible(tabulon::screens::kCalendarIndex));
+    const bool answered = tool == tabulon::screens::kThirteenths
+        ? caption(app, tabulon::screens::kThirteenths, "Label9") == "1998"
+        : !app.screen(tool.toStdString()).surface().ops().empty();
     QVERIFY(answered);
 }
 
@@ -187,7 +186,8 @@ void TestWeekdaySearchScreens::zeroCheckLeavesTheScreen_data()
     QTest::addColumn<QString>("tool");
     QTest::addColumn<QString>("answer");  // null: cancel
 
-    for (const char* tool : {"Form26", "Form27", "Form28"}) {
+    for (const char* tool :
+         {tabulon::screens::kJubilees, tabulon::screens::kThirteenths, tabulon::screens::kWeekdayCoincidences}) {
         const auto row = [tool](const char* name, const QString& answer) {
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(tool, name))) << QString(tool) << answer;
         };
@@ -211,20 +211,20 @@ void TestWeekdaySearchScreens::zeroCheckLeavesTheScreen()
     openTool(app, tool, defaultOf(tool));
     Screen& screen = app.screen(name);
     const QStringList before = printed(screen);
-    const QString year = caption(app, "Form27", "Label9");
-    const QString october = caption(app, "Form27", "Label3");
-    const QString ordinal = caption(app, "Form28", "Label1");
+    const QString year = caption(app, tabulon::screens::kThirteenths, "Label9");
+    const QString october = caption(app, tabulon::screens::kThirteenths, "Label3");
+    const QString ordinal = caption(app, tabulon::screens::kWeekdayCoincidences, "Label1");
 
     repeat(app, tool, answer);
-    QCOMPARE(app.active(), QString("Form48"));
-    QCOMPARE(printed(screen), tool == "Form28" ? QStringList() : before);
-    QCOMPARE(caption(app, "Form27", "Label9"), year);
-    QCOMPARE(caption(app, "Form27", "Label3"), october);
-    QCOMPARE(caption(app, "Form28", "Label1"), ordinal);
+    QCOMPARE(app.active(), qs(tabulon::screens::kCalendarRetype));
+    QCOMPARE(printed(screen), tool == tabulon::screens::kWeekdayCoincidences ? QStringList() : before);
+    QCOMPARE(caption(app, tabulon::screens::kThirteenths, "Label9"), year);
+    QCOMPARE(caption(app, tabulon::screens::kThirteenths, "Label3"), october);
+    QCOMPARE(caption(app, tabulon::screens::kWeekdayCoincidences, "Label1"), ordinal);
 
     app.clearEvents();
     app.answer(defaultOf(tool));
-    app.click("Form48", "Command3");
+    app.click(tabulon::screens::kCalendarRetype, "Command3");
     const auto prompts = app.eventsOf("prompt");
     QCOMPARE(prompts.size(), std::size_t(1));
     QCOMPARE(prompts[0].value("default").toString(), defaultOf(tool));
@@ -236,15 +236,11 @@ void TestWeekdaySearchScreens::failuresShowRetypeScreen_data()
     QTest::addColumn<QString>("tool");
     QTest::addColumn<QString>("answer");
 
-    QTest::newRow("Form26 leading number beyond doubles") << "Form26"
-                                                          << "1e999,07,7";
-    QTest::newRow("Form27 leading number beyond doubles") << "Form27"
-                                                          << "1e999";
-    QTest::newRow("Form27 congruence beyond 32 bits") << "Form27"
-                                                      << "1e99";
-    QTest::newRow("Form27 100000 nines") << "Form27" << QString(100000, '9');
-    QTest::newRow("Form28 leading number beyond doubles") << "Form28"
-                                                          << "1e999,04";
+    QTest::newRow("Form26 leading number beyond doubles") << qs(tabulon::screens::kJubilees) << "1e999,07,7";
+    QTest::newRow("Form27 leading number beyond doubles") << qs(tabulon::screens::kThirteenths) << "1e999";
+    QTest::newRow("Form27 congruence beyond 32 bits") << qs(tabulon::screens::kThirteenths) << "1e99";
+    QTest::newRow("Form27 100000 nines") << qs(tabulon::screens::kThirteenths) << QString(100000, '9');
+    QTest::newRow("Form28 leading number beyond doubles") << qs(tabulon::screens::kWeekdayCoincidences) << "1e999,04";
 }
 
 // After a good run, an answer that cannot be read or computed shows Form19: Form26 keeps its
@@ -261,18 +257,18 @@ void TestWeekdaySearchScreens::failuresShowRetypeScreen()
     const QStringList before = printed(screen);
 
     repeat(app, tool, answer);
-    QCOMPARE(app.active(), QString("Form19"));
-    QCOMPARE(printed(screen), tool == "Form28" ? QStringList() : before);
-    if (tool == "Form27") {
-        QCOMPARE(caption(app, "Form27", "Label9"), QString("1998"));
-        QCOMPARE(caption(app, "Form27", "Label8"), QString("Noviembre"));
+    QCOMPARE(app.active(), qs(tabulon::screens::kRetype));
+    QCOMPARE(printed(screen), tool == tabulon::screens::kWeekdayCoincidences ? QStringList() : before);
+    if (tool == tabulon::screens::kThirteenths) {
+        QCOMPARE(caption(app, tabulon::screens::kThirteenths, "Label9"), QString("1998"));
+        QCOMPARE(caption(app, tabulon::screens::kThirteenths, "Label8"), QString("Noviembre"));
     }
-    if (tool == "Form28")
-        QCOMPARE(caption(app, "Form28", "Label1"), QString("111"));
+    if (tool == tabulon::screens::kWeekdayCoincidences)
+        QCOMPARE(caption(app, tabulon::screens::kWeekdayCoincidences, "Label1"), QString("111"));
 
     app.clearEvents();
     app.answer(defaultOf(tool));
-    app.click("Form19", "Command1");
+    app.click(tabulon::screens::kRetype, "Command1");
     QCOMPARE(app.eventsOf("prompt").size(), std::size_t(1));
     QCOMPARE(app.active(), tool);
     QVERIFY(app.eventsOf("failure").empty());
@@ -315,15 +311,15 @@ void TestWeekdaySearchScreens::jubileeColumns()
     QFETCH(int, count);
 
     TestApp app;
-    openTool(app, "Form26", "01,01,1");
-    repeat(app, "Form26", answer);
-    const auto columns = printedYears(app.screen("Form26"));
+    openTool(app, qs(tabulon::screens::kJubilees), "01,01,1");
+    repeat(app, qs(tabulon::screens::kJubilees), answer);
+    const auto columns = printedYears(app.screen(tabulon::screens::kJubilees));
     const QList<int> years(columns[std::size_t(column - 1)].begin(), columns[std::size_t(column - 1)].end());
     QCOMPARE(years.size(), count);
     QCOMPARE(years.mid(0, first.size()), first);
     QCOMPARE(years.mid(years.size() - last.size()), last);
     if (answer == "03,07,9")
-        QCOMPARE(printed(app.screen("Form26")), QStringList());
+        QCOMPARE(printed(app.screen(tabulon::screens::kJubilees)), QStringList());
 }
 
 void TestWeekdaySearchScreens::jubileeColoursCarry_data()
@@ -346,17 +342,17 @@ void TestWeekdaySearchScreens::jubileeColoursCarry()
     QFETCH(QString, colours);
 
     TestApp app;
-    openTool(app, "Form26", answers.first());
+    openTool(app, qs(tabulon::screens::kJubilees), answers.first());
     for (const QString& answer : answers.mid(1)) {
-        if (app.active() == "Form48") {
+        if (app.active() == tabulon::screens::kCalendarRetype) {
             app.answer(answer);
-            app.click("Form48", "Command3");  // "Volver": the tool asks again
+            app.click(tabulon::screens::kCalendarRetype, "Command3");  // "Volver": the tool asks again
         } else {
-            repeat(app, "Form26", answer);
+            repeat(app, qs(tabulon::screens::kJubilees), answer);
         }
     }
-    QCOMPARE(columnColours(app.screen("Form26")), colours);
-    QCOMPARE(app.screen("Form26").foreColor(), kYellow);
+    QCOMPARE(columnColours(app.screen(tabulon::screens::kJubilees)), colours);
+    QCOMPARE(app.screen(tabulon::screens::kJubilees).foreColor(), kYellow);
 }
 
 void TestWeekdaySearchScreens::jubileeGolden_data()
@@ -375,9 +371,10 @@ void TestWeekdaySearchScreens::jubileeGolden()
     QFETCH(QString, golden);
 
     TestApp app;
-    openTool(app, "Form26", answer);
+    openTool(app, qs(tabulon::screens::kJubilees), answer);
     QString difference;
-    QVERIFY2(TestApp::matchesGolden(app.screen("Form26"), golden, &difference), qPrintable(difference));
+    QVERIFY2(TestApp::matchesGolden(app.screen(tabulon::screens::kJubilees), golden, &difference),
+             qPrintable(difference));
 }
 
 // Every real day and month, 29 February included, and every weekday 1..7: the screen lists
@@ -386,8 +383,8 @@ void TestWeekdaySearchScreens::jubileeGolden()
 void TestWeekdaySearchScreens::everyDateAndWeekdayListsItsYears()
 {
     TestApp app;
-    openTool(app, "Form26", "03,07,7");
-    const Screen& screen = app.screen("Form26");
+    openTool(app, qs(tabulon::screens::kJubilees), "03,07,7");
+    const Screen& screen = app.screen(tabulon::screens::kJubilees);
     for (unsigned m = 1; m <= 12; ++m)
         for (unsigned d = 1; d <= unsigned((chr::year{2000} / chr::month{m} / chr::last).day()); ++d)
             for (int s = 1; s <= 7; ++s) {
@@ -400,7 +397,7 @@ void TestWeekdaySearchScreens::everyDateAndWeekdayListsItsYears()
                     if (weekdayOf(date) == s)
                         expected[std::size_t(y <= 1600 ? 0 : (y - 1501) / 100)].push_back(y);
                 }
-                repeat(app, "Form26", answer);
+                repeat(app, qs(tabulon::screens::kJubilees), answer);
                 if (printedYears(screen) != expected)
                     QFAIL(qPrintable(answer));
             }
@@ -441,29 +438,31 @@ void TestWeekdaySearchScreens::thirteenths()
     QFETCH(QStringList, fridays);
 
     TestApp app;
-    openTool(app, "Form27", "1998");
-    repeat(app, "Form27", answer);
-    QCOMPARE(app.active(), QString("Form27"));
-    QCOMPARE(caption(app, "Form27", "Label9"), year);
-    QCOMPARE((QStringList{caption(app, "Form27", "Label2"), caption(app, "Form27", "Label3"),
-                          caption(app, "Form27", "Label4")}),
+    openTool(app, qs(tabulon::screens::kThirteenths), "1998");
+    repeat(app, qs(tabulon::screens::kThirteenths), answer);
+    QCOMPARE(app.active(), qs(tabulon::screens::kThirteenths));
+    QCOMPARE(caption(app, tabulon::screens::kThirteenths, "Label9"), year);
+    QCOMPARE((QStringList{caption(app, tabulon::screens::kThirteenths, "Label2"),
+                          caption(app, tabulon::screens::kThirteenths, "Label3"),
+                          caption(app, tabulon::screens::kThirteenths, "Label4")}),
              tuesdays);
-    QCOMPARE((QStringList{caption(app, "Form27", "Label6"), caption(app, "Form27", "Label7"),
-                          caption(app, "Form27", "Label8")}),
+    QCOMPARE((QStringList{caption(app, tabulon::screens::kThirteenths, "Label6"),
+                          caption(app, tabulon::screens::kThirteenths, "Label7"),
+                          caption(app, tabulon::screens::kThirteenths, "Label8")}),
              fridays);
-    QCOMPARE(caption(app, "Form27", "Label1"), QString("MARTES"));
-    QCOMPARE(caption(app, "Form27", "Label5"), QString("VIERNES"));
+    QCOMPARE(caption(app, tabulon::screens::kThirteenths, "Label1"), QString("MARTES"));
+    QCOMPARE(caption(app, tabulon::screens::kThirteenths, "Label5"), QString("VIERNES"));
 }
 
 // 1998 has three Friday months, 1997 one: the labels of 1998 do not stay.
 void TestWeekdaySearchScreens::thirteenthsEmptiedAtEveryRun()
 {
     TestApp app;
-    openTool(app, "Form27", "1998");
-    QCOMPARE(caption(app, "Form27", "Label8"), QString("Noviembre"));
-    repeat(app, "Form27", "1997");
+    openTool(app, qs(tabulon::screens::kThirteenths), "1998");
+    QCOMPARE(caption(app, tabulon::screens::kThirteenths, "Label8"), QString("Noviembre"));
+    repeat(app, qs(tabulon::screens::kThirteenths), "1997");
     for (const char* name : {"Label3", "Label4", "Label7", "Label8"})
-        QCOMPARE(caption(app, "Form27", name), QString());
+        QCOMPARE(caption(app, tabulon::screens::kThirteenths, name), QString());
 }
 
 // Every year from 1583 to 2400 names exactly its months with a Tuesday or a Friday the 13th.
@@ -475,7 +474,7 @@ void TestWeekdaySearchScreens::everyYearNamesItsThirteenths()
     static constexpr const char* kTuesdays[] = {"Label2", "Label3", "Label4"};
     static constexpr const char* kFridays[] = {"Label6", "Label7", "Label8"};
     TestApp app;
-    openTool(app, "Form27", "1998");
+    openTool(app, qs(tabulon::screens::kThirteenths), "1998");
     for (int y = 1583; y <= 2400; ++y) {
         std::vector<std::string> tuesdays, fridays;
         for (unsigned m = 1; m <= 12; ++m) {
@@ -487,12 +486,12 @@ void TestWeekdaySearchScreens::everyYearNamesItsThirteenths()
         }
         tuesdays.resize(3);
         fridays.resize(3);
-        repeat(app, "Form27", QString::number(y));
+        repeat(app, qs(tabulon::screens::kThirteenths), QString::number(y));
         for (std::size_t i = 0; i < 3; ++i)
-            if (app.control("Form27", kTuesdays[i]).caption() != tuesdays[i]
-                || app.control("Form27", kFridays[i]).caption() != fridays[i])
+            if (app.control(tabulon::screens::kThirteenths, kTuesdays[i]).caption() != tuesdays[i]
+                || app.control(tabulon::screens::kThirteenths, kFridays[i]).caption() != fridays[i])
                 QFAIL(qPrintable(QString::number(y)));
-        QCOMPARE(caption(app, "Form27", "Label9"), QString::number(y));
+        QCOMPARE(caption(app, tabulon::screens::kThirteenths, "Label9"), QString::number(y));
     }
 }
 
@@ -560,10 +559,10 @@ void TestWeekdaySearchScreens::coincidenceLines()
     QFETCH(int, lineCount);
 
     TestApp app;
-    openTool(app, "Form28", answer);
-    QCOMPARE(app.active(), QString("Form28"));
-    QCOMPARE(caption(app, "Form28", "Label1"), ordinal);
-    const QStringList all = printedLines(app.screen("Form28"));
+    openTool(app, qs(tabulon::screens::kWeekdayCoincidences), answer);
+    QCOMPARE(app.active(), qs(tabulon::screens::kWeekdayCoincidences));
+    QCOMPARE(caption(app, tabulon::screens::kWeekdayCoincidences, "Label1"), ordinal);
+    const QStringList all = printedLines(app.screen(tabulon::screens::kWeekdayCoincidences));
     QCOMPARE(all.size(), lineCount);
     const qsizetype at = all.indexOf(lines.first());
     QVERIFY2(at >= 0, qPrintable(lines.first()));
@@ -606,11 +605,11 @@ void TestWeekdaySearchScreens::coincidenceColoursCarry()
     QFETCH(QString, earlier);
 
     TestApp app;
-    openTool(app, "Form28", first);
-    repeat(app, "Form28", second);
+    openTool(app, qs(tabulon::screens::kWeekdayCoincidences), first);
+    repeat(app, qs(tabulon::screens::kWeekdayCoincidences), second);
     QString expected = earlier;
     bool seen = false;
-    for (const QString& line : printedLines(app.screen("Form28"))) {
+    for (const QString& line : printedLines(app.screen(tabulon::screens::kWeekdayCoincidences))) {
         if (line.endsWith(typed)) {
             QCOMPARE(line.section(' ', 2, 2), QString("#FFFF00"));
             expected = "#00FFFF";
@@ -636,17 +635,17 @@ void TestWeekdaySearchScreens::coincidencesWithoutStart()
     QFETCH(QString, answer);
 
     TestApp app;
-    openTool(app, "Form28", "21,04");
-    repeat(app, "Form28", answer);
-    QCOMPARE(app.active(), QString("Form19"));
-    QCOMPARE(caption(app, "Form28", "Label1"), QString("111"));
-    QCOMPARE(printedLines(app.screen("Form28")), QStringList());
+    openTool(app, qs(tabulon::screens::kWeekdayCoincidences), "21,04");
+    repeat(app, qs(tabulon::screens::kWeekdayCoincidences), answer);
+    QCOMPARE(app.active(), qs(tabulon::screens::kRetype));
+    QCOMPARE(caption(app, tabulon::screens::kWeekdayCoincidences, "Label1"), QString("111"));
+    QCOMPARE(printedLines(app.screen(tabulon::screens::kWeekdayCoincidences)), QStringList());
 
     app.clearEvents();
     app.answer("01,01");
-    app.click("Form19", "Command1");
+    app.click(tabulon::screens::kRetype, "Command1");
     QCOMPARE(app.eventsOf("prompt").size(), std::size_t(1));
-    QCOMPARE(caption(app, "Form28", "Label1"), QString("1"));
+    QCOMPARE(caption(app, tabulon::screens::kWeekdayCoincidences, "Label1"), QString("1"));
 }
 
 void TestWeekdaySearchScreens::coincidenceGolden_data()
@@ -665,9 +664,10 @@ void TestWeekdaySearchScreens::coincidenceGolden()
     QFETCH(QString, golden);
 
     TestApp app;
-    openTool(app, "Form28", answer);
+    openTool(app, qs(tabulon::screens::kWeekdayCoincidences), answer);
     QString difference;
-    QVERIFY2(TestApp::matchesGolden(app.screen("Form28"), golden, &difference), qPrintable(difference));
+    QVERIFY2(TestApp::matchesGolden(app.screen(tabulon::screens::kWeekdayCoincidences), golden, &difference),
+             qPrintable(difference));
 }
 
 // Every day of a common year, from 1 January on: the second column lists exactly the days of
@@ -681,8 +681,8 @@ void TestWeekdaySearchScreens::everyDayListsItsWeekday()
         = {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"};
     static constexpr int kGroupX[] = {50, 1600, 3150, 4700};
     TestApp app;
-    openTool(app, "Form28", "21,04");
-    const Screen& screen = app.screen("Form28");
+    openTool(app, qs(tabulon::screens::kWeekdayCoincidences), "21,04");
+    const Screen& screen = app.screen(tabulon::screens::kWeekdayCoincidences);
     QString carried = "#00FFFF";  // 21,04 ends after its date
     const chr::sys_days first = chr::year{2023} / chr::January / 1;
     for (chr::sys_days day = first; day <= chr::sys_days{chr::year{2023} / chr::December / 31}; day += chr::days{1}) {
@@ -704,7 +704,7 @@ void TestWeekdaySearchScreens::everyDayListsItsWeekday()
                 leap.insert({unsigned(ymd.month()), unsigned(ymd.day())});
             }
 
-        repeat(app, "Form28", answer);
+        repeat(app, qs(tabulon::screens::kWeekdayCoincidences), answer);
         std::set<std::pair<unsigned, unsigned>> listedCommon, listedLeap;
         int rows[4] = {};
         QString colour;
@@ -729,7 +729,8 @@ void TestWeekdaySearchScreens::everyDayListsItsWeekday()
         if (listedCommon != common || listedLeap != leap)
             QFAIL(qPrintable(answer));
         carried = colour;
-        QCOMPARE(caption(app, "Form28", "Label1"), QString::number(unsigned((day - first).count()) + 1));
+        QCOMPARE(caption(app, tabulon::screens::kWeekdayCoincidences, "Label1"),
+                 QString::number(unsigned((day - first).count()) + 1));
     }
 }
 

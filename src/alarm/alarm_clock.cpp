@@ -14,14 +14,12 @@
 // top with what the user is typing; the warning shows behind it and the tool goes on with the
 // answer when the prompt closes.
 #include "alarm/alarm.h"
+#include "alarm/screens.h"
 #include "runtime/screen_kit.h"
 
 namespace tabulon {
 
 namespace {
-
-constexpr std::string_view kClockName = "AlarmForm";
-constexpr std::string_view kWarningName = "Form52";
 
 // ---- Form51, the explanation -----------------------------------------------------------------
 
@@ -38,13 +36,13 @@ constexpr ControlDesign kExplanationControls[] = {
     instruction("Label3", "Pulse en el rectángulo blanco, escriba la hora deseada, y 'acepte'", 2880),
     instruction("Label4", "Después puede minimizar a la Barra de Tareas o mantener abierto el reloj, pero no lo cierre",
                 3600),
-    button("Command1", "Marcar hora", 1170, 4680, 2415, 375).font(kSansBold).go(show(kClockName), hide("Form51")),
-    button("Command2", "No marcar", 5610, 4680, 2415, 375).font(kSansBold).go(hide(kClockName), hide("Form51")),
+    button("Command1", "Marcar hora", 1170, 4680, 2415, 375).font(kSansBold).go(show(screens::kAlarmClock), hide(screens::kAlarmExplanation)),
+    button("Command2", "No marcar", 5610, 4680, 2415, 375).font(kSansBold).go(hide(screens::kAlarmClock), hide(screens::kAlarmExplanation)),
 };
 // clang-format on
 
 constexpr ScreenDesign kExplanation{
-    .name = "Form51",
+    .name = screens::kAlarmExplanation,
     .left = 0,
     .top = -150,
     .width = 9660,
@@ -68,7 +66,7 @@ constexpr ControlDesign kClockControls[] = {
 // clang-format on
 
 constexpr ScreenDesign kClock{
-    .name = kClockName,
+    .name = screens::kAlarmClock,
     .left = 2325,
     .top = 330,
     .width = 4845,
@@ -116,7 +114,7 @@ private:
         const TickDecision decision = tickAlarm(state_, now(), {shown, minimized(), caption});
         if (decision.goesOff) {
             runtime().services().beep();
-            screen(kWarningName).show();
+            screen(screens::kAlarmWarning).show();
         }
         if (decision.timeLabel)
             timeLabel.setCaption(*decision.timeLabel);
@@ -140,12 +138,12 @@ constexpr ControlDesign kWarningControls[] = {
     warningText("Label2", "¿ Qué  quería hacer a las", 570, 3180, 5775, 495).centred(),
     warningText("Label3", {}, 6390, 3180, 2175, 615),
     warningText("Label4", "?", 8520, 3180, 255, 615),
-    button("Command1", "Volver", 4200, 4260, 1215, 495).face(kWhite).font(kSansBold975).go(hide(kWarningName)),
+    button("Command1", "Volver", 4200, 4260, 1215, 495).face(kWhite).font(kSansBold975).go(hide(screens::kAlarmWarning)),
 };
 // clang-format on
 
 constexpr ScreenDesign kWarning{
-    .name = kWarningName,
+    .name = screens::kAlarmWarning,
     .left = 0,
     .top = -150,
     .width = 9660,
@@ -162,7 +160,7 @@ public:
     explicit WarningScreen(Runtime& runtime) : Screen(runtime, kWarning)
     {
         onActivate([this] {
-            if (Screen* clock = this->runtime().findCreated(kClockName))
+            if (Screen* clock = this->runtime().findCreated(screens::kAlarmClock))
                 control("Label3").setCaption(clock->control("lblTime").caption());
         });
     }

@@ -1,10 +1,23 @@
 // The alarm clock's screens.
+#include "alarm/screens.h"
+
 #include "runtime/runtime.h"
 
 namespace tabulon {
 
-void registerAlarmClock(Runtime& runtime);  // Form51, AlarmForm, Form52
+namespace {
 
-void registerAlarmScreens(Runtime& runtime) { registerAlarmClock(runtime); }
+// The program's sources of screens, each registered by the function its source defines.
+constexpr void (*kSources[])(Runtime&) = {
+    registerAlarmClock,  // Form51, AlarmForm, Form52
+};
+
+}  // namespace
+
+void registerAlarmScreens(Runtime& runtime)
+{
+    for (auto registerSource : kSources)
+        registerSource(runtime);
+}
 
 }  // namespace tabulon

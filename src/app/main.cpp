@@ -1,6 +1,7 @@
 // Tabulon on the desktop: the start screen, and everything behind it.
 #include <QApplication>
 
+#include "menus/screens.h"
 #include "runtime/application.h"
 #include "runtime/desktop_services.h"
 #include "runtime/runtime.h"
@@ -17,9 +18,9 @@ int main(int argc, char** argv)
     tabulon::DesktopServices services;
     tabulon::Runtime runtime(services);
     tabulon::registerAllScreens(runtime);
-    runtime.start("Form1");
+    runtime.start(tabulon::screens::kStart);
     if (runtime.ended())
         return 0;
-    tabulon::whenFirstPainted(runtime.screen("Form1").window(), tabulon::setApplicationIcon);
+    tabulon::whenFirstPainted(runtime.screen(tabulon::screens::kStart).window(), tabulon::setApplicationIcon);
     return app.exec();
 }

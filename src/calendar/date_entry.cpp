@@ -1,13 +1,10 @@
 // The shared date entry of the calendar tools; date_entry.h gives the steps.
 #include "calendar/date_entry.h"
+#include "menus/screens.h"
 
 namespace tabulon {
 
 namespace {
-
-constexpr std::string_view kCalendarIndex = "Form13";
-constexpr std::string_view kCancelScreen = "Form48";
-constexpr std::string_view kRetypeScreen = "Form19";
 
 std::string piece(std::string_view answer, AnswerField field)
 {
@@ -31,8 +28,8 @@ CalendarTool::CalendarTool(Runtime& runtime, const ScreenDesign& design, const D
                 .defaultAnswer = question.defaultAnswer,
                 .x = kPromptX,
                 .y = question.y,
-                .ifZero = kCancelScreen,
-                .onFailure = failures == Failures::ShowRetypeScreen ? kRetypeScreen : std::string_view()}
+                .ifZero = screens::kCalendarRetype,
+                .onFailure = failures == Failures::ShowRetypeScreen ? screens::kRetype : ScreenName()}
 {
     onActivate([this] { run(); });
     on("Command1", [this] { run(); });
@@ -40,7 +37,7 @@ CalendarTool::CalendarTool(Runtime& runtime, const ScreenDesign& design, const D
 
 void CalendarTool::run()
 {
-    screen(kCalendarIndex).hide();
+    screen(screens::kCalendarIndex).hide();
     prepare();
     ask(*this, question_, [this](std::string_view answer) { compute(answer); });
 }

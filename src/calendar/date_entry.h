@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "calendar/frame.h"
+#include "menus/screens.h"
 #include "runtime/runtime.h"
 #include "runtime/screen_kit.h"
 
@@ -36,7 +37,7 @@ constexpr ControlDesign repeatButton(int l, int t, int w, int h) { return button
 // "Indice": the calendar index over the tool, which stays visible under it.
 constexpr ControlDesign indexButton(int l, int t, int w, int h)
 {
-    return button("Command2", "Indice", l, t, w, h).go(show("Form13"));
+    return button("Command2", "Indice", l, t, w, h).go(show(screens::kCalendarIndex));
 }
 constexpr ControlDesign exitButton(int l, int t, int w, int h)
 {

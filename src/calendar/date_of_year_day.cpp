@@ -10,6 +10,7 @@
 // again in a loop, never one inside another, so any number of refusals in a row costs no stack.
 #include "calendar/date_entry.h"
 #include "calendar/day_numbers.h"
+#include "calendar/screens.h"
 #include "runtime/screen_kit.h"
 
 namespace tabulon {
@@ -39,7 +40,7 @@ constexpr ControlDesign kControls[] = {
 };
 // clang-format on
 
-constexpr ScreenDesign kDesign = calendarScreen("Form24", "Fecha mensual de un día anual", kControls);
+constexpr ScreenDesign kDesign = calendarScreen(screens::kDateOfYearDay, "Fecha mensual de un día anual", kControls);
 
 constexpr DateQuestion kQuestion{
     .prompt = "Escriba un número del 1 al 366",

@@ -5,6 +5,7 @@
 // 12 or below 0, as in 21,13) shows Form19 and leaves the screen as it was.
 #include "calendar/date_entry.h"
 #include "calendar/day_numbers.h"
+#include "calendar/screens.h"
 #include "runtime/screen_kit.h"
 
 namespace tabulon {
@@ -36,7 +37,7 @@ constexpr ControlDesign kControls[] = {
 };
 // clang-format on
 
-constexpr ScreenDesign kDesign = calendarScreen("Form23", "Día anual de una fecha mensual", kControls);
+constexpr ScreenDesign kDesign = calendarScreen(screens::kDayOfYear, "Día anual de una fecha mensual", kControls);
 
 constexpr DateQuestion kQuestion{
     .prompt = "Introduzca con dos dígitos el día (01 a 31) y el mes en cifra (01 a 12), separados por una coma "

@@ -6,6 +6,7 @@
 // wrong characters.
 #include "calendar/date_entry.h"
 #include "calendar/day_numbers.h"
+#include "calendar/screens.h"
 #include "runtime/screen_kit.h"
 
 namespace tabulon {
@@ -45,7 +46,7 @@ constexpr ControlDesign kControls[] = {
 };
 // clang-format on
 
-constexpr ScreenDesign kDesign = calendarScreen("Form22", "Diferencia en días", kControls);
+constexpr ScreenDesign kDesign = calendarScreen(screens::kDaysBetween, "Diferencia en días", kControls);
 
 // Two blanks before "de la segunda"; the title is two blanks.
 constexpr DateQuestion kQuestion{

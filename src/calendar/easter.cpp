@@ -5,6 +5,7 @@
 // a year too large for the computus's remainders shows Form19 over the cleared window.
 #include "calendar/computus.h"
 #include "calendar/date_entry.h"
+#include "calendar/screens.h"
 #include "runtime/screen_kit.h"
 
 namespace tabulon {
@@ -21,7 +22,8 @@ constexpr ControlDesign kControls[] = {
 };
 // clang-format on
 
-constexpr ScreenDesign kDesign = calendarScreen("Form25", "Domingo de Pascua", kControls, kNavy, kAnswerFont);
+constexpr ScreenDesign kDesign
+    = calendarScreen(screens::kEasterSunday, "Domingo de Pascua", kControls, kNavy, kAnswerFont);
 
 constexpr DateQuestion kQuestion{
     .prompt = "Introduzca el año",

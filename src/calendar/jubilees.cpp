@@ -13,6 +13,7 @@
 
 #include "calendar/calendar.h"
 #include "calendar/date_entry.h"
+#include "calendar/screens.h"
 #include "calendar/weekday_searches.h"
 #include "runtime/screen_kit.h"
 
@@ -38,7 +39,7 @@ constexpr ControlDesign kControls[] = {
 };
 // clang-format on
 
-constexpr ScreenDesign kDesign = calendarScreen("Form26", "Jubileos", kControls, kNavy, kSansBold, kCyan);
+constexpr ScreenDesign kDesign = calendarScreen(screens::kJubilees, "Jubileos", kControls, kNavy, kSansBold, kCyan);
 
 constexpr DateQuestion kQuestion{
     .prompt = "Escriba el día del mes (dos dígitos), el mes en cifra (dos dígitos) y el día de la semana que desee "

@@ -8,6 +8,7 @@
 
 #include "calendar/calendar.h"
 #include "calendar/date_entry.h"
+#include "calendar/screens.h"
 #include "runtime/screen_kit.h"
 
 namespace tabulon {
@@ -84,7 +85,7 @@ constexpr auto kControls = [] {
     return all;
 }();
 
-constexpr ScreenDesign kDesign = calendarScreen("Form21", "Almanario", kControls, kSheetPaper);
+constexpr ScreenDesign kDesign = calendarScreen(screens::kMonthSheet, "Almanario", kControls, kSheetPaper);
 
 constexpr DateQuestion kQuestion{
     .prompt = "Escriba el mes y el año, de dos y cuatro dígitos, sin punto, y separados por una coma mm,aaaa",

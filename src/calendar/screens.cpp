@@ -1,29 +1,31 @@
 // The screens of Fechario, the perpetual calendar.
+#include "calendar/screens.h"
+
 #include "runtime/runtime.h"
 
 namespace tabulon {
 
-void registerWeekdayTool(Runtime& runtime);  // Form20
-void registerMonthSheet(Runtime& runtime);  // Form21
-void registerDaysBetween(Runtime& runtime);  // Form22
-void registerDayOfYear(Runtime& runtime);  // Form23
-void registerDateOfYearDay(Runtime& runtime);  // Form24
-void registerEasterSunday(Runtime& runtime);  // Form25
-void registerJubilees(Runtime& runtime);  // Form26
-void registerThirteenths(Runtime& runtime);  // Form27
-void registerWeekdayCoincidences(Runtime& runtime);  // Form28
+namespace {
+
+// The program's sources of screens, each registered by the function its source defines.
+constexpr void (*kSources[])(Runtime&) = {
+    registerWeekdayTool,  // Form20
+    registerMonthSheet,  // Form21
+    registerDaysBetween,  // Form22
+    registerDayOfYear,  // Form23
+    registerDateOfYearDay,  // Form24
+    registerEasterSunday,  // Form25
+    registerJubilees,  // Form26
+    registerThirteenths,  // Form27
+    registerWeekdayCoincidences,  // Form28
+};
+
+}  // namespace
 
 void registerCalendarScreens(Runtime& runtime)
 {
-    registerWeekdayTool(runtime);
-    registerMonthSheet(runtime);
-    registerDaysBetween(runtime);
-    registerDayOfYear(runtime);
-    registerDateOfYearDay(runtime);
-    registerEasterSunday(runtime);
-    registerJubilees(runtime);
-    registerThirteenths(runtime);
-    registerWeekdayCoincidences(runtime);
+    for (auto registerSource : kSources)
+        registerSource(runtime);
 }
 
 }  // namespace tabulon

@@ -11,6 +11,7 @@
 
 #include "calendar/calendar.h"
 #include "calendar/date_entry.h"
+#include "calendar/screens.h"
 #include "calendar/weekday_searches.h"
 #include "runtime/screen_kit.h"
 
@@ -40,7 +41,7 @@ constexpr ControlDesign kControls[] = {
 };
 // clang-format on
 
-constexpr ScreenDesign kDesign = calendarScreen("Form27", "Treces-martes y treces-viernes", kControls);
+constexpr ScreenDesign kDesign = calendarScreen(screens::kThirteenths, "Treces-martes y treces-viernes", kControls);
 
 constexpr DateQuestion kQuestion{
     .prompt = "Escriba el año",

@@ -5,6 +5,7 @@
 // give (years far below 1, or numbers beyond the 32-bit range) show Form19.
 #include "calendar/calendar.h"
 #include "calendar/date_entry.h"
+#include "calendar/screens.h"
 #include "runtime/screen_kit.h"
 
 namespace tabulon {
@@ -36,7 +37,7 @@ constexpr ControlDesign kControls[] = {
 };
 // clang-format on
 
-constexpr ScreenDesign kDesign = calendarScreen("Form20", "Otro calendario", kControls);
+constexpr ScreenDesign kDesign = calendarScreen(screens::kWeekday, "Otro calendario", kControls);
 
 constexpr DateQuestion kQuestion{
     .prompt = "Introduzca día, mes en fecha (ambos de dos dígitos), y año (cuatro dígitos sin  el punto) "

@@ -15,14 +15,14 @@
 
 #include "calendar/calendar.h"
 #include "calendar/date_entry.h"
+#include "calendar/screens.h"
 #include "calendar/weekday_searches.h"
+#include "menus/screens.h"
 #include "runtime/screen_kit.h"
 
 namespace tabulon {
 
 namespace {
-
-constexpr std::string_view kRetypeScreen = "Form19";
 
 constexpr std::string_view kHelpText
     = "Con éste programa podrá conocer qué días coinciden en día de semana con el que Vd. elija. Segunda columna "
@@ -39,8 +39,8 @@ constexpr ControlDesign kControls[] = {
 };
 // clang-format on
 
-constexpr ScreenDesign kDesign
-    = calendarScreen("Form28", "Coincidencias días semana", kControls, kNavy, kCourierBold975, kCyan);
+constexpr ScreenDesign kDesign = calendarScreen(screens::kWeekdayCoincidences, "Coincidencias días semana", kControls,
+                                                kNavy, kCourierBold975, kCyan);
 
 constexpr DateQuestion kQuestion{
     .prompt = "Introduzca con dos dígitos el día (01 a 31) y el mes en cifra (01 a 12), separados por una coma (dd,mm)",
@@ -71,7 +71,7 @@ private:
     {
         const auto found = weekdayCoincidences(readField(answer, kDay), readField(answer, kMonth));
         if (!found) {
-            screen(kRetypeScreen).show();
+            screen(screens::kRetype).show();
             return;
         }
         control("Label1").setCaption(numberText(found->ordinal));

@@ -608,8 +608,8 @@ void ScriptDriver::Command::scale()
 
 // ---- ScriptDriver ----------------------------------------------------------------------------
 
-ScriptDriver::ScriptDriver(Runtime& runtime, ScriptedServices& services, Output output, std::string startScreen)
-    : runtime_(runtime), services_(services), output_(std::move(output)), startScreen_(std::move(startScreen))
+ScriptDriver::ScriptDriver(Runtime& runtime, ScriptedServices& services, Output output, ScreenName startScreen)
+    : runtime_(runtime), services_(services), output_(std::move(output)), startScreen_(startScreen)
 {
     services_.setEventSink([this](const QJsonObject& event) { write(eventLine(event)); });
 }

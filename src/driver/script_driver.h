@@ -20,6 +20,7 @@
 // the status stays 0. docs/scripting.md is the reference of the protocol.
 #pragma once
 
+#include "menus/screens.h"
 #include <functional>
 #include <string>
 #include <string_view>
@@ -36,7 +37,7 @@ public:
 
     // The runtime must have its screens registered and run on `services`; `start` starts it
     // with `startScreen`.
-    ScriptDriver(Runtime& runtime, ScriptedServices& services, Output output, std::string startScreen = "Form1");
+    ScriptDriver(Runtime& runtime, ScriptedServices& services, Output output, ScreenName startScreen = screens::kStart);
     ~ScriptDriver();
     ScriptDriver(const ScriptDriver&) = delete;
     ScriptDriver& operator=(const ScriptDriver&) = delete;
@@ -57,7 +58,7 @@ private:
     Runtime& runtime_;
     ScriptedServices& services_;
     Output output_;
-    std::string startScreen_;
+    ScreenName startScreen_;
     int line_ = 0;
     int status_ = 0;
     bool started_ = false;

@@ -1,5 +1,7 @@
 // Form47, the bicycle tool's reminder: "Repetir" shows the bicycle screen again.
 #include "menus/confirmation.h"
+#include "menus/screens.h"
+#include "toolbox/screens.h"
 
 namespace tabulon {
 
@@ -8,12 +10,12 @@ namespace {
 // clang-format off
 constexpr ControlDesign kControls[] = {
     confirmationQuestion("Label1", "¿ Ha hecho 'Click' en las dos casillas superiores ?", 75, 1410, 6975, 255),
-    choice("Command3", "Repetir", 2955, 2010, 1215, 375).go(show("Form17")),
-    choice("Command1", "Indice", 75, 3330, 975, 375).go(show("Form5")),
+    choice("Command3", "Repetir", 2955, 2010, 1215, 375).go(show(screens::kBicycles)),
+    choice("Command1", "Indice", 75, 3330, 975, 375).go(show(screens::kNumerinaIndex)),
     choice("Command2", "Salir", 6195, 3330, 975, 375).go(end()),
 };
 // clang-format on
-constexpr ScreenDesign kDesign = confirmationScreen("Form47", kControls);
+constexpr ScreenDesign kDesign = confirmationScreen(screens::kBicycleReminder, kControls);
 
 }  // namespace
 

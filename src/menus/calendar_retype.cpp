@@ -2,6 +2,7 @@
 // so the tool beneath asks again; Esc clicks "Salir" here, and so ends the application.
 #include "calendar/frame.h"
 #include "menus/confirmation.h"
+#include "menus/screens.h"
 
 namespace tabulon {
 
@@ -10,13 +11,13 @@ namespace {
 // clang-format off
 constexpr ControlDesign kControls[] = {
     confirmationQuestion("Label2", "¿ Quiere cancelar ?", 2280, 720, 1695, 255),
-    choice("Command1", "Indice", 1403, 1320, 1215, 375).go(show("Form13")),
+    choice("Command1", "Indice", 1403, 1320, 1215, 375).go(show(screens::kCalendarIndex)),
     choice("Command2", "Salir", 3563, 1320, 1215, 375).cancel().go(end()),
     confirmationQuestion("Label1", "¿ Ha tecleado bien ?", 2220, 2280, 1815, 255),
-    choice("Command3", "Volver", 2520, 2880, 1215, 375).go(hide("Form48")),
+    choice("Command3", "Volver", 2520, 2880, 1215, 375).go(hide(screens::kCalendarRetype)),
 };
 // clang-format on
-constexpr ScreenDesign kDesign = calendarScreen("Form48", kConfirmationTitle, kControls);
+constexpr ScreenDesign kDesign = calendarScreen(screens::kCalendarRetype, kConfirmationTitle, kControls);
 
 // Created by its first showing, it clears away Fechario's index and the sundial cover that may
 // lie under the calendar tools; later showings leave them (the tools hide the index themselves).
@@ -25,8 +26,8 @@ public:
     explicit CalendarRetypeScreen(Runtime& runtime) : Screen(runtime, kDesign)
     {
         onLoad([this] {
-            screen("Form13").hide();
-            screen("Form30").hide();
+            screen(screens::kCalendarIndex).hide();
+            screen(screens::kSundialCover).hide();
         });
     }
 };

@@ -20,16 +20,18 @@
 #include <span>
 #include <string_view>
 
+#include "menus/screens.h"
 #include "runtime/runtime.h"
 #include "runtime/screen_kit.h"
 #include "toolbox/frame.h"
+#include "toolbox/screens.h"
 
 namespace tabulon {
 
 inline constexpr std::string_view kConfirmationTitle = "¿ Ha tecleado bien ?";
 
 // A confirmation screen in Numerina's frame.
-constexpr ScreenDesign confirmationScreen(std::string_view name, std::span<const ControlDesign> controls)
+constexpr ScreenDesign confirmationScreen(ScreenName name, std::span<const ControlDesign> controls)
 {
     return numerinaScreen(name, kConfirmationTitle, controls);
 }
@@ -58,7 +60,8 @@ public:
     }
 
 private:
-    static constexpr std::string_view kUnder[] = {"Form4", "Form5", "Form9", "Form10", "Form12"};
+    static constexpr ScreenName kUnder[] = {screens::kNumerinaCover, screens::kNumerinaIndex,
+                                            screens::kPyramidCalculator, screens::kPrimeRange, screens::kFactorisation};
 
     void hideNumerina()
     {
@@ -67,15 +70,5 @@ private:
                 screen(name).hide();
     }
 };
-
-// The registration of each screen, in its source.
-void registerRetype(Runtime& runtime);  // Form19
-void registerPrimesError(Runtime& runtime);  // Form41
-void registerFactorisationError(Runtime& runtime);  // Form42
-void registerPyramidCancel(Runtime& runtime);  // Form45
-void registerPolygonReminder(Runtime& runtime);  // Form46
-void registerBicycleReminder(Runtime& runtime);  // Form47
-void registerCalendarRetype(Runtime& runtime);  // Form48
-void registerCoordinatesError(Runtime& runtime);  // Form50
 
 }  // namespace tabulon

@@ -7,10 +7,13 @@
 // lines about Tabulon when it is created and stays where it is until the end.
 #include <iterator>
 
+#include "alarm/screens.h"
 #include "calendar/frame.h"
+#include "menus/screens.h"
 #include "runtime/runtime.h"
 #include "runtime/screen_kit.h"
 #include "sundials/frame.h"
+#include "sundials/screens.h"
 #include "toolbox/frame.h"
 
 namespace tabulon {
@@ -23,18 +26,18 @@ namespace {
 constexpr ControlDesign kNumerinaControls[] = {
     label("Label1", "Numerina para jugar", 120, 240, 6975, 1095).centred().fore(kYellow).back(kNavy)
         .font({"Brush Script MT", 48, Italic}),
-    button("Command4", "Programas", 960, 1560, 1215, 375).face(kCyan).font(kSansBold).go(show("Form1")),
+    button("Command4", "Programas", 960, 1560, 1215, 375).face(kCyan).font(kSansBold).go(show(screens::kStart)),
     checkBox("Check1", {}, 2715, 1575, 210, 195).back(kDeepBlue),
-    button("Command3", "Alarma", 5160, 1560, 1215, 375).face(kYellow).font(kSansBold).go(show("Form51")),
+    button("Command3", "Alarma", 5160, 1560, 1215, 375).face(kYellow).font(kSansBold).go(show(screens::kAlarmExplanation)),
     label("Label2", "Entretenimientos útiles elementales", 540, 2330, 6255, 375).centred().fore(kCyan).back(kNavy)
         .font({"Arial", 15.75, Bold}),
     label("Label3", {}, 960, 2760, 5400, 375).back(kMagenta),  // a plain bar
-    button("Command2", "Indice ", 960, 3360, 1215, 375).font(kSansBold).go(show("Form5")),
+    button("Command2", "Indice ", 960, 3360, 1215, 375).font(kSansBold).go(show(screens::kNumerinaIndex)),
     button("Command1", "Salir", 5160, 3360, 1215, 375).font(kSansBold).go(end()),
 };
 // clang-format on
 
-constexpr ScreenDesign kNumerina = numerinaScreen("Form4", "Numerina", kNumerinaControls);
+constexpr ScreenDesign kNumerina = numerinaScreen(screens::kNumerinaCover, "Numerina", kNumerinaControls);
 
 // ---- Form11, cover of Fechario ---------------------------------------------------------------
 
@@ -43,26 +46,27 @@ constexpr ControlDesign kFecharioControls[] = {
     label("Label1", "Fechario", 120, 240, 5895, 1335).centred().fore(kCyan).back(kNavy)
         .font({"Brush Script MT", 48, Bold | Italic | Underline}),
     checkBox("Check1", {}, 2400, 1365, 210, 195).back(kDeepBlue),
-    button("Command4", "Alarma", 120, 2040, 1935, 375).face(kYellow).go(show("Form51")),
+    button("Command4", "Alarma", 120, 2040, 1935, 375).face(kYellow).go(show(screens::kAlarmExplanation)),
     shapeControl("Shape1", 2280, 2040, 3735, 375).filled(kCyan),
     label("Label4", "Indice", 120, 2520, 1935, 255).centred().transparent().fore(kCyan).font(kSansBold975)
-        .go(show("Form13")),
+        .go(show(screens::kCalendarIndex)),
     label("Label2",
           "Relaciones entre los días del mes, días de la semana, meses y años, desde el viernes 15 de Octbre de "
           "1.582",
           2310, 2580, 3735, 675)
         .centred().fore(kYellow).back(kNavy),
     label("Label7", "Programas", 480, 2800, 1215, 255).centred().transparent().fore(kCyan).font(kSansBold975)
-        .go(show("Form1")),
+        .go(show(screens::kStart)),
     label("Label5", "Observaciones", 120, 3080, 1935, 255).centred().transparent().fore(kCyan)
-        .font(kSansBold975).go(show("Form29")),
+        .font(kSansBold975).go(show(screens::kCalendarObservations)),
     label("Label6", "Salir", 120, 3360, 1935, 255).centred().transparent().fore(kCyan).font(kSansBold975)
         .go(end()),
     shapeControl("Shape2", 2280, 3360, 3735, 375).filled(kCyan),
 };
 // clang-format on
 
-constexpr ScreenDesign kFechario = calendarScreen("Form11", "Fechario", kFecharioControls, kNavy, kSansBold);
+constexpr ScreenDesign kFechario
+    = calendarScreen(screens::kCalendarCover, "Fechario", kFecharioControls, kNavy, kSansBold);
 
 // ---- Form30, cover of the sundial program ----------------------------------------------------
 
@@ -88,23 +92,23 @@ constexpr ControlDesign kSundialControls[] = {
          "el mundo han sido.",
          120, 3675, 6975, 375, kLime)
         .font(kSansBold),
-    button("Command7", "Programas", 120, 4200, 1575, 375).face(kCyan).font(kSansBold).go(show("Form1")),
-    button("Command6", "Alarma", 5560, 4200, 1575, 375).face(kYellow).font(kSansBold).go(show("Form51")),
-    button("Command1", "Observaciones", 105, 4755, 1575, 375).font(kSansBold).go(show("Form40")),
-    button("Command2", "Esquema", 1710, 4755, 1215, 375).font(kSansBold).go(show("Form39")),
-    button("Command3", "Ejecutar", 2955, 4755, 1095, 375).font(kSansBold).go(show("Form31")),
-    button("Command4", "Ecuación del tiempo", 4078, 4755, 2175, 375).font(kSansBold).go(show("Form38")),
+    button("Command7", "Programas", 120, 4200, 1575, 375).face(kCyan).font(kSansBold).go(show(screens::kStart)),
+    button("Command6", "Alarma", 5560, 4200, 1575, 375).face(kYellow).font(kSansBold).go(show(screens::kAlarmExplanation)),
+    button("Command1", "Observaciones", 105, 4755, 1575, 375).font(kSansBold).go(show(screens::kSundialObservations)),
+    button("Command2", "Esquema", 1710, 4755, 1215, 375).font(kSansBold).go(show(screens::kDialScheme)),
+    button("Command3", "Ejecutar", 2955, 4755, 1095, 375).font(kSansBold).go(show(screens::kSundialIndex)),
+    button("Command4", "Ecuación del tiempo", 4078, 4755, 2175, 375).font(kSansBold).go(show(screens::kEquationOfTime)),
     button("Command5", "Salir", 6284, 4755, 855, 375).font(kSansBold).go(end()),
 };
 // clang-format on
 
 constexpr ScreenDesign kSundials
-    = sundialScreen("Form30", "Relojes solares", kSundialControls).at(1185, 1275, 7245, 5205);
+    = sundialScreen(screens::kSundialCover, "Relojes solares", kSundialControls).at(1185, 1275, 7245, 5205);
 
 // ---- Form2, the notice window ----------------------------------------------------------------
 
 constexpr ScreenDesign kNotice{
-    .name = "Form2",
+    .name = screens::kNotice,
     .left = 3750,
     .top = 3390,
     .width = 2160,

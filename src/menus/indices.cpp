@@ -5,10 +5,14 @@
 // half is decoration: teaser labels, of which "185", "27408" and the Mozart question also open
 // a tool; the others take no click.
 #include "calendar/frame.h"
+#include "calendar/screens.h"
+#include "menus/screens.h"
 #include "runtime/runtime.h"
 #include "runtime/screen_kit.h"
 #include "sundials/frame.h"
+#include "sundials/screens.h"
 #include "toolbox/frame.h"
+#include "toolbox/screens.h"
 
 namespace tabulon {
 
@@ -17,52 +21,52 @@ namespace {
 // ---- Form5, index of Numerina ----------------------------------------------------------------
 
 constexpr ControlDesign numerinaEntry(std::string_view name, std::string_view caption, int top, int width,
-                                      std::string_view tool)
+                                      ScreenName tool)
 {
     return label(name, caption, 2040, top, width, 255).fore(kCyan).back(kNavy).font(kSansBold).go(show(tool));
 }
 
 // clang-format off
 constexpr ControlDesign kNumerinaControls[] = {
-    numerinaEntry("Label2", "Pirámide de Jufu (Keops)", 120, 4095, "Form6"),
-    numerinaEntry("Label1", "Generador de números primos hasta 99999", 465, 4095, "Form10"),
-    numerinaEntry("Label3", "Descomposición de un número hasta 9999", 825, 4095, "Form12"),
-    numerinaEntry("Label4", "Números para la Loto", 1170, 4095, "Form14"),
-    numerinaEntry("Label5", "Polígonos regulares", 1515, 4095, "Form15"),
-    numerinaEntry("Label6", "Diferencias horarias", 1875, 4095, "Form16"),
-    numerinaEntry("Label7", "Bicicletas", 2220, 4095, "Form17"),
-    numerinaEntry("Label8", "Conversión de temperaturas", 2565, 4095, "Form18"),
-    numerinaEntry("Label10", "Quiniela sencilla", 2925, 3495, "Form44"),
-    numerinaEntry("Label9", "Conversión de coordenadas", 3270, 3615, "Form49"),
-    numerinaEntry("Label11", "Juego de los palillos", 3615, 3375, "Form53"),
-    button("Command12", "Programas", 5640, 3000, 1455, 375).face(kCyan).font(kSansBold).go(show("Form1")),
+    numerinaEntry("Label2", "Pirámide de Jufu (Keops)", 120, 4095, screens::kPyramidIndex),
+    numerinaEntry("Label1", "Generador de números primos hasta 99999", 465, 4095, screens::kPrimeRange),
+    numerinaEntry("Label3", "Descomposición de un número hasta 9999", 825, 4095, screens::kFactorisation),
+    numerinaEntry("Label4", "Números para la Loto", 1170, 4095, screens::kLottery),
+    numerinaEntry("Label5", "Polígonos regulares", 1515, 4095, screens::kPolygons),
+    numerinaEntry("Label6", "Diferencias horarias", 1875, 4095, screens::kTimeDifference),
+    numerinaEntry("Label7", "Bicicletas", 2220, 4095, screens::kBicycles),
+    numerinaEntry("Label8", "Conversión de temperaturas", 2565, 4095, screens::kTemperatures),
+    numerinaEntry("Label10", "Quiniela sencilla", 2925, 3495, screens::kFootballPool),
+    numerinaEntry("Label9", "Conversión de coordenadas", 3270, 3615, screens::kCoordinates),
+    numerinaEntry("Label11", "Juego de los palillos", 3615, 3375, screens::kSticks),
+    button("Command12", "Programas", 5640, 3000, 1455, 375).face(kCyan).font(kSansBold).go(show(screens::kStart)),
     button("Command1", "Salir", 5640, 3480, 1455, 375).font(kSansBold).go(end()),
 };
 // clang-format on
 
-constexpr ScreenDesign kNumerina = numerinaScreen("Form5", "Indice de Numerina", kNumerinaControls);
+constexpr ScreenDesign kNumerina = numerinaScreen(screens::kNumerinaIndex, "Indice de Numerina", kNumerinaControls);
 
 // ---- Form6, index of the pyramid screens -----------------------------------------------------
 
 // clang-format off
 constexpr ControlDesign kPyramidControls[] = {
-    button("Command5", "Sección áurea", 1095, 480, 5055, 375).font(kSansBold).go(show("Form7")),
+    button("Command5", "Sección áurea", 1095, 480, 5055, 375).font(kSansBold).go(show(screens::kGoldenSection)),
     button("Command6", "Diferencias entre la Gran Pirámide y la pirámide regular", 1095, 1440, 5055, 375)
-        .font(kSansBold).go(show("Form8")),
-    button("Command7", "Construya su propia pirámide", 1095, 2400, 5055, 375).font(kSansBold).go(show("Form9")),
-    button("Command2", "Seguir", 120, 3480, 1215, 375).font(kSansBold).go(show("Form7")),
-    button("Command3", "Indice", 1840, 3480, 1335, 375).font(kSansBold).go(show("Form5")),
-    button("Command4", "Portada principal", 3680, 3480, 1695, 375).font(kSansBold).go(show("Form4")),
+        .font(kSansBold).go(show(screens::kPyramidComparison)),
+    button("Command7", "Construya su propia pirámide", 1095, 2400, 5055, 375).font(kSansBold).go(show(screens::kPyramidCalculator)),
+    button("Command2", "Seguir", 120, 3480, 1215, 375).font(kSansBold).go(show(screens::kGoldenSection)),
+    button("Command3", "Indice", 1840, 3480, 1335, 375).font(kSansBold).go(show(screens::kNumerinaIndex)),
+    button("Command4", "Portada principal", 3680, 3480, 1695, 375).font(kSansBold).go(show(screens::kNumerinaCover)),
     button("Command1", "Salir", 5880, 3480, 1215, 375).font(kSansBold).go(end()),
 };
 // clang-format on
 
-constexpr ScreenDesign kPyramids = numerinaScreen("Form6", "Pirámides", kPyramidControls);
+constexpr ScreenDesign kPyramids = numerinaScreen(screens::kPyramidIndex, "Pirámides", kPyramidControls);
 
 // ---- Form13, index of Fechario ---------------------------------------------------------------
 
 // The tool entries of the framed left column: white on the screen's blue, all alike.
-constexpr ControlDesign calendarEntry(std::string_view name, std::string_view caption, int top, std::string_view tool)
+constexpr ControlDesign calendarEntry(std::string_view name, std::string_view caption, int top, ScreenName tool)
 {
     return label(name, caption, 150, top, 2895, 255)
         .centred()
@@ -76,19 +80,19 @@ constexpr ControlDesign calendarEntry(std::string_view name, std::string_view ca
 constexpr ControlDesign kCalendarControls[] = {
     shapeControl("Shape1", 120, 120, 2960, 4215).outline(kRed, 2),
     label("Label25", "OBSERVACIONES", 570, 240, 2055, 255).centred().fore(kYellow).back(kNavy).font(kSansBold)
-        .go(show("Form29")),
+        .go(show(screens::kCalendarObservations)),
     label("Label26", "Programas", 570, 480, 2055, 255).centred().fore(kCyan).back(kNavy).font(kSansBold)
-        .go(show("Form1")),
+        .go(show(screens::kStart)),
     label("Label27", "Salir", 570, 720, 2055, 255).centred().fore(kGreen).back(kNavy).font(kSansBold).go(end()),
-    calendarEntry("Label16", "Almanario", 1080, "Form21"),
-    calendarEntry("Label17", "Diferencia en días", 1440, "Form22"),
-    calendarEntry("Label18", "Día anual de una fecha mensual", 1800, "Form23"),
-    calendarEntry("Label19", "Fecha mensual de un día anual", 2160, "Form24"),
-    calendarEntry("Label20", "Domingo de Pascua", 2520, "Form25"),
-    calendarEntry("Label21", "Jubileos", 2880, "Form26"),
-    calendarEntry("Label22", "Treces-martes y treces-viernes", 3240, "Form27"),
-    calendarEntry("Label23", "Coincidencias días semana", 3600, "Form28"),
-    calendarEntry("Label24", "Otro calendario", 3960, "Form20"),
+    calendarEntry("Label16", "Almanario", 1080, screens::kMonthSheet),
+    calendarEntry("Label17", "Diferencia en días", 1440, screens::kDaysBetween),
+    calendarEntry("Label18", "Día anual de una fecha mensual", 1800, screens::kDayOfYear),
+    calendarEntry("Label19", "Fecha mensual de un día anual", 2160, screens::kDateOfYearDay),
+    calendarEntry("Label20", "Domingo de Pascua", 2520, screens::kEasterSunday),
+    calendarEntry("Label21", "Jubileos", 2880, screens::kJubilees),
+    calendarEntry("Label22", "Treces-martes y treces-viernes", 3240, screens::kThirteenths),
+    calendarEntry("Label23", "Coincidencias días semana", 3600, screens::kWeekdayCoincidences),
+    calendarEntry("Label24", "Otro calendario", 3960, screens::kWeekday),
     // Teasers: answers and questions of the tools, in assorted faces.
     label("Label4", "Jueves", 3510, 120, 975, 375).fore(kLime).back(kNavy),
     label("Label5", "7", 5310, 0, 495, 855).transparent().fore(kWhite).font({"Brush Script MT", 48, Bold | Italic}),
@@ -99,12 +103,12 @@ constexpr ControlDesign kCalendarControls[] = {
     label("Label15", "¿En qué meses fue trece-martes el año 1907?", 3060, 1200, 3135, 255).centred().transparent()
         .fore(kWhite).font({"Footlight MT Light", 8.25, Regular}),
     label("Label9", "185", 3630, 1440, 1215, 375).transparent().fore(kGreen).font({"Wide Latin", 14.25, Bold | Italic})
-        .go(show("Form25")),
-    label("Label10", "27408", 4710, 1680, 615, 255).transparent().fore(kWhite).font(kSansBold975).go(show("Form27")),
+        .go(show(screens::kEasterSunday)),
+    label("Label10", "27408", 4710, 1680, 615, 255).transparent().fore(kWhite).font(kSansBold975).go(show(screens::kThirteenths)),
     label("Label11", "30 de MARZO", 3315, 1935, 2655, 375).centred().transparent().fore(kCyan)
         .font({"Wide Latin", 9.75, Italic}),
     label("Label12", "¿ En qué día de la semana murió Mozart ?", 3030, 2220, 3255, 255).centred().transparent()
-        .fore(kYellow).font(kSans).go(show("Form26")),
+        .fore(kYellow).font(kSans).go(show(screens::kJubilees)),
     label("Label14", "¿ Cuántos días ha vivido usted ?", 3150, 2580, 3015, 255).centred().transparent().fore(kLime)
         .font(kSansBold),
     label("Label3", "ENERO Y OCTUBRE", 3270, 2850, 2775, 375).centred().transparent().fore(kYellow)
@@ -118,7 +122,8 @@ constexpr ControlDesign kCalendarControls[] = {
 
 // Fechario's frame, a little taller.
 constexpr ScreenDesign kCalendar
-    = calendarScreen("Form13", "Indice de Fechario", kCalendarControls, kNavy, kSansBold135).at(1665, 1500, 6180, 4470);
+    = calendarScreen(screens::kCalendarIndex, "Indice de Fechario", kCalendarControls, kNavy, kSansBold135)
+          .at(1665, 1500, 6180, 4470);
 
 // ---- Form31, entry to the sundial calculators ------------------------------------------------
 
@@ -138,14 +143,14 @@ constexpr ControlDesign kSundialControls[] = {
           "trabajar con la colatitud, y la colatitud de cero es 90º",
           240, 2910, 6735, 735)
         .centred().fore(kWhite).back(kNavy),
-    button("Command1", "Valores H", 1417, 4395, 1095, 495).font(kSansBold).go(show("Form32")),
-    button("Command2", "Valores V", 2617, 4395, 1095, 495).font(kSansBold).go(show("Form35")),
-    button("Command3", "Portada", 3817, 4395, 1095, 495).font(kSansBold).go(hide("Form31"), show("Form30")),
+    button("Command1", "Valores H", 1417, 4395, 1095, 495).font(kSansBold).go(show(screens::kHorizontalValues)),
+    button("Command2", "Valores V", 2617, 4395, 1095, 495).font(kSansBold).go(show(screens::kVerticalValues)),
+    button("Command3", "Portada", 3817, 4395, 1095, 495).font(kSansBold).go(hide(screens::kSundialIndex), show(screens::kSundialCover)),
     button("Command4", "Salir", 5017, 4395, 1095, 495).font(kSansBold).go(end()),
 };
 // clang-format on
 
-constexpr ScreenDesign kSundials = sundialScreen("Form31", "Relojes solares", kSundialControls);
+constexpr ScreenDesign kSundials = sundialScreen(screens::kSundialIndex, "Relojes solares", kSundialControls);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // the screen before showing the index, so it cannot come back to the top by itself.
 #include "runtime/screen_kit.h"
 
+#include "menus/screens.h"
 #include "runtime/runtime.h"
 
 namespace tabulon {
@@ -57,13 +58,13 @@ constexpr ControlDesign kControls[] = {
     answer("Label14", "Lun=1, Ma =2, Mié=3, Jue=4, Vie=5, Sáb=6, Dom=7", 3660, 5040, 5055),
     rule("Label19", "En cada ventana de introducción de datos encontrará la indicación correspondiente", 1110, 5400,
          7455),
-    button("Command1", "Indice", 1126, 5880, 1215, 495).go(hide("Form29"), show("Form13")),
+    button("Command1", "Indice", 1126, 5880, 1215, 495).go(hide(screens::kCalendarObservations), show(screens::kCalendarIndex)),
     button("Command2", "Salir", 7486, 5880, 1215, 495).go(end()),
 };
 // clang-format on
 
 constexpr ScreenDesign kDesign{
-    .name = "Form29",
+    .name = screens::kCalendarObservations,
     .left = 75,
     .top = -150,
     .width = 9600,

@@ -1,6 +1,8 @@
 // Form46, the polygon tool's reminder. "Repetir" shows the polygon screen, which gives itself
 // back its normal look.
 #include "menus/confirmation.h"
+#include "menus/screens.h"
+#include "toolbox/screens.h"
 
 namespace tabulon {
 
@@ -10,10 +12,10 @@ namespace {
 constexpr ControlDesign kControls[] = {
     confirmationQuestion("Label1", "¿ Ha elegido el número de lados y hecho 'Click' sobre él ?", 1035, 1290, 5175,
                          255),
-    choice("Command1", "Repetir", 1755, 2130, 3735, 495).go(show("Form15")),
+    choice("Command1", "Repetir", 1755, 2130, 3735, 495).go(show(screens::kPolygons)),
 };
 // clang-format on
-constexpr ScreenDesign kDesign = confirmationScreen("Form46", kControls);
+constexpr ScreenDesign kDesign = confirmationScreen(screens::kPolygonReminder, kControls);
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 // Form41, the primes tool's error screen: the possible causes, "Repetir" hides and shows the
 // tool so that it asks again.
 #include "menus/confirmation.h"
+#include "menus/screens.h"
+#include "toolbox/screens.h"
 
 namespace tabulon {
 
@@ -21,12 +23,12 @@ constexpr ControlDesign kControls[] = {
     cause("Label5", "3.- Alguno negativo", 1770, 4455),
     cause("Label6", "4.- Separación mayor de 700 números", 2130, 4455),
     cause("Label7", "5.- Alguno de los dos de más de cinco dígitos", 2490, 4455),
-    choice("Command2", "Repetir", 255, 3090, 1215, 495).go(hide("Form10"), show("Form10")),
-    choice("Command3", "Indice", 3015, 3090, 1215, 495).go(show("Form5")),
+    choice("Command2", "Repetir", 255, 3090, 1215, 495).go(hide(screens::kPrimeRange), show(screens::kPrimeRange)),
+    choice("Command3", "Indice", 3015, 3090, 1215, 495).go(show(screens::kNumerinaIndex)),
     choice("Command1", "Salir", 5775, 3090, 1215, 495).go(end()),
 };
 // clang-format on
-constexpr ScreenDesign kDesign = confirmationScreen("Form41", kControls);
+constexpr ScreenDesign kDesign = confirmationScreen(screens::kPrimeRangeError, kControls);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Form19, the general cancel-or-retype screen: "Volver" (also Esc) hides it, so the tool
 // beneath asks again; "Indice" leads to Numerina's index, also when a calendar tool showed it.
 #include "menus/confirmation.h"
+#include "menus/screens.h"
 
 namespace tabulon {
 
@@ -9,13 +10,13 @@ namespace {
 // clang-format off
 constexpr ControlDesign kControls[] = {
     confirmationQuestion("Label2", "¿ Quiere cancelar ?", 480, 480, 6255, 255),
-    choice("Command2", "Indice", 480, 1080, 2535, 495).font(kSansBold975).go(show("Form5")),
+    choice("Command2", "Indice", 480, 1080, 2535, 495).font(kSansBold975).go(show(screens::kNumerinaIndex)),
     choice("Command3", "Salir", 3720, 1080, 3015, 495).font(kSansBold975).go(end()),
     confirmationQuestion("Label1", "¿ Ha tecleado bien ?", 480, 2160, 6255, 255),
-    choice("Command1", "Volver", 480, 2760, 6255, 495).font(kSansBold975).cancel().go(hide("Form19")),
+    choice("Command1", "Volver", 480, 2760, 6255, 495).font(kSansBold975).cancel().go(hide(screens::kRetype)),
 };
 // clang-format on
-constexpr ScreenDesign kDesign = confirmationScreen("Form19", kControls);
+constexpr ScreenDesign kDesign = confirmationScreen(screens::kRetype, kControls);
 
 // The screen has an activation handler of its own, with no work in it: coming to the top is
 // recorded like any other screen's activation.

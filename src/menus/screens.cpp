@@ -1,21 +1,34 @@
 // The screens of the shell: start, covers, indices, observations and confirmations.
+#include "menus/screens.h"
+
 #include "runtime/runtime.h"
 
 namespace tabulon {
 
-void registerStartScreen(Runtime& runtime);  // Form1
-void registerCovers(Runtime& runtime);  // Form2, Form4, Form11, Form30
-void registerIndices(Runtime& runtime);  // Form5, Form6, Form13, Form31
-void registerObservations(Runtime& runtime);  // Form29
-void registerConfirmations(Runtime& runtime);  // Form19, Form41, Form42, Form45 .. Form48, Form50
+namespace {
+
+// The program's sources of screens, each registered by the function its source defines.
+constexpr void (*kSources[])(Runtime&) = {
+    registerStartScreen,  // Form1
+    registerCovers,  // Form2, Form4, Form11, Form30
+    registerIndices,  // Form5, Form6, Form13, Form31
+    registerObservations,  // Form29
+    registerRetype,  // Form19
+    registerPrimesError,  // Form41
+    registerFactorisationError,  // Form42
+    registerPyramidCancel,  // Form45
+    registerPolygonReminder,  // Form46
+    registerBicycleReminder,  // Form47
+    registerCalendarRetype,  // Form48
+    registerCoordinatesError,  // Form50
+};
+
+}  // namespace
 
 void registerMenuScreens(Runtime& runtime)
 {
-    registerStartScreen(runtime);
-    registerCovers(runtime);
-    registerIndices(runtime);
-    registerObservations(runtime);
-    registerConfirmations(runtime);
+    for (auto registerSource : kSources)
+        registerSource(runtime);
 }
 
 }  // namespace tabulon

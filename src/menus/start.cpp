@@ -8,6 +8,7 @@
 // titles first fall fast until the lowest passes the bottom edge.
 #include "runtime/screen_kit.h"
 
+#include "menus/screens.h"
 #include "runtime/runtime.h"
 
 namespace tabulon {
@@ -31,11 +32,11 @@ constexpr ControlDesign kControls[] = {
     label("Label13", "Elija un programa", 2955, 1680, 3825, 390).centred().autoSized().transparent().fore(kPink)
         .font({"Algerian", 18, Bold}),
     label("Label2", "Fechario", 2685, 2425, 4365, 525).centred().autoSized().transparent().fore(kCyan)
-        .font({"Wide Latin", 26.25, Bold}).go(show("Form11")),
+        .font({"Wide Latin", 26.25, Bold}).go(show(screens::kCalendarCover)),
     label("Label3", "Relojes solares", 2670, 3170, 4395, 690).centred().autoSized().transparent().fore(kYellow)
-        .font({"Arial", 30, Bold}).go(show("Form30")),
+        .font({"Arial", 30, Bold}).go(show(screens::kSundialCover)),
     label("Label4", "Numerina", 3420, 3840, 2895, 960).centred().autoSized().transparent().fore(kGreen)
-        .font({"Matura MT Script Capitals", 36, Bold}).go(show("Form4")),
+        .font({"Matura MT Script Capitals", 36, Bold}).go(show(screens::kNumerinaCover)),
     label("Label5", "Salir", 1620, 5040, 6495, 615).centred().transparent().fore(kPink)
         .font({"Arial", 24, Bold}).go(end()),
     timer("Timer1"),
@@ -46,7 +47,7 @@ constexpr ControlDesign kControls[] = {
 // clang-format on
 
 constexpr ScreenDesign kDesign{
-    .name = "Form1",
+    .name = screens::kStart,
     .left = -45,
     .top = -150,
     .width = 9660,

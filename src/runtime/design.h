@@ -14,8 +14,8 @@
 // the frame that holds the control. Colours are 0xRRGGBB. A control without a font of its own
 // uses its screen's font; a screen without one uses "MS Sans Serif" 8.25 regular.
 //
-// Purely navigating controls carry their steps in the design (`go(hide("Form29"),
-// show("Form13"))`), so navigation is data, not code repeated per screen.
+// Purely navigating controls carry their steps in the design (`go(hide(screens::kCalendarObservations),
+// show(screens::kCalendarIndex))`), so navigation is data, not code repeated per screen.
 #pragma once
 
 #include <array>
@@ -76,15 +76,38 @@ enum class ShapeKind : std::uint8_t {
     RoundedSquare = 5,
 };
 
+// A screen's design name ("Form25"), the name that the driver, `dump` and the window's role
+// show. Each program writes the names of its screens once, as constants in its screens.h
+// (screens::kEasterSunday); designs, navigation, handlers and tests use the constants. A text
+// does not become a ScreenName by itself, so a mistyped name does not compile.
+//
+// A name converts back to its text where a text is wanted: a std::string_view, or a C string for
+// Qt's texts and the tests' tables. Names are made from string literals, so the C string ends
+// where the name does.
+class ScreenName {
+public:
+    constexpr ScreenName() = default;
+    constexpr explicit ScreenName(const char* text) : text_(text) { }
+
+    constexpr std::string_view text() const { return text_; }
+    constexpr operator std::string_view() const { return text_; }
+    constexpr operator const char*() const { return text_; }
+    constexpr bool empty() const { return *text_ == '\0'; }
+    constexpr bool operator==(const ScreenName& other) const { return text() == other.text(); }
+
+private:
+    const char* text_ = "";
+};
+
 // One step of a navigating control.
 struct NavStep {
     enum class Op : std::uint8_t { None, Show, Hide, End };
     Op op = Op::None;
-    std::string_view screen{};
+    ScreenName screen{};
 };
 
-constexpr NavStep show(std::string_view screen) { return {NavStep::Op::Show, screen}; }
-constexpr NavStep hide(std::string_view screen) { return {NavStep::Op::Hide, screen}; }
+constexpr NavStep show(ScreenName screen) { return {NavStep::Op::Show, screen}; }
+constexpr NavStep hide(ScreenName screen) { return {NavStep::Op::Hide, screen}; }
 constexpr NavStep end() { return {NavStep::Op::End, {}}; }
 
 inline constexpr std::size_t kMaxNavSteps = 4;
@@ -229,7 +252,7 @@ enum class WindowKind : std::uint8_t {
 };
 
 struct ScreenDesign {
-    std::string_view name{};
+    ScreenName name{};
     int left = 0, top = 0, width = 0, height = 0;  // client area, twips
     Rgb backColor = kGrey;
     Rgb foreColor = kBlack;

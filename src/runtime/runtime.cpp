@@ -39,7 +39,7 @@ Runtime::~Runtime()
         entry.instance.reset();
 }
 
-void Runtime::add(std::string_view name, Factory factory)
+void Runtime::add(ScreenName name, Factory factory)
 {
     entries_[std::string(name)] = Entry{std::move(factory), nullptr};
 }
@@ -51,15 +51,15 @@ void Runtime::add(const ScreenDesign& design)
 
 bool Runtime::knows(std::string_view name) const { return entries_.contains(name); }
 
-std::vector<std::string> Runtime::screenNames() const
+std::vector<ScreenName> Runtime::screenNames() const
 {
-    std::vector<std::string> names;
+    std::vector<ScreenName> names;
     for (const auto& [name, entry] : entries_)
-        names.push_back(name);
+        names.emplace_back(name.c_str());
     return names;
 }
 
-Screen& Runtime::screen(std::string_view name)
+Screen& Runtime::screenNamed(std::string_view name)
 {
     auto it = entries_.find(name);
     if (it == entries_.end())
@@ -83,7 +83,7 @@ Screen* Runtime::findCreated(std::string_view name) const
     return it == entries_.end() ? nullptr : it->second.instance.get();
 }
 
-void Runtime::start(std::string_view startScreen)
+void Runtime::start(ScreenName startScreen)
 {
     startScreen_ = startScreen;
     ++depth_;

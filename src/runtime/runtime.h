@@ -254,7 +254,7 @@ public:
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
 
     // Another screen of the application, created on first use.
-    Screen& screen(std::string_view name);
+    Screen& screen(ScreenName name);
 
     // --- events, run by the runtime ---
     bool hasActivate() const { return static_cast<bool>(onActivate_); }
@@ -356,20 +356,23 @@ public:
     Services& services() { return services_; }
 
     // Registration of the screens of the application.
-    void add(std::string_view name, Factory factory);
+    void add(ScreenName name, Factory factory);
     void add(const ScreenDesign& design);  // a screen with navigation only
     void add(const ScreenDesign&& design) = delete;
     bool knows(std::string_view name) const;
-    std::vector<std::string> screenNames() const;
+    std::vector<ScreenName> screenNames() const;
 
     // The screen, created (and loaded) on first use.
-    Screen& screen(std::string_view name);
+    Screen& screen(ScreenName name) { return screenNamed(name.text()); }
+    // The same for a name read as text: a script's, a test table's. An unknown name is a fault
+    // of the caller: std::out_of_range.
+    Screen& screenNamed(std::string_view name);
     // The screen if it was created, else nullptr; never creates it.
     Screen* findCreated(std::string_view name) const;
 
     // Starts the application: the start screen loads and shows. It is the application's entry
     // in the desktop's task list; every other screen but the titled one stays out of it.
-    void start(std::string_view startScreen);
+    void start(ScreenName startScreen);
     Screen* startScreen() const { return findCreated(startScreen_); }
     // Ends the application: every screen disappears, timers stop, no further handler runs.
     // Throws ApplicationEnded to unwind the running handler.

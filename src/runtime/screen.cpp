@@ -338,7 +338,7 @@ Control& Screen::control(std::string_view name, int index)
                             + std::string(design_.name));
 }
 
-Screen& Screen::screen(std::string_view name) { return runtime_.screen(name); }
+Screen& Screen::screen(ScreenName name) { return runtime_.screen(name); }
 
 void Screen::on(std::string_view name, std::function<void()> handler)
 {

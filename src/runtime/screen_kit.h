@@ -11,7 +11,9 @@
 //
 //   #include <string>
 //
+//   #include "menus/screens.h"
 //   #include "toolbox/frame.h"
+//   #include "toolbox/screens.h"
 //
 //   namespace tabulon {
 //
@@ -19,10 +21,10 @@
 //
 //   constexpr ControlDesign kControls[] = {
 //       label("Label1", "", 960, 2040, 5175, 375).fore(kYellow).back(kNavy).font(kSansBold),
-//       button("Command2", "Indice", 3015, 3360, 1215, 375).font(kSansBold).go(show("Form5")),
+//       button("Command2", "Indice", 3015, 3360, 1215, 375).font(kSansBold).go(show(screens::kNumerinaIndex)),
 //       button("Command1", "Salir", 5160, 3360, 1215, 375).font(kSansBold).go(end()),
 //   };
-//   constexpr ScreenDesign kDesign = numerinaScreen("Form12", "Descomposición", kControls);
+//   constexpr ScreenDesign kDesign = numerinaScreen(screens::kFactorisation, "Descomposición", kControls);
 //
 //   constexpr Question kQuestion{.prompt = "Teclee el número", .title = " Número", .defaultAnswer = "1932"};
 //
@@ -102,10 +104,10 @@ struct Question {
     std::optional<int> x{}, y{};  // the prompt's top-left corner on the desktop, twips
     // Shown when the answer's leading number is 0: a cancel, an empty answer, "0", a text that
     // starts with no number. Empty: no zero check.
-    std::string_view ifZero{};
+    ScreenName ifZero{};
     // Shown when a run-time failure (RuntimeFailure) ends the computation. Empty: the failure
     // is not trapped here, and the runtime ends the handler.
-    std::string_view onFailure{};
+    ScreenName onFailure{};
 };
 
 // Asks, checks and computes: the prompt; the zero check, which shows `ifZero` and stops; then

@@ -1,15 +1,12 @@
 #include "suite/all_screens.h"
 
-#include "runtime/runtime.h"
+#include "alarm/screens.h"
+#include "calendar/screens.h"
+#include "menus/screens.h"
+#include "sundials/screens.h"
+#include "toolbox/screens.h"
 
 namespace tabulon {
-
-// Defined in each program's screens.cpp.
-void registerMenuScreens(Runtime& runtime);
-void registerCalendarScreens(Runtime& runtime);
-void registerSundialScreens(Runtime& runtime);
-void registerToolboxScreens(Runtime& runtime);
-void registerAlarmScreens(Runtime& runtime);
 
 void registerAllScreens(Runtime& runtime)
 {

@@ -1,5 +1,6 @@
-// Every screen of Tabulon, registered with the runtime by name. Each program keeps the list of
-// its own screens (menus/, calendar/, sundials/, toolbox/, alarm/, each in its screens.cpp).
+// Every screen of Tabulon, registered with the runtime. Each program names its screens and
+// declares their registration in its screens.h, and lists its sources in its screens.cpp
+// (menus/, calendar/, sundials/, toolbox/, alarm/).
 #pragma once
 
 namespace tabulon {

@@ -14,7 +14,9 @@
 #include <array>
 #include <string_view>
 
+#include "menus/screens.h"
 #include "runtime/runtime.h"
+#include "sundials/screens.h"
 
 namespace tabulon {
 
@@ -119,11 +121,11 @@ constexpr ControlDesign kControls[] = {
     whiteWords("Label5", "Haga 'Click'", 2040, 4770, 1215).font(kSansBold),
     button("Command2", "Salir", 5895, 4620, 1215, 435).font(kSansBold).go(end()),
     checkBox("Check1", {}, 1815, 4600, 255, 495).fore(kWhite).back(kNavy),
-    button("Command1", "Portada", 3735, 4620, 1215, 435).font(kSansBold).go(hide("Form39"), show("Form30")),
+    button("Command1", "Portada", 3735, 4620, 1215, 435).font(kSansBold).go(hide(screens::kDialScheme), show(screens::kSundialCover)),
 };
 // clang-format on
 
-constexpr ScreenDesign kDesign = sundialScreen("Form39", "Esquema", kControls);
+constexpr ScreenDesign kDesign = sundialScreen(screens::kDialScheme, "Esquema", kControls);
 
 // What the check box recolours: the two drawing zones and the two time labels.
 constexpr std::array<std::string_view, 2> kZones{"Shape1", "Shape2"};

@@ -12,7 +12,9 @@
 // out.
 #include "sundials/frame.h"
 
+#include "menus/screens.h"
 #include "runtime/runtime.h"
+#include "sundials/screens.h"
 
 namespace tabulon {
 
@@ -90,12 +92,12 @@ constexpr ControlDesign kControls[] = {
     extreme("Label15", "4 Noviemfre +16'", 3255),
     note("Label16", "Interpole 'a ojo' el valor de la fecha en que se encuentre", 4455, 3615, 2535, 735, kLime)
         .font(kSansBold975),
-    button("Command1", "Portada", 855, 4695, 1455, 375).font(kSansBold975).go(hide("Form38"), show("Form30")),
+    button("Command1", "Portada", 855, 4695, 1455, 375).font(kSansBold975).go(hide(screens::kEquationOfTime), show(screens::kSundialCover)),
     button("Command2", "Salir", 5040, 4695, 1455, 375).font(kSansBold975).go(end()),
 };
 // clang-format on
 
-constexpr ScreenDesign kDesign = sundialScreen("Form38", "Ecuación del tiempo", kControls);
+constexpr ScreenDesign kDesign = sundialScreen(screens::kEquationOfTime, "Ecuación del tiempo", kControls);
 
 }  // namespace
 

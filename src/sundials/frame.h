@@ -10,8 +10,7 @@
 namespace tabulon {
 
 // The sundial program's screens: 1200, 1275, 7245 x 5205 twips, navy.
-constexpr ScreenDesign sundialScreen(std::string_view name, std::string_view title,
-                                     std::span<const ControlDesign> controls)
+constexpr ScreenDesign sundialScreen(ScreenName name, std::string_view title, std::span<const ControlDesign> controls)
 {
     return {.name = name,
             .left = 1200,

@@ -15,7 +15,9 @@
 // the sundial cover, leaving the chart hidden, "Salir" out.
 #include "sundials/frame.h"
 
+#include "menus/screens.h"
 #include "runtime/runtime.h"
+#include "sundials/screens.h"
 
 namespace tabulon {
 
@@ -110,13 +112,13 @@ constexpr ControlDesign kHorizontalControls[] = {
     explanation("Label6", kHalfCotangentText, 2760, 2040, 4095, 2415),
     label("Label7", "Relojes horizontales", 2655, -15, 4335, 255).centred().font(kSansBoldUnderlined975),
     navButton("Command3", "Salir", 5760, end()),
-    navButton("Command2", "Portada", 4200, hide("Form33"), show("Form30")),
-    navButton("Command1", "Indice", 2640, show("Form34")),
+    navButton("Command2", "Portada", 4200, hide(screens::kHorizontalCharts), show(screens::kSundialCover)),
+    navButton("Command1", "Indice", 2640, show(screens::kHorizontalIndexSetting)),
 };
 // clang-format on
 
 constexpr ScreenDesign kHorizontal
-    = sundialScreen("Form33", "Relojes horizontales", kHorizontalControls).withBack(kGrey);
+    = sundialScreen(screens::kHorizontalCharts, "Relojes horizontales", kHorizontalControls).withBack(kGrey);
 
 // ---- Form36, vertical dials --------------------------------------------------------------------
 
@@ -151,12 +153,13 @@ constexpr ControlDesign kVerticalControls[] = {
     explanation("Label1", kHalfCotangentText, 2760, 2115, 4095, 2415),
     label("Label2", "Relojes verticales", 2655, -18, 4335, 255).centred().font(kSansBoldUnderlined975),
     navButton("Command3", "Salir", 5760, end()),
-    navButton("Command2", "Portada", 4200, hide("Form36"), show("Form30")),
-    navButton("Command1", "Indice", 2640, show("Form37")),
+    navButton("Command2", "Portada", 4200, hide(screens::kVerticalCharts), show(screens::kSundialCover)),
+    navButton("Command1", "Indice", 2640, show(screens::kVerticalIndexSetting)),
 };
 // clang-format on
 
-constexpr ScreenDesign kVertical = sundialScreen("Form36", "Relojes verticales", kVerticalControls).withBack(kGrey);
+constexpr ScreenDesign kVertical
+    = sundialScreen(screens::kVerticalCharts, "Relojes verticales", kVerticalControls).withBack(kGrey);
 
 }  // namespace
 

@@ -15,8 +15,10 @@
 #include <utility>
 #include <vector>
 
+#include "menus/screens.h"
 #include "runtime/runtime.h"
 #include "sundials/hour_lines.h"
+#include "sundials/screens.h"
 
 namespace tabulon {
 
@@ -51,7 +53,7 @@ constexpr ControlDesign navButton(std::string_view name, std::string_view captio
 // The controls of either screen; `intro` is Label1, `chart` the caption of Command1 and the
 // screen it opens.
 constexpr std::array<ControlDesign, 13> valueControls(std::string_view intro, std::string_view chart,
-                                                      std::string_view chartScreen)
+                                                      ScreenName chartScreen)
 {
     return {
         choiceList("gg", 0, 120, 120),  // latitude degrees
@@ -65,20 +67,19 @@ constexpr std::array<ControlDesign, 13> valueControls(std::string_view intro, st
         label("Label5", "Imprimir", 1560, 4700, 1575, 300).centred().back(kLime).font(kButtonLabelFont),
         label("Label6", "Volver", 120, 4700, 1335, 300).invisible().border().centred().autoSized().back(kWhite),
         navButton("Command1", chart, 3390, show(chartScreen)),
-        navButton("Command2", "Portada ", 4710, show("Form30")),
+        navButton("Command2", "Portada ", 4710, show(screens::kSundialCover)),
         navButton("Command3", "Salir", 6035, end()),
     };
 }
 
 constexpr auto kHorizontalControls
     = valueControls("En la página de Gráfico H (relojes horizontales) , se explica cómo debe interpretar estos datos.",
-                    "Gráfico H", "Form33");
+                    "Gráfico H", screens::kHorizontalCharts);
 constexpr auto kVerticalControls
     = valueControls("En la página de Gráfico V (relojes verticales) , se explica cómo debe interpretar estos datos.",
-                    "Gráfico V", "Form36");
+                    "Gráfico V", screens::kVerticalCharts);
 
-constexpr ScreenDesign valueScreen(std::string_view name, std::string_view title,
-                                   std::span<const ControlDesign> controls)
+constexpr ScreenDesign valueScreen(ScreenName name, std::string_view title, std::span<const ControlDesign> controls)
 {
     return {.name = name,
             .left = 1200,
@@ -92,8 +93,9 @@ constexpr ScreenDesign valueScreen(std::string_view name, std::string_view title
             .controls = controls};
 }
 
-constexpr ScreenDesign kHorizontal = valueScreen("Form32", "Valores reloj horizontal", kHorizontalControls);
-constexpr ScreenDesign kVertical = valueScreen("Form35", "Valores reloj vertical", kVerticalControls);
+constexpr ScreenDesign kHorizontal
+    = valueScreen(screens::kHorizontalValues, "Valores reloj horizontal", kHorizontalControls);
+constexpr ScreenDesign kVertical = valueScreen(screens::kVerticalValues, "Valores reloj vertical", kVerticalControls);
 
 struct ChoiceList {
     std::string_view name;

@@ -11,7 +11,9 @@
 // lead on: "Portada" to the sundial cover, leaving the screen hidden, "Salir" out.
 #include "sundials/frame.h"
 
+#include "menus/screens.h"
 #include "runtime/runtime.h"
+#include "sundials/screens.h"
 
 namespace tabulon {
 
@@ -92,13 +94,14 @@ constexpr ControlDesign kHorizontalControls[] = {
     templateWord(2550, 4367),
     explanation("Label7", kTemplateTextH, 120, 3255),
     explanation("Label6", kSubstyleSign, 3555, 1455),
-    navButton("Command1", "Portada", 322, 4642, hide("Form34"), show("Form30")),
+    navButton("Command1", "Portada", 322, 4642, hide(screens::kHorizontalIndexSetting), show(screens::kSundialCover)),
     navButton("Command2", "Salir", 3075, 4642, end()),
 };
 // clang-format on
 
 constexpr ScreenDesign kHorizontal
-    = sundialScreen("Form34", "Indice de relojes horizontales", kHorizontalControls).withBack(kGrey);
+    = sundialScreen(screens::kHorizontalIndexSetting, "Indice de relojes horizontales", kHorizontalControls)
+          .withBack(kGrey);
 
 // ---- Form37, vertical dials --------------------------------------------------------------------
 
@@ -119,12 +122,12 @@ constexpr ControlDesign kVerticalControls[] = {
     explanation("Label2", kSubstyleSign, 3560, 1455),
     explanation("Label15", kTemplateTextV, 120, 3255),
     navButton("Command2", "Salir", 3071, 4640, end()),
-    navButton("Command1", "Portada", 318, 4640, hide("Form37"), show("Form30")),
+    navButton("Command1", "Portada", 318, 4640, hide(screens::kVerticalIndexSetting), show(screens::kSundialCover)),
 };
 // clang-format on
 
 constexpr ScreenDesign kVertical
-    = sundialScreen("Form37", "Indice de relojes verticales", kVerticalControls).withBack(kGrey);
+    = sundialScreen(screens::kVerticalIndexSetting, "Indice de relojes verticales", kVerticalControls).withBack(kGrey);
 
 }  // namespace
 

@@ -1,23 +1,28 @@
 // The screens of the sundial program.
+#include "sundials/screens.h"
+
 #include "runtime/runtime.h"
 
 namespace tabulon {
 
-void registerHourLineValues(Runtime& runtime);  // Form32, Form35
-void registerHourLineCharts(Runtime& runtime);  // Form33, Form36
-void registerIndexSetting(Runtime& runtime);  // Form34, Form37
-void registerEquationOfTime(Runtime& runtime);  // Form38
-void registerDialScheme(Runtime& runtime);  // Form39
-void registerSundialObservations(Runtime& runtime);  // Form40
+namespace {
+
+// The program's sources of screens, each registered by the function its source defines.
+constexpr void (*kSources[])(Runtime&) = {
+    registerHourLineValues,  // Form32, Form35
+    registerHourLineCharts,  // Form33, Form36
+    registerIndexSetting,  // Form34, Form37
+    registerEquationOfTime,  // Form38
+    registerDialScheme,  // Form39
+    registerSundialObservations,  // Form40
+};
+
+}  // namespace
 
 void registerSundialScreens(Runtime& runtime)
 {
-    registerHourLineValues(runtime);
-    registerHourLineCharts(runtime);
-    registerIndexSetting(runtime);
-    registerEquationOfTime(runtime);
-    registerDialScheme(runtime);
-    registerSundialObservations(runtime);
+    for (auto registerSource : kSources)
+        registerSource(runtime);
 }
 
 }  // namespace tabulon

@@ -6,7 +6,9 @@
 // types into it stays until the application ends.
 #include "sundials/frame.h"
 
+#include "menus/screens.h"
 #include "runtime/runtime.h"
+#include "sundials/screens.h"
 
 namespace tabulon {
 
@@ -111,13 +113,14 @@ constexpr std::string_view kObservations
 // clang-format off
 constexpr ControlDesign kControls[] = {
     textBox("Text1", kObservations, 480, 0, 6795, 6345).multi().noBorder().fore(kBlack).back(kWhite),
-    button("Command1", "Portada", 3285, 360, 1215, 375).font(kSansBold).go(hide("Form40"), show("Form30")),
+    button("Command1", "Portada", 3285, 360, 1215, 375).font(kSansBold).go(hide(screens::kSundialObservations), show(screens::kSundialCover)),
     button("Command2", "Salir", 4605, 360, 1215, 375).font(kSansBold).go(end()),
 };
 // clang-format on
 
-constexpr ScreenDesign kDesign
-    = sundialScreen("Form40", "Observaciones", kControls).at(1200, 345, 7275, 6345).withBack(kWhite);
+constexpr ScreenDesign kDesign = sundialScreen(screens::kSundialObservations, "Observaciones", kControls)
+                                     .at(1200, 345, 7275, 6345)
+                                     .withBack(kWhite);
 
 }  // namespace
 

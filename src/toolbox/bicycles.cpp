@@ -12,7 +12,9 @@
 #include <string>
 #include <string_view>
 
+#include "menus/screens.h"
 #include "toolbox/gearing.h"
+#include "toolbox/screens.h"
 
 namespace tabulon {
 
@@ -109,12 +111,12 @@ constexpr ControlDesign kControls[] = {
     caption("Label3", 5, "Pedalada", 4755, 3540),
     result("Text6", 6315, 3480),
 
-    button("Command2", "Indice", 120, 3515, 855, 375).font(kSansBold).go(show("Form5")),
+    button("Command2", "Indice", 120, 3515, 855, 375).font(kSansBold).go(show(screens::kNumerinaIndex)),
     button("Command1", "Salir", 1020, 3515, 855, 375).font(kSansBold).go(end()),
 };
 // clang-format on
 
-constexpr ScreenDesign kDesign = numerinaScreen("Form17", "Bicicletas", kControls).withBack(kGrey);
+constexpr ScreenDesign kDesign = numerinaScreen(screens::kBicycles, "Bicicletas", kControls).withBack(kGrey);
 
 // The lists' items: whole numbers from `first` to `last` in steps of `step`.
 struct Choices {
@@ -185,7 +187,7 @@ private:
         const auto answer = solveGear(calculator.sum, control(calculator.first.name, calculator.first.index).text(),
                                       control(calculator.second.name, calculator.second.index).text());
         if (!answer) {
-            screen("Form47").show();
+            screen(screens::kBicycleReminder).show();
             return;
         }
         control(calculator.result).setText(answer->shown);

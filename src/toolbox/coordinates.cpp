@@ -14,8 +14,10 @@
 #include <string_view>
 #include <utility>
 
+#include "menus/screens.h"
 #include "toolbox/frame.h"
 #include "toolbox/polar.h"
+#include "toolbox/screens.h"
 
 namespace tabulon {
 
@@ -94,12 +96,13 @@ constexpr ControlDesign kControls[] = {
     resultCaption("Label13", "Ordenada Y", 240, 1875, 1695, "Frame5"),
     resultBox("Text13", 2160, 1875, "Frame5"),
 
-    button("Command2", "Indice", 540, 3330, 1095, 375).go(show("Form5")),
+    button("Command2", "Indice", 540, 3330, 1095, 375).go(show(screens::kNumerinaIndex)),
     button("Command3", "Salir", 5640, 3330, 1095, 375).go(end()),
 };
 // clang-format on
 
-constexpr ScreenDesign kDesign = numerinaScreen("Form49", "Conversión de coordenadas", kControls).withBack(kGrey);
+constexpr ScreenDesign kDesign
+    = numerinaScreen(screens::kCoordinates, "Conversión de coordenadas", kControls).withBack(kGrey);
 
 // Every text box but Text5 (a caption that stays).
 constexpr std::string_view kWorkingBoxes[] = {
@@ -204,7 +207,7 @@ private:
         for (const auto& [name, field] : boxes)
             control(name).setText(form.*field);
         if (!converted)
-            screen("Form50").show();
+            screen(screens::kCoordinatesError).show();
     }
 };
 

@@ -15,8 +15,10 @@
 // number lead to Form19, which lies over the tool, so "Volver" asks again. A number above 9999,
 // or one with a decimal part, leads to Form42; the tool hides itself first, and Form42's
 // "Repetir" shows it again. "Repetir" here empties Label2 before the new question.
+#include "menus/screens.h"
 #include "toolbox/frame.h"
 #include "toolbox/prime_factors.h"
+#include "toolbox/screens.h"
 
 namespace tabulon {
 
@@ -28,13 +30,14 @@ constexpr ControlDesign kControls[] = {
     label("Label1", "Los números muy elevados con pocos divisores tardan varios segundos", 120, 2880, 6975, 495)
         .centred().fore(kYellow).back(kNavy),
     button("Command3", "Repetir", 255, 3480, 1215, 375).font(kSansBold),
-    button("Command2", "Indice", 3000, 3480, 1215, 375).font(kSansBold).go(show("Form5")),
+    button("Command2", "Indice", 3000, 3480, 1215, 375).font(kSansBold).go(show(screens::kNumerinaIndex)),
     button("Command1", "Salir", 5775, 3480, 1215, 375).font(kSansBold).go(end()),
 };
 // clang-format on
 
-constexpr ScreenDesign kDesign
-    = numerinaScreen("Form12", "Descomposición de un número", kControls).withFore(kLime).withFont(kCourierBold975);
+constexpr ScreenDesign kDesign = numerinaScreen(screens::kFactorisation, "Descomposición de un número", kControls)
+                                     .withFore(kLime)
+                                     .withFont(kCourierBold975);
 
 // The lines start at x = 2300, the first at y = 300; the note stands to their right.
 constexpr double kLinesX = 2300;
@@ -66,10 +69,10 @@ private:
             }))
             return;
         switch (result.outcome) {
-        case FactorsOutcome::Zero: screen("Form19").show(); break;
+        case FactorsOutcome::Zero: screen(screens::kRetype).show(); break;
         case FactorsOutcome::Refused:
             hide();
-            screen("Form42").show();
+            screen(screens::kFactorisationError).show();
             break;
         case FactorsOutcome::Factored: printFactors(result.factors); break;
         }
@@ -97,7 +100,7 @@ private:
         .defaultAnswer = "1932",
         .x = 1155,
         .y = 2000,
-        .onFailure = "Form19",
+        .onFailure = screens::kRetype,
     };
 };
 

@@ -10,9 +10,11 @@
 
 #include <string>
 
+#include "menus/screens.h"
 #include "runtime/twips.h"
 #include "toolbox/draws.h"
 #include "toolbox/frame.h"
+#include "toolbox/screens.h"
 
 namespace tabulon {
 
@@ -40,8 +42,8 @@ constexpr ControlDesign kControls[] = {
     colouredText("Label3", "", 3720, 920, 975, 255, kGreen),  // the second reserve
     colouredText("Label6", "¡¡¡ Suerte !!!", 3720, 1680, 3375, 495, kCyan).centred().font(kSansBold24),
     colouredText("Label7", "REPETIR", 810, 3600, 1215, 255, kYellow).centred().font(kSansBold975)
-        .go(hide("Form44"), show("Form44")),
-    colouredText("Label8", "INDICE", 2880, 3600, 1215, 255, kYellow).font(kSansBold975).go(show("Form5")),
+        .go(hide(screens::kFootballPool), show(screens::kFootballPool)),
+    colouredText("Label8", "INDICE", 2880, 3600, 1215, 255, kYellow).font(kSansBold975).go(show(screens::kNumerinaIndex)),
     colouredText("Label9", "SALIR", 5160, 3600, 1215, 255, kGreen).font(kSansBold975).go(end()),
     columnFrame("Shape1", 930),
     columnFrame("Shape2", 1240),
@@ -56,7 +58,7 @@ constexpr ControlDesign kControls[] = {
 // clang-format on
 
 constexpr ScreenDesign kDesign
-    = numerinaScreen("Form44", "Quiniela sencilla", kControls).withFore(kCyan).withFont(kSansBold);
+    = numerinaScreen(screens::kFootballPool, "Quiniela sencilla", kControls).withFore(kCyan).withFont(kSansBold);
 
 // Column k (1 .. 9) at x = 1000 + 300 (k - 1); row i (1 .. 15) at y = 300 + 200 i.
 constexpr double kFirstColumnX = 1000;

@@ -10,8 +10,7 @@
 namespace tabulon {
 
 // Numerina's screens: 1215, 1545, 7245 x 3915 twips, navy.
-constexpr ScreenDesign numerinaScreen(std::string_view name, std::string_view title,
-                                      std::span<const ControlDesign> controls)
+constexpr ScreenDesign numerinaScreen(ScreenName name, std::string_view title, std::span<const ControlDesign> controls)
 {
     return {.name = name,
             .left = 1215,

@@ -8,8 +8,10 @@
 #include <string>
 
 #include "core/values.h"
+#include "menus/screens.h"
 #include "toolbox/draws.h"
 #include "toolbox/frame.h"
+#include "toolbox/screens.h"
 
 namespace tabulon {
 
@@ -33,14 +35,14 @@ constexpr ControlDesign kControls[] = {
     numberBox(kBoxNames[3], 3795),
     numberBox(kBoxNames[4], 4995),
     numberBox(kBoxNames[5], 6195),
-    button("Command2", "Repetir", 240, 3360, 1215, 375).font(kSansBold).go(hide("Form14"), show("Form14")),
-    button("Command3", "Indice", 3060, 3360, 1215, 375).font(kSansBold).go(hide("Form14"), show("Form5")),
+    button("Command2", "Repetir", 240, 3360, 1215, 375).font(kSansBold).go(hide(screens::kLottery), show(screens::kLottery)),
+    button("Command3", "Indice", 3060, 3360, 1215, 375).font(kSansBold).go(hide(screens::kLottery), show(screens::kNumerinaIndex)),
     button("Command1", "Salir", 5880, 3360, 1215, 375).font(kSansBold).go(end()),
 };
 // clang-format on
 
 // Nothing is printed on the screen; its colour and face are those of its design.
-constexpr ScreenDesign kDesign = numerinaScreen("Form14", "Números para la Loto", kControls)
+constexpr ScreenDesign kDesign = numerinaScreen(screens::kLottery, "Números para la Loto", kControls)
                                      .withFore(kCyan)
                                      .withFont({"Courier New", 32.25, Bold});
 

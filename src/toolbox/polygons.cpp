@@ -18,7 +18,9 @@
 #include <utility>
 
 #include "core/values.h"
+#include "menus/screens.h"
 #include "toolbox/polygon_vertices.h"
+#include "toolbox/screens.h"
 
 namespace tabulon {
 
@@ -36,7 +38,7 @@ constexpr ControlDesign kControls[] = {
     lineControl("Line1", 4995, 495, 4995, 3720).outline(kYellow, 2),  // the Y axis
     label("Label2", "X +", 5880, 600, 375, 255).fore(kYellow).back(kNavy),
     label("Label3", "Y +", 5040, 3480, 375, 255).fore(kYellow).back(kNavy),
-    button("Command2", "Indice", 255, 3480, 975, 375).go(show("Form5")),
+    button("Command2", "Indice", 255, 3480, 975, 375).go(show(screens::kNumerinaIndex)),
     button("Command1", "Salir", 1320, 3480, 975, 375).go(end()),
     // In the printing state, in the place of "Indice" and "Salir".
     button("Command4", "Volver", 255, 3480, 2055, 375).invisible(),
@@ -44,7 +46,8 @@ constexpr ControlDesign kControls[] = {
 };
 // clang-format on
 
-constexpr ScreenDesign kDesign = numerinaScreen("Form15", "Polígonos regulares", kControls).withFont(kSansBold);
+constexpr ScreenDesign kDesign
+    = numerinaScreen(screens::kPolygons, "Polígonos regulares", kControls).withFont(kSansBold);
 
 // What the page leaves out: the buttons but "Volver", the invitation and, once a figure is
 // drawn, the list.
@@ -129,7 +132,7 @@ private:
     void remind()
     {
         remindedOfChoice_ = true;
-        screen("Form46").show();
+        screen(screens::kPolygonReminder).show();
     }
 
     // "Volver": the controls and colours back, and the navy background erases the figure.

@@ -8,8 +8,10 @@
 // limit is answered on the screen itself; a limit too large to be read leads to Form19.
 // "Repetir" hides and shows the screen, so it asks again; "Indice" leaves it under the index.
 
+#include "menus/screens.h"
 #include "toolbox/frame.h"
 #include "toolbox/primes.h"
+#include "toolbox/screens.h"
 
 namespace tabulon {
 
@@ -31,13 +33,14 @@ constexpr ControlDesign kControls[] = {
             "La conjetura de Goldbach es una de las verdades indemostrables hasta el momento:       "
             "TODO NÚMERO PAR ES SUMA DE DOS NÚMEROS PRIMOS",
             0, 540, 7215, 375, kYellow),
-    button("Command3", "Repetir", 2055, 3435, 1215, 375).font(kSansBold).go(hide("Form10"), show("Form10")),
-    button("Command4", "Indice", 3975, 3435, 1215, 375).font(kSansBold).go(show("Form5")),
+    button("Command3", "Repetir", 2055, 3435, 1215, 375).font(kSansBold).go(hide(screens::kPrimeRange), show(screens::kPrimeRange)),
+    button("Command4", "Indice", 3975, 3435, 1215, 375).font(kSansBold).go(show(screens::kNumerinaIndex)),
     button("Command1", "Salir", 5895, 3435, 1215, 375).font(kSansBold).go(end()),
 };
 // clang-format on
 
-constexpr ScreenDesign kDesign = numerinaScreen("Form10", "Generador de números primos", kControls).withFore(kWhite);
+constexpr ScreenDesign kDesign
+    = numerinaScreen(screens::kPrimeRange, "Generador de números primos", kControls).withFore(kWhite);
 
 // The listing: column k at x = 500k, its rows 200 twips apart from y = 1000. Fourteen rows at
 // most (3 .. 47 for the lower limit 1), so the lowest is y = 3600 and nothing scrolls.
@@ -66,7 +69,7 @@ private:
         switch (result.outcome) {
         case PrimesOutcome::Rejected:
             hide();
-            screen("Form41").show();
+            screen(screens::kPrimeRangeError).show();
             break;
         case PrimesOutcome::EvenLower:
             printAt(kEvenMessageX, kEvenMessageY, {"El primero nulo o par"});
@@ -88,7 +91,7 @@ private:
         .defaultAnswer = "23,723",
         .x = 1155,
         .y = 2500,
-        .onFailure = "Form19",
+        .onFailure = screens::kRetype,
     };
 };
 

@@ -17,7 +17,9 @@
 #include <string>
 
 #include "core/values.h"
+#include "menus/screens.h"
 #include "toolbox/golden_pyramid.h"
+#include "toolbox/screens.h"
 
 namespace tabulon {
 
@@ -76,14 +78,14 @@ constexpr ControlDesign kGoldenSectionControls[] = {
     text("Label8", "Raiz de", 5715, 2205, 735, 255, kCyan),
     text("Label12", "F", 6405, 2220, 135, 255, kCyan).font(kSymbolBold),
     centredText("Label6", "Corte por el plano central", 4680, 3000, 1815, 255, kYellow).font(kSans),
-    choice("Command2", "Seguir", 75, 3480, 1215, show("Form8")),
-    choice("Command4", "Portada Pirámides", 1515, 3480, 1815, show("Form6")),
-    choice("Command5", "Portada General", 3555, 3480, 2175, show("Form4")),
+    choice("Command2", "Seguir", 75, 3480, 1215, show(screens::kPyramidComparison)),
+    choice("Command4", "Portada Pirámides", 1515, 3480, 1815, show(screens::kPyramidIndex)),
+    choice("Command5", "Portada General", 3555, 3480, 2175, show(screens::kNumerinaCover)),
     choice("Command1", "Salir", 5955, 3480, 1215, end()),
 };
 // clang-format on
 
-constexpr ScreenDesign kGoldenSection = numerinaScreen("Form7", "Sección áurea", kGoldenSectionControls)
+constexpr ScreenDesign kGoldenSection = numerinaScreen(screens::kGoldenSection, "Sección áurea", kGoldenSectionControls)
                                             .withFore(kYellow)
                                             .withFont({"Symbol", 8.25, Regular});
 
@@ -167,16 +169,16 @@ constexpr ControlDesign kComparisonControls[] = {
                 "La base media real de la Gran Pirámide es 230,3875 metros, y la altura (sin contar la erosión), "
                 "debería haber sido de 146,5387 (ó 146,6692 si consideramos la segunda teoría).",
                 5115, 1440, 2055, 1815, kYellow)
-        .go(hide("Form9"), hide("Form10"), hide("Form12")),
-    way("Label35", "PIRÁMIDES", 5160, 3360, 1095, show("Form6")),
-    way("Label32", "SEGUIR", 6240, 3360, 975, show("Form9")),
-    way("Label34", "PRINCIPAL", 5160, 3600, 1095, show("Form4")),
+        .go(hide(screens::kPyramidCalculator), hide(screens::kPrimeRange), hide(screens::kFactorisation)),
+    way("Label35", "PIRÁMIDES", 5160, 3360, 1095, show(screens::kPyramidIndex)),
+    way("Label32", "SEGUIR", 6240, 3360, 975, show(screens::kPyramidCalculator)),
+    way("Label34", "PRINCIPAL", 5160, 3600, 1095, show(screens::kNumerinaCover)),
     way("Label36", "SALIR", 6240, 3600, 975, end()),
 };
 // clang-format on
 
-constexpr ScreenDesign kComparison
-    = numerinaScreen("Form8", "Diferencias entre la Gran Pirámide y la pirámide regular", kComparisonControls);
+constexpr ScreenDesign kComparison = numerinaScreen(
+    screens::kPyramidComparison, "Diferencias entre la Gran Pirámide y la pirámide regular", kComparisonControls);
 
 // ---- Form9, the user's own pyramid -----------------------------------------------------------
 
@@ -238,14 +240,15 @@ constexpr ControlDesign kCalculatorControls[] = {
     bodyPart("Shape5", 5760, 1080, 165, 735, ShapeKind::Rectangle),
     bodyPart("Shape6", 5970, 1080, 165, 735, ShapeKind::Rectangle),
     centredText("Label16", "Ponga la cabeza en el lado opuesto a la pared", 4920, 3090, 2055, 375, kCyan),
-    text("Label18", "REPETIR", 120, 3600, 975, 255, kGreen).go(hide("Form9"), show("Form9")),
-    way("Label19", "PIRÁMIDES", 2115, 3600, 1095, show("Form6")),
-    way("Label20", "INDICE", 4120, 3600, 975, show("Form5")),
+    text("Label18", "REPETIR", 120, 3600, 975, 255, kGreen).go(hide(screens::kPyramidCalculator), show(screens::kPyramidCalculator)),
+    way("Label19", "PIRÁMIDES", 2115, 3600, 1095, show(screens::kPyramidIndex)),
+    way("Label20", "INDICE", 4120, 3600, 975, show(screens::kNumerinaIndex)),
     text("Label21", "SALIR", 6120, 3600, 975, 255, kGreen).rightAligned().go(end()),
 };
 // clang-format on
 
-constexpr ScreenDesign kCalculator = numerinaScreen("Form9", "Construya su propia pirámide", kCalculatorControls);
+constexpr ScreenDesign kCalculator
+    = numerinaScreen(screens::kPyramidCalculator, "Construya su propia pirámide", kCalculatorControls);
 
 // The result labels, in the order of kPyramidMeasures.
 constexpr std::string_view kMeasureLabels[]
@@ -264,7 +267,7 @@ public:
                 if (const std::optional<double> base = pyramidBase(answer))
                     showMeasures(*base);
                 else
-                    screen("Form45").show();
+                    screen(screens::kPyramidCancel).show();
             });
         });
     }
@@ -284,7 +287,7 @@ private:
         .defaultAnswer = "2,97",
         .x = 1155,
         .y = 2700,
-        .onFailure = "Form19",
+        .onFailure = screens::kRetype,
     };
 };
 

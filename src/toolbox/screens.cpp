@@ -1,33 +1,33 @@
 // The screens of Numerina, the recreational toolbox.
+#include "toolbox/screens.h"
+
 #include "runtime/runtime.h"
 
 namespace tabulon {
 
-void registerPrimeRange(Runtime& runtime);  // Form10
-void registerTimeDifference(Runtime& runtime);  // Form16
-void registerTemperatures(Runtime& runtime);  // Form18
-void registerPyramids(Runtime& runtime);  // Form7, Form8, Form9
-void registerLottery(Runtime& runtime);  // Form14
-void registerFootballPool(Runtime& runtime);  // Form44
-void registerSticks(Runtime& runtime);  // Form53
-void registerPolygons(Runtime& runtime);  // Form15
-void registerBicycles(Runtime& runtime);  // Form17
-void registerFactorisation(Runtime& runtime);  // Form12
-void registerCoordinates(Runtime& runtime);  // Form49
+namespace {
+
+// The program's sources of screens, each registered by the function its source defines.
+constexpr void (*kSources[])(Runtime&) = {
+    registerPrimeRange,  // Form10
+    registerTimeDifference,  // Form16
+    registerTemperatures,  // Form18
+    registerPyramids,  // Form7, Form8, Form9
+    registerLottery,  // Form14
+    registerFootballPool,  // Form44
+    registerSticks,  // Form53
+    registerPolygons,  // Form15
+    registerBicycles,  // Form17
+    registerFactorisation,  // Form12
+    registerCoordinates,  // Form49
+};
+
+}  // namespace
 
 void registerToolboxScreens(Runtime& runtime)
 {
-    registerPrimeRange(runtime);
-    registerTimeDifference(runtime);
-    registerTemperatures(runtime);
-    registerPyramids(runtime);
-    registerLottery(runtime);
-    registerFootballPool(runtime);
-    registerSticks(runtime);
-    registerPolygons(runtime);
-    registerBicycles(runtime);
-    registerFactorisation(runtime);
-    registerCoordinates(runtime);
+    for (auto registerSource : kSources)
+        registerSource(runtime);
 }
 
 }  // namespace tabulon

@@ -11,7 +11,9 @@
 #include <array>
 #include <string_view>
 
+#include "menus/screens.h"
 #include "toolbox/frame.h"
+#include "toolbox/screens.h"
 
 namespace tabulon {
 
@@ -45,7 +47,7 @@ constexpr ControlDesign kOtherControls[] = {
     label("Label34", "Juega el rojo", 4935, 2730, 1935, 290).centred().fore(kRed).back(kWhite).font(kSansBold975),
     note("Label18", "Pierde el que tenga que borrar el último palillo", 5115, 3090, 1575, 615, kCyan).font(kSansBold),
     note("Label19", "REPETIR", 915, 3270, 1335, 375, kYellow).font(kCommandFont),
-    note("Label20", "INDICE", 2475, 3270, 1095, 375, kYellow).font(kCommandFont).go(show("Form5")),
+    note("Label20", "INDICE", 2475, 3270, 1095, 375, kYellow).font(kCommandFont).go(show(screens::kNumerinaIndex)),
     note("Label21", "SALIR", 3915, 3270, 855, 375, kYellow).font(kCommandFont).go(end()),
 };
 // clang-format on
@@ -61,7 +63,7 @@ constexpr auto kControls = [] {
     return all;
 }();
 
-constexpr ScreenDesign kDesign = numerinaScreen("Form53", "Juego de los palillos", kControls);
+constexpr ScreenDesign kDesign = numerinaScreen(screens::kSticks, "Juego de los palillos", kControls);
 
 class SticksScreen final : public Screen {
 public:

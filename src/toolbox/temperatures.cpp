@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "menus/screens.h"
+#include "toolbox/screens.h"
 #include "toolbox/thermometers.h"
 
 namespace tabulon {
@@ -55,7 +57,7 @@ constexpr ControlDesign kControls[] = {
     mark("Label7", "100º", 3840, 2880, 495),
     listBox("f", 5520, 2900, 735, 255),
     valueBox("Text2", 2880),
-    button("Command1", "Indice", 120, 3480, 1335, 375).font(kSansBold).go(show("Form5")),
+    button("Command1", "Indice", 120, 3480, 1335, 375).font(kSansBold).go(show(screens::kNumerinaIndex)),
     textBox("Text3", "", 1560, 3480, 1215, 285),
     note("Label10", "C", 2880, 3530, 135, 255, kYellow).font(kSansBold),
     note("Label11", "F", 3960, 3530, 135, 255, kYellow).font(kSansBold),
@@ -65,7 +67,7 @@ constexpr ControlDesign kControls[] = {
 };
 // clang-format on
 
-constexpr ScreenDesign kDesign = numerinaScreen("Form18", "Conversión de temperaturas", kControls);
+constexpr ScreenDesign kDesign = numerinaScreen(screens::kTemperatures, "Conversión de temperaturas", kControls);
 
 // The lists: every whole degree from the first to the last, ascending.
 constexpr int kCelsiusFirst = -40, kCelsiusLast = 105;

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "menus/screens.h"
+#include "toolbox/screens.h"
 #include "toolbox/solar_time.h"
 
 namespace tabulon {
@@ -59,13 +61,14 @@ constexpr ControlDesign kControls[] = {
     lineControl("Line1", 3360, 2900, 7080, 2900).outline(kCyan, 5),
     lineControl("Line2", 3360, 3340, 7080, 3340).outline(kCyan, 5),
     shapeControl("Shape2", 3360, 3540, 3735, 255).filled(kCyan).outline(kCyan, 5),
-    button("Command2", "Indice", 370, 3480, 1095, 375).font(kSansBold).go(show("Form5")),
+    button("Command2", "Indice", 370, 3480, 1095, 375).font(kSansBold).go(show(screens::kNumerinaIndex)),
     button("Command1", "Salir", 1500, 3480, 1095, 375).font(kSansBold).go(end()),
 };
 // clang-format on
 
-constexpr ScreenDesign kDesign
-    = numerinaScreen("Form16", "Diferencias horarias", kControls).withFore(kWhite).withFont(kScreenFont);
+constexpr ScreenDesign kDesign = numerinaScreen(screens::kTimeDifference, "Diferencias horarias", kControls)
+                                     .withFore(kWhite)
+                                     .withFont(kScreenFont);
 
 // Each list holds every whole number of its range once, in increasing order.
 constexpr int kLargestDegree = 180;

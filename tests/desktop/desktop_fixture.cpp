@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "menus/screens.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_services.h"
 #include "runtime/widgets.h"
@@ -53,7 +54,7 @@ QWidget* laidOut(Runtime& runtime, const QString& screenName, const QString& con
     const std::string screen = screenName.toStdString();
     if (!runtime.knows(screen))
         return nullptr;
-    Screen& s = runtime.screen(screen);
+    Screen& s = runtime.screenNamed(screen);
     Control* c = s.findControl(controlName.toStdString(), index);
     if (!c || !c->widget())
         return nullptr;
@@ -245,9 +246,8 @@ bool Desktop::launch(const QStringList& environment, bool waitForStartScreen)
     if (!waitForStartScreen)
         return true;
     // Start-up loads the faces: slow under the sanitizers on a busy machine.
-    const auto startScreen = [this] {
-        return waylandSocket_.isEmpty() ? window(QStringLiteral("Form1")) : windowInTree(QStringLiteral("Form1"));
-    };
+    const auto startScreen
+        = [this] { return waylandSocket_.isEmpty() ? window(qs(screens::kStart)) : windowInTree(qs(screens::kStart)); };
     if (!waitUntil([&] { return startScreen() != 0; }, 4 * kDeadlineMs)) {
         error_ = QStringLiteral("the start screen never came up (%1): ")
                      .arg(app_.state() == QProcess::Running ? QStringLiteral("running")

@@ -5,7 +5,11 @@
 // that the click redraws.
 #include <QtTest>
 
+#include "alarm/screens.h"
 #include "desktop_fixture.h"
+#include "menus/screens.h"
+#include "runtime/text.h"
+#include "toolbox/screens.h"
 
 using namespace tabulon::desktop;
 
@@ -38,8 +42,10 @@ class DesktopClicks : public QObject {
     // The menu, then Numerina's cover and its index, then a tool of the index.
     bool openNumerinaTool(const char* entry, const char* tool)
     {
-        return click("Form1", "Label18") && clickAndSee("Form1", "Label4", "Form4")
-            && clickAndSee("Form4", "Command2", "Form5") && clickAndSee("Form5", entry, tool);
+        return click(tabulon::screens::kStart, "Label18")
+            && clickAndSee(tabulon::screens::kStart, "Label4", tabulon::screens::kNumerinaCover)
+            && clickAndSee(tabulon::screens::kNumerinaCover, "Command2", tabulon::screens::kNumerinaIndex)
+            && clickAndSee(tabulon::screens::kNumerinaIndex, entry, tool);
     }
     // The place of a control on its screen, pixels of the client area.
     QRect place(const char* screen, const char* control, int index = -1)
@@ -56,32 +62,35 @@ private Q_SLOTS:
     // (the notice): each shows its screen.
     void labelButtonAndCheckBox()
     {
-        QVERIFY2(click("Form1", "Label18"), qPrintable(why));
-        QVERIFY2(clickAndSee("Form1", "Label4", "Form4"), qPrintable(why));
-        QVERIFY2(clickAndSee("Form4", "Check1", "Form2"), qPrintable(why));
-        QVERIFY2(clickAndSee("Form4", "Command3", "Form51"), qPrintable(why));
+        QVERIFY2(click(tabulon::screens::kStart, "Label18"), qPrintable(why));
+        QVERIFY2(clickAndSee(tabulon::screens::kStart, "Label4", tabulon::screens::kNumerinaCover), qPrintable(why));
+        QVERIFY2(clickAndSee(tabulon::screens::kNumerinaCover, "Check1", tabulon::screens::kNotice), qPrintable(why));
+        QVERIFY2(clickAndSee(tabulon::screens::kNumerinaCover, "Command3", tabulon::screens::kAlarmExplanation),
+                 qPrintable(why));
     }
 
     // An option button: "Polares a cartesianas" shows the frame of the angle's unit.
     void optionButton()
     {
-        QVERIFY2(openNumerinaTool("Label9", "Form49"), qPrintable(why));
-        const XWindow w = desktop.window(QStringLiteral("Form49"));
-        QVERIFY(desktop.changes(w, place("Form49", "Frame2"), [&] { return click("Form49", "Option2"); }));
+        QVERIFY2(openNumerinaTool("Label9", tabulon::screens::kCoordinates), qPrintable(why));
+        const XWindow w = desktop.window(tabulon::qs(tabulon::screens::kCoordinates));
+        QVERIFY(desktop.changes(w, place(tabulon::screens::kCoordinates, "Frame2"),
+                                [&] { return click(tabulon::screens::kCoordinates, "Option2"); }));
     }
 
     // A text box takes the click and then the typing: the numbers typed convert, and no
     // "¿ Ha tecleado bien ?" comes up.
     void textBox()
     {
-        QVERIFY2(openNumerinaTool("Label9", "Form49"), qPrintable(why));
-        QVERIFY2(click("Form49", "Text1"), qPrintable(why));
+        QVERIFY2(openNumerinaTool("Label9", tabulon::screens::kCoordinates), qPrintable(why));
+        QVERIFY2(click(tabulon::screens::kCoordinates, "Text1"), qPrintable(why));
         QVERIFY(desktop.typeText(QStringLiteral("3")));
-        QVERIFY2(click("Form49", "Text2"), qPrintable(why));
+        QVERIFY2(click(tabulon::screens::kCoordinates, "Text2"), qPrintable(why));
         QVERIFY(desktop.typeText(QStringLiteral("4")));
-        const XWindow w = desktop.window(QStringLiteral("Form49"));
-        QVERIFY(desktop.changes(w, place("Form49", "Text3"), [&] { return click("Form49", "Label5"); }));
-        QCOMPARE(desktop.window(QStringLiteral("Form50")), XWindow(0));
+        const XWindow w = desktop.window(tabulon::qs(tabulon::screens::kCoordinates));
+        QVERIFY(desktop.changes(w, place(tabulon::screens::kCoordinates, "Text3"),
+                                [&] { return click(tabulon::screens::kCoordinates, "Label5"); }));
+        QCOMPARE(desktop.window(tabulon::qs(tabulon::screens::kCoordinatesError)), XWindow(0));
     }
 
     // A one-row list: the arrow scrolls and picks nothing (the reminder stays away); a click on
@@ -89,21 +98,25 @@ private Q_SLOTS:
     // reminder.
     void listArrowAndRow()
     {
-        QVERIFY2(openNumerinaTool("Label5", "Form15"), qPrintable(why));
-        const XWindow w = desktop.window(QStringLiteral("Form15"));
-        const QRect list = place("Form15", "n");
-        const QRect row = desktop.places().listRow(QStringLiteral("Form15"), QStringLiteral("n"));
+        QVERIFY2(openNumerinaTool("Label5", tabulon::screens::kPolygons), qPrintable(why));
+        const XWindow w = desktop.window(tabulon::qs(tabulon::screens::kPolygons));
+        const QRect list = place(tabulon::screens::kPolygons, "n");
+        const QRect row = desktop.places().listRow(tabulon::qs(tabulon::screens::kPolygons), QStringLiteral("n"));
         const QPoint downArrow(list.right() - 3, list.center().y());
-        QVERIFY(desktop.changes(w, row, [&] { return desktop.clickIn(QStringLiteral("Form15"), downArrow); }));
-        QCOMPARE(desktop.window(QStringLiteral("Form46")), XWindow(0));
-        const QRect figure = place("Form15", "Line1").adjusted(-150, 0, 0, 0);
-        QVERIFY(desktop.changes(w, figure, [&] { return desktop.clickIn(QStringLiteral("Form15"), row.center()); }));
-        QCOMPARE(desktop.window(QStringLiteral("Form46")), XWindow(0));
+        QVERIFY(desktop.changes(w, row,
+                                [&] { return desktop.clickIn(tabulon::qs(tabulon::screens::kPolygons), downArrow); }));
+        QCOMPARE(desktop.window(tabulon::qs(tabulon::screens::kPolygonReminder)), XWindow(0));
+        const QRect figure = place(tabulon::screens::kPolygons, "Line1").adjusted(-150, 0, 0, 0);
+        QVERIFY(desktop.changes(
+            w, figure, [&] { return desktop.clickIn(tabulon::qs(tabulon::screens::kPolygons), row.center()); }));
+        QCOMPARE(desktop.window(tabulon::qs(tabulon::screens::kPolygonReminder)), XWindow(0));
         // Back up to the heading, and its click shows the reminder.
         const QPoint upArrow(list.right() - 3 - list.height() / 2, list.center().y());
-        QVERIFY(desktop.changes(w, row, [&] { return desktop.clickIn(QStringLiteral("Form15"), upArrow); }));
-        QVERIFY(desktop.clickIn(QStringLiteral("Form15"), row.center()));
-        QVERIFY2(waitUntil([&] { return desktop.window(QStringLiteral("Form46")) != 0; }), qPrintable(stacking()));
+        QVERIFY(desktop.changes(w, row,
+                                [&] { return desktop.clickIn(tabulon::qs(tabulon::screens::kPolygons), upArrow); }));
+        QVERIFY(desktop.clickIn(tabulon::qs(tabulon::screens::kPolygons), row.center()));
+        QVERIFY2(waitUntil([&] { return desktop.window(tabulon::qs(tabulon::screens::kPolygonReminder)) != 0; }),
+                 qPrintable(stacking()));
     }
 
     // A shape lets the click through to the screen, whose own click prints the time difference
@@ -117,11 +130,13 @@ private Q_SLOTS:
     void shapeAndScreenArea()
     {
         QFETCH(bool, onShape);
-        QVERIFY2(openNumerinaTool("Label6", "Form16"), qPrintable(why));
-        const XWindow w = desktop.window(QStringLiteral("Form16"));
-        const QRect between = place("Form16", "Line1").united(place("Form16", "Line2"));
-        const QPoint at = onShape ? place("Form16", "Shape1").center() : QPoint(5, 5);
-        QVERIFY(desktop.changes(w, between, [&] { return desktop.clickIn(QStringLiteral("Form16"), at); }));
+        QVERIFY2(openNumerinaTool("Label6", tabulon::screens::kTimeDifference), qPrintable(why));
+        const XWindow w = desktop.window(tabulon::qs(tabulon::screens::kTimeDifference));
+        const QRect between = place(tabulon::screens::kTimeDifference, "Line1")
+                                  .united(place(tabulon::screens::kTimeDifference, "Line2"));
+        const QPoint at = onShape ? place(tabulon::screens::kTimeDifference, "Shape1").center() : QPoint(5, 5);
+        QVERIFY(desktop.changes(w, between,
+                                [&] { return desktop.clickIn(tabulon::qs(tabulon::screens::kTimeDifference), at); }));
     }
 };
 

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "desktop_fixture.h"
+#include "menus/screens.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_services.h"
 #include "runtime/twips.h"
@@ -15,7 +16,7 @@ using namespace tabulon::desktop;
 namespace {
 
 // Where the design puts the start screen's client area on the desktop, in pixels.
-QRect designPlace(const char* screenName)
+QRect designPlace(ScreenName screenName)
 {
     ScriptedServices services;
     Runtime runtime(services);
@@ -47,9 +48,9 @@ private Q_SLOTS:
         // No platform chosen: the application takes XWayland, where its start screen is an X
         // window at its design place (partly off the desktop, as designed).
         QVERIFY2(desktop.launch(), qPrintable(desktop.error()));
-        const XWindow start = desktop.windowInTree(QStringLiteral("Form1"));
+        const XWindow start = desktop.windowInTree(qs(screens::kStart));
         QVERIFY(start != 0);
-        const QRect expected = designPlace("Form1");
+        const QRect expected = designPlace(screens::kStart);
         QVERIFY(waitUntil([&] { return desktop.geometry(start) == expected; }));
         QVERIFY(desktop.appRunning());
     }
@@ -64,7 +65,7 @@ private Q_SLOTS:
         QString said;
         QVERIFY2(madeWaylandWindow(desktop, said), qPrintable(said.right(2000)));
         // The start screen came up on Wayland, so it is no X window.
-        QCOMPARE(desktop.windowInTree(QStringLiteral("Form1")), XWindow(0));
+        QCOMPARE(desktop.windowInTree(qs(screens::kStart)), XWindow(0));
         QVERIFY(desktop.appRunning());
     }
 

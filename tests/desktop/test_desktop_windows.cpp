@@ -3,7 +3,11 @@
 #include <QTime>
 #include <QtTest>
 
+#include "alarm/screens.h"
+#include "calendar/screens.h"
 #include "desktop_fixture.h"
+#include "menus/screens.h"
+#include "runtime/text.h"
 
 using namespace tabulon::desktop;
 
@@ -48,8 +52,8 @@ class DesktopWindows : public QObject {
     bool openProgram(const char* label, const char* cover)
     {
         // The menu replaces the bouncing titles at once: its entries take clicks from then on.
-        return desktop.clickControl(QStringLiteral("Form1"), QStringLiteral("Label18"))
-            && clickAndSee("Form1", label, cover);
+        return desktop.clickControl(tabulon::qs(tabulon::screens::kStart), QStringLiteral("Label18"))
+            && clickAndSee(tabulon::screens::kStart, label, cover);
     }
 
 private Q_SLOTS:
@@ -61,9 +65,9 @@ private Q_SLOTS:
     // normal type without a title bar.
     void startScreenIsTheApplicationsEntry()
     {
-        const XWindow form1 = desktop.window(QStringLiteral("Form1"));
+        const XWindow form1 = desktop.window(tabulon::qs(tabulon::screens::kStart));
         QVERIFY(form1);
-        QCOMPARE(desktop.taskListEntries(), QStringList{QStringLiteral("Form1")});
+        QCOMPARE(desktop.taskListEntries(), QStringList{tabulon::qs(tabulon::screens::kStart)});
         QVERIFY(desktop.atoms(form1, "_NET_WM_WINDOW_TYPE").contains(QLatin1String("_NET_WM_WINDOW_TYPE_NORMAL")));
         QCOMPARE(desktop.transientFor(form1), XWindow(0));
     }
@@ -73,30 +77,39 @@ private Q_SLOTS:
     // screen and the alarm clock only; every other window is left out of it.
     void taskListAfterATour()
     {
-        QVERIFY2(openProgram("Label2", "Form11"), qPrintable(why));
-        QVERIFY2(clickAndSee("Form11", "Check1", "Form2"), qPrintable(why));
-        QVERIFY2(clickAndSee("Form11", "Label4", "Form13"), qPrintable(why));
-        QVERIFY2(clickAndSee("Form13", "Label20", "InputPrompt"), qPrintable(why));  // Easter Sunday asks for a year
+        QVERIFY2(openProgram("Label2", tabulon::screens::kCalendarCover), qPrintable(why));
+        QVERIFY2(clickAndSee(tabulon::screens::kCalendarCover, "Check1", tabulon::screens::kNotice), qPrintable(why));
+        QVERIFY2(clickAndSee(tabulon::screens::kCalendarCover, "Label4", tabulon::screens::kCalendarIndex),
+                 qPrintable(why));
+        QVERIFY2(clickAndSee(tabulon::screens::kCalendarIndex, "Label20", "InputPrompt"),
+                 qPrintable(why));  // Easter Sunday asks for a year
         QVERIFY(desktop.key(QStringLiteral("Escape")));  // a cancel shows the error screen
-        QVERIFY(waitUntil([&] { return desktop.window(QStringLiteral("Form48")) != 0; }));
-        QVERIFY2(clickAndSee("Form48", "Command1", "Form13"), qPrintable(why));  // "Indice"
-        QVERIFY(desktop.clickControl(QStringLiteral("Form13"), QStringLiteral("Label26")));  // "Programas"
-        QVERIFY2(onTop(QStringLiteral("Form1")), qPrintable(why));
-        QVERIFY2(clickAndSee("Form1", "Label4", "Form4"), qPrintable(why));
-        QVERIFY2(clickAndSee("Form4", "Command2", "Form5"), qPrintable(why));
-        QVERIFY(desktop.clickControl(QStringLiteral("Form5"), QStringLiteral("Command12")));  // "Programas"
-        QVERIFY2(onTop(QStringLiteral("Form1")), qPrintable(why));
-        QVERIFY2(clickAndSee("Form1", "Label3", "Form30"), qPrintable(why));
-        QVERIFY2(clickAndSee("Form30", "Command6", "Form51"), qPrintable(why));
-        QVERIFY2(clickAndSee("Form51", "Command1", "AlarmForm"), qPrintable(why));
+        QVERIFY(waitUntil([&] { return desktop.window(tabulon::qs(tabulon::screens::kCalendarRetype)) != 0; }));
+        QVERIFY2(clickAndSee(tabulon::screens::kCalendarRetype, "Command1", tabulon::screens::kCalendarIndex),
+                 qPrintable(why));  // "Indice"
+        QVERIFY(desktop.clickControl(tabulon::qs(tabulon::screens::kCalendarIndex),
+                                     QStringLiteral("Label26")));  // "Programas"
+        QVERIFY2(onTop(tabulon::qs(tabulon::screens::kStart)), qPrintable(why));
+        QVERIFY2(clickAndSee(tabulon::screens::kStart, "Label4", tabulon::screens::kNumerinaCover), qPrintable(why));
+        QVERIFY2(clickAndSee(tabulon::screens::kNumerinaCover, "Command2", tabulon::screens::kNumerinaIndex),
+                 qPrintable(why));
+        QVERIFY(desktop.clickControl(tabulon::qs(tabulon::screens::kNumerinaIndex),
+                                     QStringLiteral("Command12")));  // "Programas"
+        QVERIFY2(onTop(tabulon::qs(tabulon::screens::kStart)), qPrintable(why));
+        QVERIFY2(clickAndSee(tabulon::screens::kStart, "Label3", tabulon::screens::kSundialCover), qPrintable(why));
+        QVERIFY2(clickAndSee(tabulon::screens::kSundialCover, "Command6", tabulon::screens::kAlarmExplanation),
+                 qPrintable(why));
+        QVERIFY2(clickAndSee(tabulon::screens::kAlarmExplanation, "Command1", tabulon::screens::kAlarmClock),
+                 qPrintable(why));
         const QStringList shown = desktop.stackingRoles();
         QVERIFY2(shown.size() >= 8, qPrintable(shown.join(u' ')));
         QStringList entries = desktop.taskListEntries();
         entries.sort();
-        QCOMPARE(entries, (QStringList{QStringLiteral("AlarmForm"), QStringLiteral("Form1")}));
+        QCOMPARE(entries,
+                 (QStringList{tabulon::qs(tabulon::screens::kAlarmClock), tabulon::qs(tabulon::screens::kStart)}));
         for (XWindow w : desktop.clientList()) {
             const QString role = desktop.role(w);
-            if (role != QLatin1String("Form1") && role != QLatin1String("AlarmForm"))
+            if (role != tabulon::qs(tabulon::screens::kStart) && role != tabulon::qs(tabulon::screens::kAlarmClock))
                 QVERIFY2(desktop.atoms(w, "_NET_WM_STATE").contains(kSkipTaskbar), qPrintable(role));
         }
     }
@@ -105,36 +118,40 @@ private Q_SLOTS:
     // entries under it take their clicks.
     void noticeGoesUnderTheMenu()
     {
-        QVERIFY2(openProgram("Label2", "Form11"), qPrintable(why));
-        QVERIFY2(clickAndSee("Form11", "Check1", "Form2"), qPrintable(why));
-        QVERIFY2(onTop(QStringLiteral("Form2")), qPrintable(why));
-        QVERIFY(desktop.clickControl(QStringLiteral("Form11"), QStringLiteral("Label7")));  // "Programas"
-        QVERIFY2(onTop(QStringLiteral("Form1")), qPrintable(why));
+        QVERIFY2(openProgram("Label2", tabulon::screens::kCalendarCover), qPrintable(why));
+        QVERIFY2(clickAndSee(tabulon::screens::kCalendarCover, "Check1", tabulon::screens::kNotice), qPrintable(why));
+        QVERIFY2(onTop(tabulon::qs(tabulon::screens::kNotice)), qPrintable(why));
+        QVERIFY(desktop.clickControl(tabulon::qs(tabulon::screens::kCalendarCover),
+                                     QStringLiteral("Label7")));  // "Programas"
+        QVERIFY2(onTop(tabulon::qs(tabulon::screens::kStart)), qPrintable(why));
         const QStringList order = desktop.stackingRoles();
-        QVERIFY(order.indexOf(QStringLiteral("Form2")) < order.indexOf(QStringLiteral("Form1")));
+        QVERIFY(order.indexOf(tabulon::qs(tabulon::screens::kNotice))
+                < order.indexOf(tabulon::qs(tabulon::screens::kStart)));
         // "Numerina" lies partly under where the notice stands: the click reaches the menu.
-        QVERIFY2(clickAndSee("Form1", "Label4", "Form4"), qPrintable(why));
-        QVERIFY2(onTop(QStringLiteral("Form4")), qPrintable(why));
+        QVERIFY2(clickAndSee(tabulon::screens::kStart, "Label4", tabulon::screens::kNumerinaCover), qPrintable(why));
+        QVERIFY2(onTop(tabulon::qs(tabulon::screens::kNumerinaCover)), qPrintable(why));
         // Checking a cover's box brings the notice to the front again.
-        QVERIFY(desktop.clickControl(QStringLiteral("Form4"), QStringLiteral("Check1")));
-        QVERIFY2(onTop(QStringLiteral("Form2")), qPrintable(why));
+        QVERIFY(desktop.clickControl(tabulon::qs(tabulon::screens::kNumerinaCover), QStringLiteral("Check1")));
+        QVERIFY2(onTop(tabulon::qs(tabulon::screens::kNotice)), qPrintable(why));
     }
 
     // A prompt is a dialog of the application, above its screens, that cannot be minimised or
     // maximised; the alarm clock offers to minimise and close, not to maximise.
     void windowButtons()
     {
-        QVERIFY2(openProgram("Label4", "Form4"), qPrintable(why));
-        QVERIFY2(clickAndSee("Form4", "Command3", "Form51"), qPrintable(why));
-        QVERIFY2(clickAndSee("Form51", "Command1", "AlarmForm"), qPrintable(why));
-        const XWindow clock = desktop.window(QStringLiteral("AlarmForm"));
+        QVERIFY2(openProgram("Label4", tabulon::screens::kNumerinaCover), qPrintable(why));
+        QVERIFY2(clickAndSee(tabulon::screens::kNumerinaCover, "Command3", tabulon::screens::kAlarmExplanation),
+                 qPrintable(why));
+        QVERIFY2(clickAndSee(tabulon::screens::kAlarmExplanation, "Command1", tabulon::screens::kAlarmClock),
+                 qPrintable(why));
+        const XWindow clock = desktop.window(tabulon::qs(tabulon::screens::kAlarmClock));
         const QStringList clockActions = desktop.atoms(clock, "_NET_WM_ALLOWED_ACTIONS");
         QVERIFY2(clockActions.contains(QLatin1String("_NET_WM_ACTION_MINIMIZE")), qPrintable(clockActions.join(u' ')));
         QVERIFY2(clockActions.contains(QLatin1String("_NET_WM_ACTION_CLOSE")), qPrintable(clockActions.join(u' ')));
         QVERIFY2(!clockActions.contains(kMaximize[0]) && !clockActions.contains(kMaximize[1]),
                  qPrintable(clockActions.join(u' ')));
 
-        QVERIFY2(clickAndSee("AlarmForm", "Label3", "InputPrompt"), qPrintable(why));
+        QVERIFY2(clickAndSee(tabulon::screens::kAlarmClock, "Label3", "InputPrompt"), qPrintable(why));
         const XWindow prompt = desktop.window(QStringLiteral("InputPrompt"));
         QCOMPARE(desktop.title(prompt), QStringLiteral("Alarma de TB"));
         QVERIFY(desktop.atoms(prompt, "_NET_WM_WINDOW_TYPE").contains(QLatin1String("_NET_WM_WINDOW_TYPE_DIALOG")));
@@ -155,7 +172,8 @@ private Q_SLOTS:
         QCOMPARE(desktop.stackingTop(), QStringLiteral("InputPrompt"));
         QStringList entries = desktop.taskListEntries();
         entries.sort();
-        QCOMPARE(entries, (QStringList{QStringLiteral("AlarmForm"), QStringLiteral("Form1")}));
+        QCOMPARE(entries,
+                 (QStringList{tabulon::qs(tabulon::screens::kAlarmClock), tabulon::qs(tabulon::screens::kStart)}));
         QVERIFY(desktop.key(QStringLiteral("Escape")));
         QVERIFY(waitUntil([&] { return desktop.window(QStringLiteral("InputPrompt")) == 0; }));
     }
@@ -165,50 +183,57 @@ private Q_SLOTS:
     // again, as after a click on it.
     void pressReleasedElsewhereActivates()
     {
-        QVERIFY2(openProgram("Label2", "Form11"), qPrintable(why));
-        QVERIFY2(clickAndSee("Form11", "Command4", "Form51"), qPrintable(why));
-        QVERIFY2(clickAndSee("Form51", "Command1", "AlarmForm"), qPrintable(why));
-        QVERIFY2(clickAndSee("Form11", "Label4", "Form13"), qPrintable(why));
-        QVERIFY2(clickAndSee("Form13", "Label20", "InputPrompt"), qPrintable(why));
+        QVERIFY2(openProgram("Label2", tabulon::screens::kCalendarCover), qPrintable(why));
+        QVERIFY2(clickAndSee(tabulon::screens::kCalendarCover, "Command4", tabulon::screens::kAlarmExplanation),
+                 qPrintable(why));
+        QVERIFY2(clickAndSee(tabulon::screens::kAlarmExplanation, "Command1", tabulon::screens::kAlarmClock),
+                 qPrintable(why));
+        QVERIFY2(clickAndSee(tabulon::screens::kCalendarCover, "Label4", tabulon::screens::kCalendarIndex),
+                 qPrintable(why));
+        QVERIFY2(clickAndSee(tabulon::screens::kCalendarIndex, "Label20", "InputPrompt"), qPrintable(why));
         QVERIFY(desktop.typeText(QStringLiteral("1612")));
         QVERIFY(desktop.key(QStringLiteral("Return")));
         QVERIFY(waitUntil([&] { return desktop.window(QStringLiteral("InputPrompt")) == 0; }));
-        QVERIFY2(onTop(QStringLiteral("Form25")), qPrintable(why));
+        QVERIFY2(onTop(tabulon::qs(tabulon::screens::kEasterSunday)), qPrintable(why));
         // The clock becomes the active screen; the tool lies beside it, under nothing.
-        QVERIFY(desktop.clickControl(QStringLiteral("AlarmForm"), QStringLiteral("Label2")));
-        QVERIFY2(onTop(QStringLiteral("AlarmForm")), qPrintable(why));
-        const QRect tool = desktop.geometry(desktop.window(QStringLiteral("Form25")));
-        const QRect clock = desktop.geometry(desktop.window(QStringLiteral("AlarmForm")));
+        QVERIFY(desktop.clickControl(tabulon::qs(tabulon::screens::kAlarmClock), QStringLiteral("Label2")));
+        QVERIFY2(onTop(tabulon::qs(tabulon::screens::kAlarmClock)), qPrintable(why));
+        const QRect tool = desktop.geometry(desktop.window(tabulon::qs(tabulon::screens::kEasterSunday)));
+        const QRect clock = desktop.geometry(desktop.window(tabulon::qs(tabulon::screens::kAlarmClock)));
         QVERIFY(!tool.intersects(clock.adjusted(-10, -40, 10, 10)));
         QVERIFY(desktop.pressAndReleaseElsewhere(tool.topLeft() + QPoint(5, 5), QPoint(1000, 750)));
         QVERIFY2(waitUntil([&] { return desktop.window(QStringLiteral("InputPrompt")) != 0; }),
                  qPrintable(desktop.stackingRoles().join(u' ')));
-        QVERIFY(desktop.stackingRoles().indexOf(QStringLiteral("Form25"))
-                > desktop.stackingRoles().indexOf(QStringLiteral("AlarmForm")));
+        QVERIFY(desktop.stackingRoles().indexOf(tabulon::qs(tabulon::screens::kEasterSunday))
+                > desktop.stackingRoles().indexOf(tabulon::qs(tabulon::screens::kAlarmClock)));
     }
 
     // The alarm goes off while a tool's prompt is open: the warning comes up above every
     // screen, the one that asked included, and the prompt stays above it, still answerable.
     void warningAboveEveryScreenDuringAPrompt()
     {
-        QVERIFY2(openProgram("Label2", "Form11"), qPrintable(why));
-        QVERIFY2(clickAndSee("Form11", "Command4", "Form51"), qPrintable(why));
-        QVERIFY2(clickAndSee("Form51", "Command1", "AlarmForm"), qPrintable(why));
-        QVERIFY2(clickAndSee("AlarmForm", "Label3", "InputPrompt"), qPrintable(why));
+        QVERIFY2(openProgram("Label2", tabulon::screens::kCalendarCover), qPrintable(why));
+        QVERIFY2(clickAndSee(tabulon::screens::kCalendarCover, "Command4", tabulon::screens::kAlarmExplanation),
+                 qPrintable(why));
+        QVERIFY2(clickAndSee(tabulon::screens::kAlarmExplanation, "Command1", tabulon::screens::kAlarmClock),
+                 qPrintable(why));
+        QVERIFY2(clickAndSee(tabulon::screens::kAlarmClock, "Label3", "InputPrompt"), qPrintable(why));
         // A few seconds ahead: enough to open the other prompt first.
         const QString soon = QTime::currentTime().addSecs(4).toString(QStringLiteral("HH:mm:ss"));
         QVERIFY(desktop.key(QStringLiteral("ctrl+a")));
         QVERIFY(desktop.typeText(soon));
         QVERIFY(desktop.key(QStringLiteral("Return")));
         QVERIFY(waitUntil([&] { return desktop.window(QStringLiteral("InputPrompt")) == 0; }));
-        QVERIFY2(clickAndSee("Form11", "Label4", "Form13"), qPrintable(why));
-        QVERIFY2(clickAndSee("Form13", "Label20", "InputPrompt"), qPrintable(why));  // Easter Sunday asks for a year
-        QVERIFY2(waitUntil([&] { return desktop.window(QStringLiteral("Form52")) != 0; }, 10000),
+        QVERIFY2(clickAndSee(tabulon::screens::kCalendarCover, "Label4", tabulon::screens::kCalendarIndex),
+                 qPrintable(why));
+        QVERIFY2(clickAndSee(tabulon::screens::kCalendarIndex, "Label20", "InputPrompt"),
+                 qPrintable(why));  // Easter Sunday asks for a year
+        QVERIFY2(waitUntil([&] { return desktop.window(tabulon::qs(tabulon::screens::kAlarmWarning)) != 0; }, 10000),
                  qPrintable(desktop.stackingRoles().join(u' ')));
         QVERIFY2(waitUntil([&] {
                      const QStringList order = desktop.stackingRoles();
                      return order.size() >= 2 && order.back() == QLatin1String("InputPrompt")
-                         && order.at(order.size() - 2) == QLatin1String("Form52");
+                         && order.at(order.size() - 2) == tabulon::qs(tabulon::screens::kAlarmWarning);
                  }),
                  qPrintable(desktop.stackingRoles().join(u' ')));
         // Still answerable: the year goes in and the prompt closes.

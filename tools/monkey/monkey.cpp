@@ -11,6 +11,8 @@
 #include <random>
 #include <sstream>
 
+#include "alarm/screens.h"
+#include "menus/screens.h"
 #include "runtime/runtime.h"
 
 namespace tabulon::monkey {
@@ -201,8 +203,8 @@ private:
         if (!o_.journal.empty())
             journal_.open(o_.journal, std::ios::trunc);
         if (f_.registered.empty())
-            for (const std::string& name : session.runtime().screenNames())
-                f_.registered.insert(name);
+            for (ScreenName name : session.runtime().screenNames())
+                f_.registered.insert(std::string(name));
 
         // Most sessions go first to the screen used least, by the shortest way known.
         std::vector<std::string> way;
@@ -380,17 +382,17 @@ private:
             return step(session, "seed " + std::to_string(between(rng_, -999999999, 999999999)), Expect::Nothing);
         if (roll < 925) {
             // The window buttons, on the alarm clock mostly: elsewhere they are not offered.
-            const Screen* alarm = rt.findCreated("AlarmForm");
-            std::string name = alarm && alarm->visible() && chance(rng_, 0.8) ? "AlarmForm"
+            const Screen* alarm = rt.findCreated(screens::kAlarmClock);
+            std::string name = alarm && alarm->visible() && chance(rng_, 0.8) ? std::string(screens::kAlarmClock)
                 : !screens.empty()                                            ? std::string(pick(rng_, screens)->name())
-                                                                              : "Form1";
+                                                                              : std::string(screens::kStart);
             const long which = between(rng_, 0, 9);
             const char* word = which < 5 ? "minimize" : which < 9 ? "restore" : "close";
             return step(session, std::string(word) + " " + name, Expect::Nothing);
         }
         if (roll < 975) {
             const auto names = rt.screenNames();
-            std::string name = pick(rng_, names);
+            std::string name(pick(rng_, names));
             if (!screens.empty() && chance(rng_, 0.6))
                 name = std::string(pick(rng_, screens)->name());
             return step(session, "dump " + name, Expect::Nothing);
@@ -419,7 +421,7 @@ private:
     bool unreachable(Session& session)
     {
         std::vector<const Control*> hidden;
-        for (const std::string& name : session.runtime().screenNames())
+        for (ScreenName name : session.runtime().screenNames())
             if (const Screen* s = session.runtime().findCreated(name))
                 for (const auto& c : s->controls())
                     if (!clickable(*c) || !usable(*s))

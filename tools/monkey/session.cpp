@@ -92,7 +92,8 @@ Session::Session(SessionOptions options)
 {
     registerAllScreens(*runtime_);
     driver_ = std::make_unique<ScriptDriver>(
-        *runtime_, *services_, [this](std::string_view line) { output_.emplace_back(line); }, options_.startScreen);
+        *runtime_, *services_, [this](std::string_view line) { output_.emplace_back(line); },
+        ScreenName(options_.startScreen.c_str()));
 }
 
 Session::~Session()
@@ -296,7 +297,8 @@ std::optional<Fault> Session::checkInvariants()
         if (!active && !visible.empty())
             return fault("invariant", "screens are visible but none is active", "none active");
     }
-    for (const std::string& name : rt.screenNames()) {
+    for (ScreenName registered : rt.screenNames()) {
+        const std::string name(registered);
         const Screen* s = rt.findCreated(name);
         if (!s || !s->window())
             continue;

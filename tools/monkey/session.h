@@ -24,6 +24,7 @@
 
 #include <QJsonObject>
 
+#include "menus/screens.h"
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -52,7 +53,7 @@ struct Fault {
 enum class Expect { Nothing, Reachable, NotClickable };
 
 struct SessionOptions {
-    std::string startScreen = "Form1";
+    std::string startScreen{screens::kStart};
     double limitMs = 1000;  // processor time a command may take; 0: no limit
     bool badLinesAreFaults = false;  // the monkey writes only good lines; a fuzzer does not
 };
