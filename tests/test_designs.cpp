@@ -107,7 +107,7 @@ QStringList misfitsOf(Screen& screen, qreal scale)
             continue;
         // The font its widget draws with, which takes what the control's face leaves unset from
         // its screen's.
-        const QFont font = c->widget() ? c->widget()->font() : fontFor(c->fontSpec());
+        const QFont font = c->widget() ? c->widget()->font() : fontFor(c->fontDesign());
         // A label of two lines or more breaks where the design's runs of blanks put the breaks.
         const bool lines = layout->drawn.height() + 1 >= 2 * QFontMetricsF(font).lineSpacing();
         const QString drawn = (layout->flags & Qt::TextWordWrap) && c->kind() == Kind::Label && lines
@@ -301,7 +301,7 @@ private Q_SLOTS:
         QStringList misfits;
         for (const auto& c : s.controls()) {
             const ControlDesign& d = c->design();
-            if (d.kind != Kind::Label || !d.autoSize || d.caption.empty() || c->fontSpec().points < 12)
+            if (d.kind != Kind::Label || !d.autoSize || d.caption.empty() || c->fontDesign().points < 12)
                 continue;
             if (std::abs(c->width() - d.width) > 0.15 * d.width)
                 misfits

@@ -477,8 +477,8 @@ void TestPyramids::symbolLabels()
          {std::pair{"Label3", "2 F"}, std::pair{"Label9", "F"}, std::pair{"Label12", "F"}, std::pair{"Label10", "1"}}) {
         const auto& c = app.control(tabulon::screens::kGoldenSection, name);
         QCOMPARE(qs(c.caption()), QString(caption));
-        QCOMPARE(qs(c.fontSpec().face), QString("Symbol"));
-        QVERIFY(c.fontSpec().bold());
+        QCOMPARE(qs(c.fontDesign().face), QString("Symbol"));
+        QVERIFY(c.fontDesign().bold());
     }
     QCOMPARE(qs(app.screen(tabulon::screens::kGoldenSection).design().font.face), QString("Symbol"));
     QCOMPARE(qs(app.control(tabulon::screens::kGoldenSection, "Label2").caption()), QString("Raíz de 5 = 2,2360"));

@@ -34,7 +34,7 @@ QString number(double v) { return QString::number(v, 'g', 10); }
 
 QString fontText(const Control& c)
 {
-    const auto& f = c.fontSpec();
+    const auto& f = c.fontDesign();
     QString text = QStringLiteral("\"%1\" %2").arg(qs(f.face), number(f.points));
     if (f.bold())
         text += QStringLiteral(" bold");
@@ -415,7 +415,7 @@ void TestSundialExplanations::orderTextEndsAboveTheTextOverIt()
     TestApp app;
     const Control& order = app.control(screen.toStdString(), "Label5");
     const Control& over = app.control(screen.toStdString(), shown.toStdString());
-    const QFontMetrics fm(tabulon::fontFor(order.fontSpec()));
+    const QFontMetrics fm(tabulon::fontFor(order.fontDesign()));
     const int inner = tabulon::toPixels(order.width()) - 2;  // within its border
     const QRect text
         = fm.boundingRect(QRect(0, 0, inner, 10000), Qt::TextWordWrap | Qt::AlignHCenter, qs(order.caption()));

@@ -12,7 +12,7 @@ namespace tabulon {
 
 namespace {
 
-constexpr FontSpec kAnswerFont{"Wide Latin", 12, Bold};
+constexpr FontDesign kAnswerFont{"Wide Latin", 12, Bold};
 
 // clang-format off
 constexpr ControlDesign kControls[] = {

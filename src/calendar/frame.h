@@ -12,7 +12,7 @@ namespace tabulon {
 // 1665, 1545 with a client area of 6180 x 4095 twips, without caption; navy, except the month
 // sheet's background.
 constexpr ScreenDesign calendarScreen(ScreenName name, std::string_view title, std::span<const ControlDesign> controls,
-                                      Rgb backColor = kNavy, FontSpec font = kDefaultFont, Rgb foreColor = kBlack)
+                                      Rgb backColor = kNavy, FontDesign font = kDefaultFont, Rgb foreColor = kBlack)
 {
     return {.name = name,
             .left = 1665,

@@ -16,7 +16,7 @@ namespace tabulon {
 namespace {
 
 constexpr Rgb kSheetPaper = 0xFFFFC0;
-constexpr FontSpec kCellFont = kSansBold975;
+constexpr FontDesign kCellFont = kSansBold975;
 
 // Six weeks of seven cells, Label1 .. Label42, row by row from Monday.
 constexpr int kCells = 42;

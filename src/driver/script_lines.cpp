@@ -128,7 +128,7 @@ void writeDrawOp(JsonWriter& w, const PrintSurface& surface, const DrawOp& op)
     w.open('{');
     switch (op.kind) {
     case DrawOp::Kind::Text: {
-        const FontSpec& font = surface.fontOf(op);
+        const FontDesign& font = surface.fontOf(op);
         w.field("op", "text").field("x", op.x1).field("y", op.y1).field("text", op.text);
         w.field("color", colour(op.color));
         w.field("font", font.face).field("size", font.points).field("bold", font.bold());

@@ -58,7 +58,10 @@ QWidget* Control::widget() const { return widget_.data(); }
 
 void Control::attach(QWidget* widget) { widget_ = widget; }
 
-const FontSpec& Control::fontSpec() const { return design_->fontSpec ? *design_->fontSpec : screen_.design().font; }
+const FontDesign& Control::fontDesign() const
+{
+    return design_->fontDesign ? *design_->fontDesign : screen_.design().font;
+}
 
 void Control::fitToCaption() const
 {
@@ -67,7 +70,7 @@ void Control::fitToCaption() const
     // of space inside it. It measures with the font its widget draws in, which takes what the
     // control's face leaves unset from its screen's.
     fitPending_ = false;
-    const QFontMetricsF fm(widget_ ? widget_->font() : fontFor(fontSpec()));
+    const QFontMetricsF fm(widget_ ? widget_->font() : fontFor(fontDesign()));
     const QString caption = qs(caption_);
     const double advance = fm.horizontalAdvance(caption);
     const QRectF ink = fm.tightBoundingRect(caption);

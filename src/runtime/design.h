@@ -35,7 +35,7 @@ inline constexpr Rgb kNavy = 0x000080;
 
 enum FontStyle : unsigned { Regular = 0, Bold = 1, Italic = 2, Underline = 4 };
 
-struct FontSpec {
+struct FontDesign {
     std::string_view face = "MS Sans Serif";
     double points = 8.25;
     unsigned style = Regular;
@@ -43,11 +43,11 @@ struct FontSpec {
     constexpr bool bold() const { return (style & Bold) != 0; }
     constexpr bool italic() const { return (style & Italic) != 0; }
     constexpr bool underline() const { return (style & Underline) != 0; }
-    constexpr bool operator==(const FontSpec&) const = default;
+    constexpr bool operator==(const FontDesign&) const = default;
 };
 
-inline constexpr FontSpec kDefaultFont{};
-inline constexpr FontSpec kSansBold{"MS Sans Serif", 8.25, Bold};
+inline constexpr FontDesign kDefaultFont{};
+inline constexpr FontDesign kSansBold{"MS Sans Serif", 8.25, Bold};
 
 enum class Kind : std::uint8_t {
     Label,
@@ -122,7 +122,7 @@ struct ControlDesign {
     std::string_view container{};  // the Frame that holds the control, empty for the screen
     std::optional<Rgb> foreColor{};
     std::optional<Rgb> backColor{};
-    std::optional<FontSpec> fontSpec{};
+    std::optional<FontDesign> fontDesign{};
     Align alignment = Align::Left;
     bool autoSize = false;
     bool opaque = true;  // BackStyle 1 (labels: opaque; shapes: filled with BackColor)
@@ -151,7 +151,7 @@ struct ControlDesign {
     constexpr ControlDesign in(std::string_view frame) const { auto c = *this; c.container = frame; return c; }
     constexpr ControlDesign fore(Rgb rgb) const { auto c = *this; c.foreColor = rgb; return c; }
     constexpr ControlDesign back(Rgb rgb) const { auto c = *this; c.backColor = rgb; return c; }
-    constexpr ControlDesign font(FontSpec f) const { auto c = *this; c.fontSpec = f; return c; }
+    constexpr ControlDesign font(FontDesign f) const { auto c = *this; c.fontDesign = f; return c; }
     constexpr ControlDesign centred() const { auto c = *this; c.alignment = Align::Centre; return c; }
     constexpr ControlDesign rightAligned() const { auto c = *this; c.alignment = Align::Right; return c; }
     constexpr ControlDesign autoSized() const { auto c = *this; c.autoSize = true; return c; }
@@ -256,7 +256,7 @@ struct ScreenDesign {
     int left = 0, top = 0, width = 0, height = 0;  // client area, twips
     Rgb backColor = kGrey;
     Rgb foreColor = kBlack;
-    FontSpec font = kDefaultFont;
+    FontDesign font = kDefaultFont;
     WindowKind window = WindowKind::Plain;
     std::string_view caption{};
     std::string_view picture{};  // resource path of the background picture, empty for none
@@ -277,7 +277,7 @@ struct ScreenDesign {
         d.foreColor = rgb;
         return d;
     }
-    constexpr ScreenDesign withFont(FontSpec f) const
+    constexpr ScreenDesign withFont(FontDesign f) const
     {
         auto d = *this;
         d.font = f;

@@ -95,10 +95,11 @@ const FaceSettings* settingsOf(std::string_view face)
     return nullptr;
 }
 
-const SizeSettings* sizeSettingsOf(const FontSpec& fontSpec)
+const SizeSettings* sizeSettingsOf(const FontDesign& fontDesign)
 {
     for (const auto& s : kSizeSettings)
-        if (s.designFace == fontSpec.face && s.points == fontSpec.points && (!s.bold || *s.bold == fontSpec.bold()))
+        if (s.designFace == fontDesign.face && s.points == fontDesign.points
+            && (!s.bold || *s.bold == fontDesign.bold()))
             return &s;
     return nullptr;
 }
@@ -113,19 +114,19 @@ void installFontSubstitutions()
         QFont::insertSubstitutions(qs(m.designFace), QStringList{qs(m.family)});
 }
 
-QFont fontFor(const FontSpec& fontSpec)
+QFont fontFor(const FontDesign& fontDesign)
 {
-    const FaceMapping* mapping = mappingOf(fontSpec.face);
-    QFont font(mapping ? qs(mapping->family) : qs(fontSpec.face));
-    const FaceSettings* s = settingsOf(fontSpec.face);
-    const SizeSettings* sized = sizeSettingsOf(fontSpec);
+    const FaceMapping* mapping = mappingOf(fontDesign.face);
+    QFont font(mapping ? qs(mapping->family) : qs(fontDesign.face));
+    const FaceSettings* s = settingsOf(fontDesign.face);
+    const SizeSettings* sized = sizeSettingsOf(fontDesign);
     // A face drawn smaller keeps the widths it has at the size of the design (`full` pixels).
-    const double full = std::round((sized ? sized->size : 1.0) * pixelsForPoints(fontSpec.points));
+    const double full = std::round((sized ? sized->size : 1.0) * pixelsForPoints(fontDesign.points));
     const double pixels = std::round((s ? s->size : 1.0) * full);
     font.setPixelSize(int(pixels));
-    font.setBold(fontSpec.bold());
-    font.setItalic(fontSpec.italic());
-    font.setUnderline(fontSpec.underline());
+    font.setBold(fontDesign.bold());
+    font.setItalic(fontDesign.italic());
+    font.setUnderline(fontDesign.underline());
     font.setStyleStrategy(QFont::PreferAntialias);
     double stretch = sized ? sized->stretch : 100;
     if (s) {
@@ -146,10 +147,10 @@ QFont fontFor(const FontSpec& fontSpec)
     return font;
 }
 
-QFont fontFor(const FontSpec& fontSpec, const FontSpec& parent)
+QFont fontFor(const FontDesign& fontDesign, const FontDesign& parent)
 {
-    QFont font = fontFor(fontSpec);
-    if (fontSpec.face == parent.face && fontSpec.points == parent.points)
+    QFont font = fontFor(fontDesign);
+    if (fontDesign.face == parent.face && fontDesign.points == parent.points)
         return font;
     // Set to what they are, so that they count as the font's own and are not inherited.
     const QFont::ResolveProperties set = QFont::ResolveProperties(fontFor(parent).resolveMask());

@@ -144,7 +144,7 @@ public:
     QRectF designPlace() const;
 
     // The font the control draws with (its own or its screen's).
-    const FontSpec& fontSpec() const;
+    const FontDesign& fontDesign() const;
 
     // --- used by the runtime and the widgets ---
     void attach(QWidget* widget);

@@ -76,15 +76,15 @@ inline constexpr Rgb kTeal = 0x008080;
 // ---- Faces ------------------------------------------------------------------------------------
 
 // kDefaultFont ("MS Sans Serif" 8.25) and kSansBold come with the designs (design.h).
-inline constexpr FontSpec kSans = kDefaultFont;
-inline constexpr FontSpec kSansBold975{"MS Sans Serif", 9.75, Bold};
-inline constexpr FontSpec kSansBold12{"MS Sans Serif", 12, Bold};
-inline constexpr FontSpec kSansBold135{"MS Sans Serif", 13.5, Bold};
-inline constexpr FontSpec kSansBold24{"MS Sans Serif", 24, Bold};
-inline constexpr FontSpec kCourierBold975{"Courier New", 9.75, Bold};
+inline constexpr FontDesign kSans = kDefaultFont;
+inline constexpr FontDesign kSansBold975{"MS Sans Serif", 9.75, Bold};
+inline constexpr FontDesign kSansBold12{"MS Sans Serif", 12, Bold};
+inline constexpr FontDesign kSansBold135{"MS Sans Serif", 13.5, Bold};
+inline constexpr FontDesign kSansBold24{"MS Sans Serif", 24, Bold};
+inline constexpr FontDesign kCourierBold975{"Courier New", 9.75, Bold};
 // The underlined bold headings.
-inline constexpr FontSpec kSansBoldUnderlined{"MS Sans Serif", 8.25, Bold | Underline};
-inline constexpr FontSpec kSansBoldUnderlined975{"MS Sans Serif", 9.75, Bold | Underline};
+inline constexpr FontDesign kSansBoldUnderlined{"MS Sans Serif", 8.25, Bold | Underline};
+inline constexpr FontDesign kSansBoldUnderlined975{"MS Sans Serif", 9.75, Bold | Underline};
 
 // ---- Notes ------------------------------------------------------------------------------------
 

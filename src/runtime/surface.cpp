@@ -35,25 +35,25 @@ std::string PrintItem::text() const
     return out;
 }
 
-PrintSurface::PrintSurface(FontSpec font, Rgb foreColor)
+PrintSurface::PrintSurface(FontDesign font, Rgb foreColor)
     : fonts_{font}, qfonts_{fontFor(font)}, metrics_(qfonts_[0]), fore_(foreColor)
 { }
 
-int PrintSurface::fontIndex(const FontSpec& fontSpec)
+int PrintSurface::fontIndex(const FontDesign& fontDesign)
 {
     for (std::size_t i = 0; i < fonts_.size(); ++i)
-        if (fonts_[i] == fontSpec)
+        if (fonts_[i] == fontDesign)
             return int(i);
-    fonts_.push_back(fontSpec);
-    qfonts_.push_back(fontFor(fontSpec));
+    fonts_.push_back(fontDesign);
+    qfonts_.push_back(fontFor(fontDesign));
     return int(fonts_.size() - 1);
 }
 
 void PrintSurface::setFontSize(double points)
 {
-    FontSpec fontSpec = fonts_[currentFont_];
-    fontSpec.points = points;
-    currentFont_ = fontIndex(fontSpec);
+    FontDesign fontDesign = fonts_[currentFont_];
+    fontDesign.points = points;
+    currentFont_ = fontIndex(fontDesign);
     metrics_ = QFontMetricsF(qfonts_[currentFont_]);
     numberAdvancesKnown_ = false;
 }
@@ -258,7 +258,7 @@ QString PrintSurface::dump() const
     for (const DrawOp& op : ops_) {
         switch (op.kind) {
         case DrawOp::Kind::Text: {
-            const FontSpec& f = fontOf(op);
+            const FontDesign& f = fontOf(op);
             QString style;
             if (f.bold())
                 style += QStringLiteral(" bold");

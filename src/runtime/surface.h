@@ -70,7 +70,7 @@ void strokeLine(QPainter& painter, QPointF a, QPointF b, Rgb color, int width, L
 
 class PrintSurface {
 public:
-    PrintSurface(FontSpec font, Rgb foreColor);
+    PrintSurface(FontDesign font, Rgb foreColor);
 
     double currentX() const { return x_; }
     double currentY() const { return y_; }
@@ -79,7 +79,7 @@ public:
 
     Rgb foreColor() const { return fore_; }
     void setForeColor(Rgb rgb) { fore_ = rgb; }
-    const FontSpec& font() const { return fonts_[currentFont_]; }
+    const FontDesign& font() const { return fonts_[currentFont_]; }
     void setFontSize(double points);
     // Lines and arcs drawn afterwards: their width in pixels (at least 1) and style.
     void setDrawWidth(int pixels) { drawWidth_ = pixels < 1 ? 1 : pixels; }
@@ -99,7 +99,7 @@ public:
     double lineHeight() const;
 
     const std::vector<DrawOp>& ops() const { return ops_; }
-    const FontSpec& fontOf(const DrawOp& op) const { return fonts_[op.font]; }
+    const FontDesign& fontOf(const DrawOp& op) const { return fonts_[op.font]; }
 
     // Replays the display list; the painter works in logical pixels.
     void paint(QPainter& painter) const;
@@ -113,11 +113,11 @@ public:
 
 private:
     void printText(const QString& text);
-    int fontIndex(const FontSpec& fontSpec);
+    int fontIndex(const FontDesign& fontDesign);
     double numberWidth(const QString& text) const;
 
     std::vector<DrawOp> ops_;
-    std::vector<FontSpec> fonts_;
+    std::vector<FontDesign> fonts_;
     std::vector<QFont> qfonts_;
     int currentFont_ = 0;
     QFontMetricsF metrics_;

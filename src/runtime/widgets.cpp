@@ -529,7 +529,7 @@ public:
     {
         setSelectionMode(QAbstractItemView::SingleSelection);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        const QFontMetrics fm(fontFor(control.fontSpec()));
+        const QFontMetrics fm(fontFor(control.fontDesign()));
         oneRow_ = control.design().height / kTwipsPerPixel < 2 * fm.height();
         if (oneRow_) {
             setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -955,12 +955,12 @@ QWidget* createControlWidget(Control& control, QWidget* parent)
     case Kind::Timer: return nullptr;
     }
     const std::string_view frame = control.design().container;
-    const FontSpec& parentFont
-        = frame.empty() ? control.screen().design().font : control.screen().control(frame).fontSpec();
+    const FontDesign& parentFont
+        = frame.empty() ? control.screen().design().font : control.screen().control(frame).fontDesign();
     if (auto* multi = dynamic_cast<MultiLineWidget*>(w))
-        multi->setFont(fontFor(control.fontSpec(), parentFont));
+        multi->setFont(fontFor(control.fontDesign(), parentFont));
     else
-        w->setFont(fontFor(control.fontSpec(), parentFont));
+        w->setFont(fontFor(control.fontDesign(), parentFont));
     return w;
 }
 

@@ -24,9 +24,9 @@ namespace tabulon {
 
 namespace {
 
-constexpr FontSpec kScreenFont = kCourierBold975;
-constexpr FontSpec kChoiceFont = kSans;
-constexpr FontSpec kButtonLabelFont{"Courier New", 12, Bold};
+constexpr FontDesign kScreenFont = kCourierBold975;
+constexpr FontDesign kChoiceFont = kSans;
+constexpr FontDesign kButtonLabelFont{"Courier New", 12, Bold};
 
 constexpr std::string_view kHelpText
     = "Se da la cotangente cuando la tangente \"se sale del papel\". Si quiere un reloj cuadrado, utilice los "
@@ -37,7 +37,7 @@ constexpr std::string_view kShapeText
     = "Si el reloj no va a ser cuadrado, considere los valores como funciones trigonométricas, que es lo que son.";
 
 // The help beside the lists: centred, black on white.
-constexpr ControlDesign helpText(std::string_view name, std::string_view caption, int l, int t, int h, FontSpec font)
+constexpr ControlDesign helpText(std::string_view name, std::string_view caption, int l, int t, int h, FontDesign font)
 {
     return label(name, caption, l, t, 3855, h).centred().fore(kBlack).back(kWhite).font(font);
 }

@@ -20,7 +20,7 @@ namespace tabulon {
 
 namespace {
 
-constexpr FontSpec kValueFont{"Courier New", 8.25, Bold};
+constexpr FontDesign kValueFont{"Courier New", 8.25, Bold};
 constexpr Rgb kDarkRed = 0x800000;
 constexpr Rgb kDarkGreen = 0x008000;
 constexpr Rgb kPurple = 0xC000C0;

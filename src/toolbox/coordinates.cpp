@@ -23,8 +23,8 @@ namespace tabulon {
 
 namespace {
 
-constexpr FontSpec kClickFont = kSansBold975;
-constexpr FontSpec kResultFont = kSansBold;
+constexpr FontDesign kClickFont = kSansBold975;
+constexpr FontDesign kResultFont = kSansBold;
 
 // A yellow "Click" that computes.
 constexpr ControlDesign clickLabel(std::string_view name, int l, int t, std::string_view frame)

@@ -17,7 +17,7 @@ namespace tabulon {
 
 namespace {
 
-constexpr FontSpec kNumberFont{"Arial", 27.75, Bold};
+constexpr FontDesign kNumberFont{"Arial", 27.75, Bold};
 
 // The six boxes, 1200 twips apart; empty until the first draw.
 constexpr ControlDesign numberBox(std::string_view name, int left)

@@ -25,7 +25,7 @@ namespace tabulon {
 
 namespace {
 
-constexpr FontSpec kSymbolBold{"Symbol", 8.25, Bold};  // its F is the capital phi, Φ
+constexpr FontDesign kSymbolBold{"Symbol", 8.25, Bold};  // its F is the capital phi, Φ
 
 // Labels of the section: on the screens' blue, bold unless said otherwise.
 constexpr ControlDesign text(std::string_view name, std::string_view caption, int l, int t, int w, int h, Rgb colour)

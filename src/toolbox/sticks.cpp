@@ -34,7 +34,7 @@ constexpr std::string_view kStickNames[kSticks] = {
     "Label16",  //
 };
 
-constexpr FontSpec kCommandFont = kSansBold135;
+constexpr FontDesign kCommandFont = kSansBold135;
 
 // clang-format off
 constexpr ControlDesign kOtherControls[] = {

@@ -16,7 +16,7 @@ namespace tabulon {
 
 namespace {
 
-constexpr FontSpec kScreenFont = kSansBold975;
+constexpr FontDesign kScreenFont = kSansBold975;
 
 constexpr ControlDesign heading(std::string_view name, std::string_view caption, int left, int top, Rgb colour)
 {
