@@ -5,8 +5,9 @@
 //    each leading to the screen the tool names;
 //  - addScreen<S>(), the registration of a screen class.
 //
-// A new screen is one source: its design (a constexpr table of controls over its program's
-// frame), its handlers, and a register function that its program's screens.cpp calls. The
+// A new screen is its name (a ScreenName constant in its program's screens.h) and one source:
+// its design (a constexpr table of controls over its program's frame), its handlers, and a
+// register function, declared in the program's screens.h and listed in its screens.cpp. The
 // example below is compiled by the build (tools/kit-example), so it stays true:
 //
 //   #include <string>
