@@ -358,7 +358,8 @@ void Screen::checkNames() const
         return std::any_of(design_.controls.begin(), design_.controls.end(),
                            [&](const ControlDesign& c) { return c.name == name && (!array || c.index >= 0); });
     };
-    for (const auto& [key, handler] : handlers_) {
+    for (const auto& entry : handlers_) {
+        const ControlKey& key = entry.first;  // a lambda cannot capture a structured binding in C++20
         const bool found = std::any_of(design_.controls.begin(), design_.controls.end(), [&](const ControlDesign& c) {
             return c.name == key.name && c.index == key.index;
         });
