@@ -66,7 +66,7 @@ struct Harness {
     {
         for (const ScreenDesign* d : {&kA, &kB})
             runtime.add(d->name, [this, d](Runtime& rt) { return std::make_unique<CountingScreen>(rt, *d, clicks); });
-        runtime.start(ScreenName("A"));
+        runtime.start(kA.name);
         window("A")->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window("A")));
     }
@@ -81,7 +81,7 @@ struct Harness {
     {
         return screen(screenName).control(name).widget();
     }
-    Control& control(const char* name) { return screen(ScreenName("A")).control(name); }
+    Control& control(const char* name) { return screen("A").control(name); }
     void clickOn(QWidget* w, QPoint at = {})
     {
         QTest::mouseClick(w, Qt::LeftButton, {}, at.isNull() ? w->rect().center() : at);
@@ -164,8 +164,8 @@ private Q_SLOTS:
             h.widget("Text")->setFocus();
             h.key(Qt::Key_Backtab);
             QVERIFY(h.widget("List")->hasFocus());
-            h.show(ScreenName("B"));  // its activation asks, and is counted
-            h.show(ScreenName("A"));
+            h.show("B");  // its activation asks, and is counted
+            h.show("A");
         }) << "activate=1" << Check([](Harness& h) { return h.control("List").listIndex() == -1; });
         QTest::newRow("list box: arrows pick and click, Enter clicks nothing") << Act([](Harness& h) {
             h.widget("List")->setFocus();
@@ -198,8 +198,8 @@ private Q_SLOTS:
             h.clickOn(under ? under : h.window("A"), under ? under->mapFrom(h.window("A"), at) : at);
         }) << "screen=1" << nothing;
         QTest::newRow("an inactive screen whose activation prompts keeps its Click") << Act([](Harness& h) {
-            h.show(ScreenName("B"));
-            h.show(ScreenName("A"));
+            h.show("B");
+            h.show("A");
             h.clicks.clear();
             h.clickOn(h.widget("Go", "B"));
         }) << "Go=1 activate=1" << nothing;

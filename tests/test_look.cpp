@@ -34,9 +34,9 @@ struct Harness {
     Harness() : runtime(services)
     {
         runtime.add(kLook);
-        runtime.start(ScreenName("Look"));
+        runtime.start(kLook.name);
     }
-    Screen& screen() { return runtime.screen(ScreenName("Look")); }
+    Screen& screen() { return runtime.screen(kLook.name); }
     ScriptedServices services;
     Runtime runtime;
 };

@@ -37,9 +37,9 @@ struct Harness {
     Harness() : runtime(services)
     {
         runtime.add(kResults);
-        runtime.start(ScreenName("Results"));
+        runtime.start(kResults.name);
     }
-    Screen& screen() { return runtime.screen(ScreenName("Results")); }
+    Screen& screen() { return runtime.screen(kResults.name); }
     ScriptedServices services;
     Runtime runtime;
 };

@@ -113,7 +113,7 @@ private Q_SLOTS:
     {
         Harness h;
         h.handler("A", [&] {
-            h.screen(ScreenName("A")).show();
+            h.screen("A").show();
             h.trail << "after show";
         });
         QCOMPARE(h.trail, QStringList({"load A", "after show", "activate A", "Activate A"}));
@@ -122,41 +122,40 @@ private Q_SLOTS:
     void showOnTheActiveScreenQueuesNothing()
     {
         Harness h;
-        h.handler("A", [&] { h.screen(ScreenName("A")).show(); });
+        h.handler("A", [&] { h.screen("A").show(); });
         h.trail.clear();
-        h.handler("A", [&] { h.screen(ScreenName("A")).show(); });
+        h.handler("A", [&] { h.screen("A").show(); });
         QVERIFY(h.trail.isEmpty());
     }
 
     void hideAndShowInOneHandlerActivatesTwiceInOrder()
     {
         Harness h;
-        h.handler("A", [&] { h.screen(ScreenName("A")).show(); });
-        h.handler("B", [&] { h.screen(ScreenName("B")).show(); });
+        h.handler("A", [&] { h.screen("A").show(); });
+        h.handler("B", [&] { h.screen("B").show(); });
         h.trail.clear();
         // A "Repetir": the screen uncovered by the hiding first, then the screen itself.
         h.handler("B", [&] {
-            h.screen(ScreenName("B")).hide();
-            h.screen(ScreenName("B")).show();
+            h.screen("B").hide();
+            h.screen("B").show();
             h.trail << "end of handler";
         });
         QCOMPARE(h.trail, QStringList({"end of handler", "activate A", "Activate A", "activate B", "Activate B"}));
-        QCOMPARE(h.runtime.activeScreen(), &h.screen(ScreenName("B")));
+        QCOMPARE(h.runtime.activeScreen(), &h.screen("B"));
     }
 
     void hidingTheActiveScreenActivatesTheTopMostRemaining()
     {
         Harness h;
         h.handler("A", [&] {
-            h.screen(ScreenName("A")).show();
-            h.screen(ScreenName("C")).show();
-            h.screen(ScreenName("B")).show();
+            h.screen("A").show();
+            h.screen("C").show();
+            h.screen("B").show();
         });
         h.trail.clear();
-        h.handler("B", [&] { h.screen(ScreenName("B")).hide(); });
+        h.handler("B", [&] { h.screen("B").hide(); });
         QCOMPARE(h.trail, QStringList({"activate C", "Activate C"}));
-        QCOMPARE(h.runtime.visibleScreens(),
-                 (std::vector<Screen*>{&h.screen(ScreenName("C")), &h.screen(ScreenName("A"))}));
+        QCOMPARE(h.runtime.visibleScreens(), (std::vector<Screen*>{&h.screen("C"), &h.screen("A")}));
     }
 
     void hidingANeverCreatedScreenLoadsItAndLeavesItHidden()
@@ -164,12 +163,12 @@ private Q_SLOTS:
         Harness h;
         bool loaded = false;
         h.setup = [&](TestScreen& s) { s.onLoad([&] { loaded = true; }); };
-        h.handler("A", [&] { h.screen(ScreenName("A")).show(); });
+        h.handler("A", [&] { h.screen("A").show(); });
         h.trail.clear();
         QVERIFY(!h.runtime.findCreated("B"));
-        h.handler("A", [&] { h.screen(ScreenName("B")).hide(); });
+        h.handler("A", [&] { h.screen("B").hide(); });
         QVERIFY(loaded);
-        QVERIFY(!h.screen(ScreenName("B")).visible());
+        QVERIFY(!h.screen("B").visible());
         QCOMPARE(h.trail, QStringList({"load B"}));
     }
 
@@ -178,21 +177,21 @@ private Q_SLOTS:
         Harness h;
         h.setup = [&](TestScreen& s) { s.on("Go", [&h, &s] { h.trail << "Go " + qs(s.name()); }); };
         h.handler("A", [&] {
-            h.screen(ScreenName("A")).show();
-            h.screen(ScreenName("B")).show();
+            h.screen("A").show();
+            h.screen("B").show();
         });
         h.trail.clear();
-        clickWidget(h.screen(ScreenName("A")).control("Go"));
+        clickWidget(h.screen("A").control("Go"));
         QCOMPARE(h.trail, QStringList({"activate A", "Activate A", "Go A"}));
         h.trail.clear();
-        clickWidget(h.screen(ScreenName("A")).control("Go"));
+        clickWidget(h.screen("A").control("Go"));
         QCOMPARE(h.trail, QStringList({"Go A"}));
     }
 
     void closingAPromptActivatesNothing()
     {
         Harness h;
-        h.handler("A", [&] { h.screen(ScreenName("A")).show(); });
+        h.handler("A", [&] { h.screen("A").show(); });
         h.trail.clear();
         h.services.queueAnswer("x");
         h.handler("A", [&] { h.services.inputPrompt({"p", "t", "d", {}, {}}); });
@@ -239,7 +238,7 @@ private Q_SLOTS:
         QFETCH(double, number);
         QFETCH(QString, numberText);
         Harness h;
-        Screen& a = h.screen(ScreenName("A"));
+        Screen& a = h.screen("A");
         a.setCurrentX(100);
         a.setCurrentY(200);
         a.print({number, "x="});
@@ -278,7 +277,7 @@ private Q_SLOTS:
     void emptyPrintOnlyMovesToTheNextLine()
     {
         Harness h;
-        Screen& a = h.screen(ScreenName("A"));
+        Screen& a = h.screen("A");
         a.setCurrentX(500);
         a.print({});
         QVERIFY(a.surface().ops().empty());
@@ -289,7 +288,7 @@ private Q_SLOTS:
     void clsAndBackColorEraseDrawingsNotControls()
     {
         Harness h;
-        Screen& a = h.screen(ScreenName("A"));
+        Screen& a = h.screen("A");
         a.printAt(300, 300, {"texto"});
         a.line(0, 0, 100, 100);
         a.cls();
@@ -306,13 +305,13 @@ private Q_SLOTS:
     {
         Harness h;
         h.handler("A", [&] {
-            h.screen(ScreenName("A")).show();
-            h.screen(ScreenName("A")).printAt(3000, 3000, {"persiste"});
-            h.screen(ScreenName("A")).hide();
-            h.screen(ScreenName("A")).show();
+            h.screen("A").show();
+            h.screen("A").printAt(3000, 3000, {"persiste"});
+            h.screen("A").hide();
+            h.screen("A").show();
         });
-        QCOMPARE(h.screen(ScreenName("A")).surface().ops().size(), std::size_t(1));
-        const QImage img = h.screen(ScreenName("A")).window()->image();
+        QCOMPARE(h.screen("A").surface().ops().size(), std::size_t(1));
+        const QImage img = h.screen("A").window()->image();
         bool inked = false;
         for (int x = 200; x < 260; ++x)
             for (int y = 200; y < 215; ++y)
@@ -323,7 +322,7 @@ private Q_SLOTS:
     void arcFromPiToTwoPiIsTheLowerHalf()
     {
         Harness h;
-        Screen& a = h.screen(ScreenName("A"));
+        Screen& a = h.screen("A");
         a.arc(3000, 3000, 600, std::numbers::pi, 2 * std::numbers::pi);
         const QImage img = a.window()->image();
         auto inkInRow = [&](int y) {
@@ -341,7 +340,7 @@ private Q_SLOTS:
     void linesAndButtonsLookAsTheirModesSay()
     {
         Harness h;
-        Screen& a = h.screen(ScreenName("A"));
+        Screen& a = h.screen("A");
         QCOMPARE(pixelAt(a, 3000, 600), QRgb(0x000000));  // DrawMode 1: black, not its red
         QCOMPARE(pixelAt(a, 180, 780), QRgb(kGrey));  // standard face whatever BackColor says
         QCOMPARE(pixelAt(a, 1560, 780), QRgb(0xFF0000));  // graphical face shows BackColor
@@ -350,7 +349,7 @@ private Q_SLOTS:
     void listBoxTextIsTheSelectedItem()
     {
         Harness h;
-        Control& list = h.screen(ScreenName("A")).control("List");
+        Control& list = h.screen("A").control("List");
         QCOMPARE(list.text(), std::string());
         list.setListIndex(1);
         QCOMPARE(list.text(), std::string("dos"));
@@ -366,7 +365,7 @@ private Q_SLOTS:
             s.on("Option1", [&] { ++clicks1; });
             s.on("Option2", [&] { ++clicks2; });
         };
-        Screen& a = h.screen(ScreenName("A"));
+        Screen& a = h.screen("A");
         a.control("Option1").setValue(1);  // already on
         QCOMPARE(clicks1, 0);
         a.control("Option2").setValue(1);
@@ -384,8 +383,8 @@ private Q_SLOTS:
         Harness h;
         int clicks = 0;
         h.setup = [&](TestScreen& s) { s.on("Escape", [&] { ++clicks; }); };
-        h.handler("A", [&] { h.screen(ScreenName("A")).show(); });
-        pressKey(h.screen(ScreenName("A")), Qt::Key_Escape);
+        h.handler("A", [&] { h.screen("A").show(); });
+        pressKey(h.screen("A"), Qt::Key_Escape);
         QCOMPARE(clicks, 1);
     }
 
@@ -403,12 +402,12 @@ private Q_SLOTS:
                 throw RuntimeFailure(FailureKind::DivisionByZero);
             });
         };
-        h.handler("A", [&] { h.screen(ScreenName("A")).show(); });
-        clickWidget(h.screen(ScreenName("A")).control("Go"));
+        h.handler("A", [&] { h.screen("A").show(); });
+        clickWidget(h.screen("A").control("Go"));
         QCOMPARE(failures, QStringList({"Go_Click division by zero"}));
-        QCOMPARE(h.screen(ScreenName("A")).control("Go").caption(), std::string("changed"));
+        QCOMPARE(h.screen("A").control("Go").caption(), std::string("changed"));
         QVERIFY(!h.runtime.ended());
-        QVERIFY(h.screen(ScreenName("A")).visible());
+        QVERIFY(h.screen("A").visible());
     }
 
     void endStopsTheHandlerAndEverythingAfter()
@@ -423,15 +422,15 @@ private Q_SLOTS:
             });
         };
         h.handler("A", [&] {
-            h.screen(ScreenName("A")).show();
-            h.screen(ScreenName("B")).show();
+            h.screen("A").show();
+            h.screen("B").show();
         });
         auto timer = h.services.startTimer(100, [&] { ++ticks; });
-        clickWidget(h.screen(ScreenName("A")).control("Go"));
+        clickWidget(h.screen("A").control("Go"));
         QVERIFY(h.runtime.ended());
         QVERIFY(!after);
         QVERIFY(h.runtime.visibleScreens().empty());
-        QVERIFY(!h.screen(ScreenName("A")).window()->isVisible());
+        QVERIFY(!h.screen("A").window()->isVisible());
         h.services.advance(1000);
         QCOMPARE(ticks, 0);
         QCOMPARE(h.trail.last(), QStringLiteral("end"));
@@ -455,7 +454,7 @@ private Q_SLOTS:
             s->on("Tick", [&] {
                 h.trail << QStringLiteral("Tick %1").arg(++ticks);
                 if (ticks == 1 && !dialogInTick)
-                    h.screen(ScreenName("C")).show();
+                    h.screen("C").show();
                 if (dialogInTick && ticks == 1) {
                     h.runtime.timerTick(*t);
                     h.runtime.timerTick(*t);
@@ -464,11 +463,11 @@ private Q_SLOTS:
             });
             return s;
         });
-        t = &h.runtime.screen(ScreenName("T")).control("Tick");
-        h.screen(ScreenName("A"));
+        t = &h.runtime.screen(kT.name).control("Tick");
+        h.screen("A");
         h.trail.clear();
         h.handler("A", [&] {
-            h.screen(ScreenName("B")).show();
+            h.screen("B").show();
             h.trail << "dialog opens";
             h.runtime.timerTick(*t);
             h.runtime.timerTick(*t);
@@ -477,7 +476,7 @@ private Q_SLOTS:
         QCOMPARE(h.trail,
                  QStringList({"load B", "dialog opens", "Tick 1", "load C", "activate C", "Activate C", "Tick 2",
                               "dialog closed", "activate B", "Activate B"}));
-        QCOMPARE(h.runtime.activeScreen(), &h.screen(ScreenName("C")));  // what the tick showed stays on top
+        QCOMPARE(h.runtime.activeScreen(), &h.screen("C"));  // what the tick showed stays on top
 
         h.trail.clear();
         ticks = 0;
@@ -499,10 +498,10 @@ private Q_SLOTS:
                 [&resizes, raw] { resizes << (raw->windowState() == WindowState::Minimized ? "min" : "normal"); });
             return s;
         });
-        h.handler("Clock", [&] { h.runtime.screen(ScreenName("Clock")).show(); });
+        h.handler("Clock", [&] { h.runtime.screen(kTitled.name).show(); });
         QCOMPARE(resizes, QStringList({"normal"}));  // the first display
         h.handler("A", [&] {
-            h.runtime.userMinimize(h.runtime.screen(ScreenName("Clock")), true);  // while a prompt is open
+            h.runtime.userMinimize(h.runtime.screen(kTitled.name), true);  // while a prompt is open
             QCOMPARE(resizes.size(), 1);
         });
         QCOMPARE(resizes, QStringList({"normal", "min"}));

@@ -26,6 +26,10 @@ namespace {
 
 constexpr std::string_view kItems[] = {"uno", "dos", "tres uno"};
 
+// The two screens of the tests, by name.
+constexpr ScreenName kProbeName{"Probe"};
+constexpr ScreenName kAskerName{"Asker"};
+
 // Every control kind; the screen lies at 0, 0 and measures 6000 x 4000 twips.
 // clang-format off
 constexpr ControlDesign kProbeControls[] = {
@@ -49,7 +53,7 @@ constexpr ControlDesign kProbeControls[] = {
     lineControl("Line1", 5900, 3300, 100, 3300).outline(0xFF0000),
     label("gg", "0", 4600, 100, 300, 300).at(0),
     label("gg", "1", 5000, 100, 300, 300).at(1),
-    button("Open", "Abrir", 120, 3400, 1215, 375).go(show(ScreenName("Asker"))),
+    button("Open", "Abrir", 120, 3400, 1215, 375).go(show(kAskerName)),
     button("Far", "Lejos", 1500, 3400, 1215, 375),
     button("Quit", "Salir", 4300, 3400, 1215, 375).cancel().go(end()),
     timer("Slow", 300),
@@ -57,16 +61,16 @@ constexpr ControlDesign kProbeControls[] = {
 };
 // clang-format on
 
-constexpr ScreenDesign kProbe{.name = ScreenName("Probe"), .width = 6000, .height = 4000, .controls = kProbeControls};
+constexpr ScreenDesign kProbe{.name = kProbeName, .width = 6000, .height = 4000, .controls = kProbeControls};
 
 // clang-format off
 constexpr ControlDesign kAskerControls[] = {
     button("Again", "Repetir", 120, 1200, 1215, 375),
-    button("Back", "Volver", 1500, 1200, 1215, 375).go(hide(ScreenName("Asker"))),
+    button("Back", "Volver", 1500, 1200, 1215, 375).go(hide(kAskerName)),
 };
 // clang-format on
 
-constexpr ScreenDesign kAsker{.name = ScreenName("Asker"),
+constexpr ScreenDesign kAsker{.name = kAskerName,
                               .left = 600,
                               .top = 600,
                               .width = 3000,
@@ -156,13 +160,13 @@ struct Outcome {
 };
 
 // Runs a script (lines separated by \n) in a fresh application started at `startScreen`.
-Outcome runScript(const QString& script, ScreenName startScreen = ScreenName("Probe"))
+Outcome runScript(const QString& script, ScreenName startScreen = kProbeName)
 {
     ScriptedServices services;
     Runtime runtime(services);
     registerAllScreens(runtime);
-    runtime.add(ScreenName("Probe"), [](Runtime& rt) { return std::make_unique<Probe>(rt); });
-    runtime.add(ScreenName("Asker"), [](Runtime& rt) { return std::make_unique<Asker>(rt); });
+    runtime.add(kProbeName, [](Runtime& rt) { return std::make_unique<Probe>(rt); });
+    runtime.add(kAskerName, [](Runtime& rt) { return std::make_unique<Asker>(rt); });
     Outcome out;
     const auto collect = [&](std::string_view line) { out.lines << qs(line); };
     ScriptDriver driver(runtime, services, collect, startScreen);
@@ -660,7 +664,7 @@ void TestScript::startScreenMenu()
 // `dump` never creates a screen, before or after the start.
 void TestScript::dumpOfScreenNeverCreated()
 {
-    const Outcome out = runScript("dump Form1\ndump Asker\nstart\ndump Asker\nstate", ScreenName("Probe"));
+    const Outcome out = runScript("dump Form1\ndump Asker\nstart\ndump Asker\nstate", kProbeName);
     QCOMPARE(out.lines,
              (QStringList{R"({"screen":"Form1","created":false})", R"({"screen":"Asker","created":false})", kLoadProbe,
                           R"({"screen":"Asker","created":false})",

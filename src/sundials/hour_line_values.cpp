@@ -7,7 +7,7 @@
 // Coming to the top clears the printed values; the selections stay. "Imprimir" hides the lists,
 // texts and buttons, prints the page and leaves only "Volver", which brings them back. A click
 // on the white background prints the screen as it stands.
-#include "runtime/screen_kit.h"
+#include "sundials/frame.h"
 
 #include <array>
 #include <memory>
@@ -79,18 +79,10 @@ constexpr auto kVerticalControls
     = valueControls("En la página de Gráfico V (relojes verticales) , se explica cómo debe interpretar estos datos.",
                     "Gráfico V", screens::kVerticalCharts);
 
+// The program's frame, 15 twips higher, white.
 constexpr ScreenDesign valueScreen(ScreenName name, std::string_view title, std::span<const ControlDesign> controls)
 {
-    return {.name = name,
-            .left = 1200,
-            .top = 1260,
-            .width = 7245,
-            .height = 5205,
-            .backColor = kWhite,
-            .foreColor = kBlack,
-            .font = kScreenFont,
-            .title = title,
-            .controls = controls};
+    return sundialScreen(name, title, controls).at(1200, 1260, 7245, 5205).withBack(kWhite).withFont(kScreenFont);
 }
 
 constexpr ScreenDesign kHorizontal
