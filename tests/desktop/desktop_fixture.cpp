@@ -227,6 +227,10 @@ bool Desktop::launch(const QStringList& environment, bool waitForStartScreen)
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("DISPLAY"));
+    // No session bus: without an address, D-Bus would start one per application through
+    // dbus-launch on the X display, and such a start can hold the application up for minutes.
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+               QStringLiteral("unix:path=") + home_.filePath(QStringLiteral("no-bus")));
     if (!display_.isEmpty())
         env.insert(QStringLiteral("DISPLAY"), display_);
     if (waylandSocket_.isEmpty()) {
