@@ -81,10 +81,34 @@ class OwnBus:
         if not address:
             raise RuntimeError("dbus-daemon did not start")
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+        # The accessibility bus comes up now, before any X server: it outlives every X server
+        # of the campaign, and one started with a DISPLAY (see Desktop) would end with it.
+        bus_call("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None)
 
     def close(self):
         stop_process(self.daemon)
         shutil.rmtree(self.runtime, ignore_errors=True)
+
+
+def bus_call(name, path, interface, method, args):
+    """A call on our own session bus; what it answered, or None."""
+    from gi.repository import Gio, GLib
+    try:
+        bus = Gio.DBusConnection.new_for_address_sync(
+            os.environ["DBUS_SESSION_BUS_ADDRESS"],
+            Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        reply = bus.call_sync(name, path, interface, method, args, None, Gio.DBusCallFlags.NONE, 20000, None)
+        bus.close_sync(None)
+        return reply
+    except GLib.Error:
+        return None
+
+
+def set_activation_environment(variables):
+    """What the services that our session bus starts from now on find in their environment."""
+    from gi.repository import GLib
+    bus_call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "UpdateActivationEnvironment",
+             GLib.Variant("(a{ss})", (variables,)))
 
 
 def read_line(fd, timeout):
@@ -113,8 +137,26 @@ def stop_process(p):
 
 # ---- the desktop: Xvfb, openbox, and what X says about the application's windows -----------
 
+# The window managers that a campaign goes through in turn, one a fresh application, and how
+# each runs on a bare X server: its own home and XDG folders (none of them reads or leaves the
+# user's settings), the monkey's session bus, and for KWin no compositing. Each has taken the
+# display once it owns the manager selection WM_S0 and names itself through the EWMH check
+# window (_NET_SUPPORTING_WM_CHECK); the X server is new for each manager, so nothing that
+# another one left on the root is taken for that.
+WINDOW_MANAGERS = {
+    "openbox": (["openbox", "--sm-disable"], {}),
+    "kwin": (["kwin_x11", "--replace"], {"KWIN_COMPOSE": "N", "QT_QPA_PLATFORM": "xcb"}),
+    "mutter": (["mutter", "--x11", "--replace"], {}),
+    "xfwm4": (["xfwm4", "--replace", "--compositor=off"], {}),
+}
+# A script that names no manager ran under openbox, as every script did before there were four.
+DEFAULT_WM = "openbox"
+PROMPT_ROLES = ("InputPrompt", "MessageBox")
+
+
 class Desktop:
-    def __init__(self, width, height):
+    def __init__(self, width, height, wm=DEFAULT_WM):
+        self.wm_name = wm
         self.tmp = tempfile.mkdtemp(prefix="xmonkey-")  # private (0700): the runtime folder too
         read_fd, write_fd = os.pipe()
         self.xvfb = subprocess.Popen(
@@ -123,6 +165,7 @@ class Desktop:
         os.close(write_fd)
         number = read_line(read_fd, 30)
         if not number:
+            stop_process(self.xvfb)
             raise RuntimeError("Xvfb did not start")
         self.display_name = ":" + number
         os.environ["DISPLAY"] = self.display_name
@@ -131,13 +174,41 @@ class Desktop:
         self.dpy = display.Display(self.display_name)
         self.root = self.dpy.screen().root
         self.atoms = {}
-        self.wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                   env=dict(os.environ, HOME=self.tmp))
-        deadline = time.monotonic() + 30
-        while self.root_property("_NET_SUPPORTING_WM_CHECK") is None:
+        self.wm = None
+        try:
+            self._start_wm(wm)
+        except RuntimeError:
+            self.close()
+            raise
+
+    def _start_wm(self, name):
+        command, extra = WINDOW_MANAGERS[name]
+        home = os.path.join(self.tmp, "wm")
+        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
+                   XDG_DATA_HOME=os.path.join(home, "data"), XDG_CACHE_HOME=os.path.join(home, "cache"),
+                   XDG_STATE_HOME=os.path.join(home, "state"), DISPLAY=self.display_name)
+        env.pop("QT_SCALE_FACTOR", None)
+        env.update(extra)
+        for d in ("config", "data", "cache", "state"):
+            os.makedirs(os.path.join(home, d), exist_ok=True)
+        # What the bus starts for a manager (KWin's global shortcuts) runs on this display:
+        # without it that service dies at once and KWin waits a quarter of a minute for it.
+        set_activation_environment({"DISPLAY": self.display_name})
+        self.wm = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env,
+                                   cwd=home, start_new_session=True)
+        deadline = time.monotonic() + 60
+        while not self._wm_ready():
             if time.monotonic() > deadline or self.wm.poll() is not None:
-                raise RuntimeError("openbox did not start")
+                raise RuntimeError("%s did not take the display" % name)
             time.sleep(0.02)
+
+    def _wm_ready(self):
+        if self.dpy.get_selection_owner(self.atom("WM_S0")) == self.X.NONE:
+            return False
+        check = self.root_property("_NET_SUPPORTING_WM_CHECK")
+        if check is None or len(check) == 0:
+            return False
+        return self.property(self.dpy.create_resource_object("window", check[0]), "_NET_WM_NAME") is not None
 
     def atom(self, name):
         if name not in self.atoms:
@@ -154,21 +225,59 @@ class Desktop:
     def root_property(self, name):
         return self.property(self.root, name)
 
+    def _client_of(self, w, depth=3):
+        """The client window in a frame of the window manager (the window with WM_STATE), or
+        None."""
+        if self.property(w, "WM_STATE") is not None:
+            return w
+        if depth == 0:
+            return None
+        try:
+            children = w.query_tree().children
+        except self.error.XError:
+            return None
+        for c in children:
+            found = self._client_of(c, depth - 1)
+            if found is not None:
+                return found
+        return None
+
+    def stacking(self):
+        """The managed client windows bottom to top, from the window manager's list, or where
+        it publishes none (xfwm4), from the root's children, each frame resolved to its client;
+        then the windows it leaves alone (override-redirect), which are in no list."""
+        listed = self.root_property("_NET_CLIENT_LIST_STACKING")
+        try:
+            children = self.root.query_tree().children
+        except self.error.XError:
+            children = []
+        override = []
+        stack = list(listed) if listed is not None else []
+        for c in children:
+            try:
+                attrs = c.get_attributes()
+            except self.error.XError:
+                continue
+            if attrs.override_redirect:
+                override.append(c.id)
+            elif listed is None:
+                client = self._client_of(c)
+                state = self.property(client, "WM_STATE") if client is not None else None
+                # A frame that is shown, or a minimised window's: managed. A client left on the
+                # root withdrawn is not.
+                if state is not None and len(state) and (attrs.map_state == self.X.IsViewable or state[0] == 3):
+                    stack.append(client.id)
+        return stack, override
+
     def windows(self, pid):
         """The application's windows that the window manager manages (bottom to top), then
-        those it leaves alone: id, title, shown, minimised, modal, active, and the client area
-        and frame on the screen."""
-        listed = self.root_property("_NET_CLIENT_LIST_STACKING")
-        listed = list(listed) if listed is not None else []
-        # Windows that the window manager leaves alone (override-redirect) are not in its list.
-        try:
-            listed += [c.id for c in self.root.query_tree().children if c.get_attributes().override_redirect]
-        except self.error.XError:
-            pass
+        those it leaves alone: id, title, role, the window it is transient for, shown,
+        minimised, modal, active, and the client area and frame on the screen."""
+        listed, override = self.stacking()
         active = self.root_property("_NET_ACTIVE_WINDOW")
         active = active[0] if active is not None and len(active) else 0
         found = []
-        for wid in listed:
+        for wid in listed + override:
             w = self.dpy.create_resource_object("window", wid)
             owner = self.property(w, "_NET_WM_PID")
             if owner is None or len(owner) == 0 or owner[0] != pid:
@@ -186,18 +295,77 @@ class Desktop:
             left, right, top, bottom = list(extents) if extents is not None and len(extents) == 4 else (0, 0, 0, 0)
             title = self.property(w, "_NET_WM_NAME")
             title = title.decode("utf-8", "replace") if isinstance(title, bytes) else ""
+            role = self.property(w, "WM_WINDOW_ROLE")
+            role = role.decode("latin-1", "replace") if isinstance(role, bytes) else ""
+            transient = self.property(w, "WM_TRANSIENT_FOR")
             x, y = -at.x, -at.y
             found.append({
-                "id": wid, "title": title,
+                "id": wid, "title": title, "role": role,
+                "transient_for": transient[0] if transient is not None and len(transient) else 0,
+                "override": wid in override,
                 "viewable": attrs.map_state == self.X.IsViewable,
                 "iconic": (wm_state is not None and len(wm_state) and wm_state[0] == 3)
                 or self.atom("_NET_WM_STATE_HIDDEN") in states,
+                "managed": wm_state is not None and len(wm_state) and wm_state[0] in (1, 3),
                 "modal": self.atom("_NET_WM_STATE_MODAL") in states,
                 "active": wid == active,
                 "rect": (x, y, geo.width, geo.height),
                 "frame": (x - left, y - top, geo.width + left + right, geo.height + top + bottom),
             })
         return found
+
+    def keyboard(self):
+        """Where the keyboard is as X says: the client window that has the input focus
+        (GetInputFocus, resolved up to the client, or down from a frame to its client), 0 for
+        none; the window that the window manager names active (_NET_ACTIVE_WINDOW), 0 for none;
+        and whether a mouse button is held."""
+        active = self.root_property("_NET_ACTIVE_WINDOW")
+        active = active[0] if active is not None and len(active) else 0
+        try:
+            held = bool(self.root.query_pointer().mask & (self.X.Button1Mask | self.X.Button2Mask | self.X.Button3Mask))
+            w = self.dpy.get_input_focus().focus
+        except self.error.XError:
+            return 0, active, False
+        if not hasattr(w, "id") or w.id == self.root.id:
+            return 0, active, held  # None, PointerRoot, or the root itself
+        focus = 0
+        try:
+            while w is not None and w.id != self.root.id:
+                if self.property(w, "WM_STATE") is not None:
+                    focus = w.id
+                    break
+                parent = w.query_tree().parent
+                if parent is None or parent.id == self.root.id:
+                    client = self._client_of(w)
+                    focus = client.id if client is not None else w.id
+                    break
+                w = parent
+        except self.error.XError:
+            pass
+        return focus, active, held
+
+    def client_at(self, x, y):
+        """The client window shown at x, y (0 for the bare root)."""
+        try:
+            child = self.root.translate_coords(self.root, x, y).child
+        except self.error.XError:
+            return 0
+        if not hasattr(child, "id") or child.id in (0, self.root.id):
+            return 0
+        client = self._client_of(child)
+        return client.id if client is not None else child.id
+
+    def owned_by(self, wid, pid):
+        if not wid:
+            return False
+        owner = self.property(self.dpy.create_resource_object("window", wid), "_NET_WM_PID")
+        return owner is not None and len(owner) > 0 and owner[0] == pid
+
+    def role_of(self, wid):
+        if not wid:
+            return ""
+        role = self.property(self.dpy.create_resource_object("window", wid), "WM_WINDOW_ROLE")
+        return role.decode("latin-1", "replace") if isinstance(role, bytes) else ""
 
     # Real X input, through the XTEST extension as xdotool sends it: each script line is one
     # xdotool command (xdotool mousemove X Y click 1, key NAME, type TEXT, windowminimize,
@@ -274,7 +442,12 @@ class Desktop:
 
     def close(self):
         for p in (self.wm, self.xvfb):
-            stop_process(p)
+            if p is not None:
+                stop_process(p)
+        try:
+            self.dpy.close()
+        except Exception:  # noqa: the server is gone already
+            pass
         shutil.rmtree(self.tmp, ignore_errors=True)
 
 
@@ -447,6 +620,8 @@ class App:
         env.pop("QT_SCALE_FACTOR", None)
         self.desktop = desktop
         self.log = log
+        # The user's last step sent the keyboard away from the application (see keyboard_rule).
+        self.keyboard_away = False
         self.proc = subprocess.Popen([path], env=env, cwd=desktop.tmp, stdin=subprocess.DEVNULL, stdout=log,
                                      stderr=subprocess.STDOUT, start_new_session=True)
         self.pid = self.proc.pid
@@ -533,6 +708,8 @@ def perform(line, app):
     desktop = app.desktop
     if action in ("click", "dclick"):
         x, y = rest.split()
+        # A click where no window of the application is takes the keyboard away from it.
+        app.keyboard_away = not desktop.owned_by(desktop.client_at(int(x), int(y)), app.pid) and "click"
         desktop.click(int(x), int(y), 2 if action == "dclick" else 1)
     elif action == "key":
         desktop.key(rest)
@@ -545,7 +722,8 @@ def perform(line, app):
                 desktop.minimize(w["id"])
             else:
                 desktop.activate(w["id"])
-    elif action == "start":
+            app.keyboard_away = action == "minimize" and "minimize"
+    elif action in ("start", "wm"):
         pass
     else:
         raise ValueError("unknown action: " + line)
@@ -589,6 +767,7 @@ def observe(app):
             return None
         except subprocess.TimeoutExpired:
             xwins = app.desktop.windows(app.pid)
+    rule, xwins = settle_keyboard(app, xwins)
     try:
         windows, focused = app.a11y.look([w["rect"] for w in xwins if w["viewable"] and not w["iconic"]])
     except NoAnswer:
@@ -596,7 +775,99 @@ def observe(app):
             return None
         app.a11y.refind(app.pid)
         return observe(app)
-    return {"x": xwins, "a11y": windows, "focused": focused}
+    return {"x": xwins, "a11y": windows, "focused": focused, "keyboard": rule}
+
+
+# How long the window manager has, after a step, to bring the keyboard and the stacking where
+# the rule wants them; the moments while a mouse button is held or a window of the
+# application is on its way onto the desktop (mapped, not yet managed) do not count, up to a
+# bound.
+SETTLE_SECONDS = 2.0
+SETTLE_BOUND_SECONDS = 10.0
+
+
+def settle_keyboard(app, xwins):
+    """Waits until the keyboard rule holds as X reports it, or for SETTLE_SECONDS: the fault of
+    the rule then (None when it holds), and the windows as last seen."""
+    desktop = app.desktop
+    budget = SETTLE_SECONDS
+    last = started = time.monotonic()
+    while True:
+        focus, active, held = desktop.keyboard()
+        moving = held or any(not w["override"] and not w["iconic"] and not (w["viewable"] and w["managed"])
+                             for w in xwins)
+        fault = None if moving else keyboard_rule(app, xwins, focus, active)
+        if fault is None and not moving:
+            return None, xwins
+        now = time.monotonic()
+        if not moving:
+            budget -= now - last
+        last = now
+        if budget <= 0 or now - started > SETTLE_BOUND_SECONDS or not app.running():
+            return fault, xwins
+        time.sleep(0.02)
+        xwins = desktop.windows(app.pid)
+
+
+def keyboard_rule(app, xwins, focus, active):
+    """The keyboard rule as X shows it, a Fault when it does not hold: the top-most shown
+    window of the application is its top-most screen, or an open prompt or message box above
+    everything else of it that is transient for that screen (a shown window with a role that
+    is no prompt); that window has the keyboard, both as the window manager names it active
+    (_NET_ACTIVE_WINDOW) and as X has the input focus.
+
+    The runtime's active screen is what it raises and activates, and Qt's own idea of the
+    active window (the accessibility bus's ACTIVE) follows the X input focus, so the X
+    readings are the runtime's active screen as far as the user can tell.
+
+    Not a fault: no window of the application shown (the check "nothing shown" has it); the
+    keyboard on no window of the application when the user's last step sent it away, that is a
+    click where no window of the application was, or a minimise that left a window of the
+    application minimised (the alarm clock can really be minimised; a title-less screen comes
+    straight back, and then the rule holds again)."""
+    desktop = app.desktop
+    shown = [w for w in xwins if not w["override"] and w["viewable"] and not w["iconic"]]
+    if not shown:
+        return None
+    by_id = {w["id"]: w for w in xwins}
+
+    def name(wid):
+        if not wid:
+            return "none"
+        if wid in by_id:
+            return by_id[wid]["role"] or "a window with no role"
+        if desktop.owned_by(wid, app.pid):
+            return (desktop.role_of(wid) or "a window with no role") + " (not shown)"
+        return "a window of another client"
+
+    top = shown[-1]
+    prompts = [w for w in shown if w["role"] in PROMPT_ROLES]
+    screens = [w for w in shown if w["role"] not in PROMPT_ROLES]
+    where = "top-most %s; keyboard on %s, active %s" % (
+        " < ".join(name(w["id"]) for w in shown), name(focus), name(active))
+    if prompts and top["role"] not in PROMPT_ROLES:
+        return Fault("keyboard", "the screen %s is above the open %s (%s)" % (top["role"], prompts[-1]["role"], where),
+                     "keyboard: %s above the open %s" % (top["role"], prompts[-1]["role"]))
+    if top["role"] in PROMPT_ROLES:
+        owner = by_id.get(top["transient_for"])
+        if owner is None or owner not in screens or not owner["role"]:
+            what = name(top["transient_for"])
+            return Fault("keyboard", "the %s is transient for %s (%s)" % (top["role"], what, where),
+                         "keyboard: %s transient for %s" % (top["role"], what))
+        # The alarm's warning may come up while a prompt is open: below the prompt.
+        above = [w for w in screens[screens.index(owner) + 1:] if w["role"] != "Form52"]
+        if above:
+            return Fault("keyboard", "the screen %s is above the screen %s of the open %s (%s)"
+                         % (above[-1]["role"], owner["role"], top["role"], where),
+                         "keyboard: %s above the %s's screen" % (above[-1]["role"], top["role"]))
+    if focus == top["id"] and active == top["id"]:
+        return None
+    if (app.keyboard_away and not desktop.owned_by(focus, app.pid)
+            and (not desktop.owned_by(active, app.pid) or active not in by_id)):
+        if app.keyboard_away == "click" or any(w["iconic"] for w in xwins):
+            return None
+    return Fault("keyboard", "the keyboard is not on the top-most window %s (%s)" % (top["role"], where),
+                 "keyboard: on %s, active %s, %s on top" % (name(focus), name(active), top["role"]))
 
 
 def check(app, seen, rss_limit, known=frozenset(), noted=None):
@@ -624,6 +895,8 @@ def check(app, seen, rss_limit, known=frozenset(), noted=None):
         if not f["shown"]:
             what = "%s \"%s\" of \"%s\"" % (f["role"], f["name"], f["window"])
             faults.append(Fault("focus", "the keyboard focus is on a hidden control: " + what, "hidden focus: " + what))
+    if seen.get("keyboard") is not None:
+        faults.append(seen["keyboard"])
     rss = app.rss_mb()
     if rss > rss_limit:
         faults.append(Fault("memory", "VmRSS %.0f MB over %d MB" % (rss, rss_limit), "memory over %d MB" % rss_limit))
@@ -771,21 +1044,30 @@ def choose(rng, seen, clicks, enders):
 class Runner:
     def __init__(self, args):
         self.args = args
-        self.desktop = Desktop(args.width, args.height)
-        self.log_path = os.path.join(self.desktop.tmp, "app.log")
+        self.desktop = None
+        self.tmp = tempfile.mkdtemp(prefix="xmonkey-log-")
+        self.log_path = os.path.join(self.tmp, "app.log")
         self.log = None
         self.unregistered = 0  # starts that did not come onto the accessibility bus
 
     def close(self):
         if self.log:
             self.log.close()
-        self.desktop.close()
+        if self.desktop is not None:
+            self.desktop.close()
+        shutil.rmtree(self.tmp, ignore_errors=True)
 
-    def new_app(self):
-        """A fresh application, its output in log_path."""
+    def new_app(self, wm):
+        """A fresh application under the window manager wm (a new X server when the last one
+        ran another), its output in log_path."""
         if self.log:
             self.log.close()
         self.log = open(self.log_path, "wb")
+        if self.desktop is None or self.desktop.wm_name != wm:
+            if self.desktop is not None:
+                self.desktop.close()
+                self.desktop = None
+            self.desktop = Desktop(self.args.width, self.args.height, wm)
         # The pointer rests in a corner, so that nothing starts under it.
         from Xlib.ext import xtest
         xtest.fake_input(self.desktop.dpy, self.desktop.X.MotionNotify, x=0, y=0)
@@ -801,16 +1083,17 @@ class Runner:
                 print("xmonkey: %s; starting it again" % f.detail, file=sys.stderr, flush=True)
                 self.unregistered += 1
 
-    def replay(self, lines, known=frozenset()):
-        """Runs the lines on a fresh application: the first fault they show whose signature is
-        not among the known ones, or None."""
+    def replay(self, lines, known=frozenset(), wm=None):
+        """Runs the lines on a fresh application under the manager that they name (wm when
+        given): the first fault they show whose signature is not among the known ones, or
+        None."""
         app = None
         try:
-            app = self.new_app()
+            app = self.new_app(wm or script_wm(lines))
             if check(app, observe(app), self.args.rss_mb, known) == "ended":
                 return None
             for line in lines:
-                if parse_line(line) is None or parse_line(line)[0] == "start":
+                if parse_line(line) is None or parse_line(line)[0] in ("start", "wm"):
                     continue
                 perform(line, app)
                 if check(app, observe(app), self.args.rss_mb, known) == "ended":
@@ -821,6 +1104,17 @@ class Runner:
         finally:
             if app is not None:
                 app.stop()
+
+
+def script_wm(lines):
+    """The window manager that a script ran under: its "wm NAME" line, else openbox."""
+    for line in lines:
+        parsed = parse_line(line)
+        if parsed is not None and parsed[0] == "wm":
+            if parsed[1] not in WINDOW_MANAGERS:
+                raise ValueError("unknown window manager: " + line)
+            return parsed[1]
+    return DEFAULT_WM
 
 
 def read_script(path):
@@ -841,8 +1135,11 @@ def write_script(path, header, lines):
         for h in header:
             f.write(h + "\n")
         f.write("start\n")
+        wm = script_wm(lines)
+        if wm != DEFAULT_WM:
+            f.write("wm %s\n" % wm)
         for line in lines:
-            if parse_line(line) and parse_line(line)[0] != "start":
+            if parse_line(line) and parse_line(line)[0] not in ("start", "wm"):
                 f.write(line + "\n")
 
 
@@ -885,8 +1182,9 @@ class AllBut:
         return signature != self.signature
 
 
-def reduce_script(runner, header, lines, signature=None, out=None, known=frozenset()):
-    first = runner.replay(lines, AllBut(signature) if signature else known)
+def reduce_script(runner, header, lines, signature=None, out=None, known=frozenset(), wm=None):
+    wm = wm or script_wm(lines)
+    first = runner.replay(lines, AllBut(signature) if signature else known, wm)
     if first is None or (signature and first.signature != signature):
         print("xmonkey: the script does not show its fault again (%s)"
               % ("it runs clean" if first is None else first.signature), file=sys.stderr)
@@ -896,14 +1194,14 @@ def reduce_script(runner, header, lines, signature=None, out=None, known=frozens
 
     def fails(candidate):
         tries[0] += 1
-        f = runner.replay(candidate, AllBut(signature))
+        f = runner.replay(candidate, AllBut(signature), wm)
         return f is not None and f.signature == signature
 
-    actions = [line for line in lines if parse_line(line) and parse_line(line)[0] != "start"]
+    actions = [line for line in lines if parse_line(line) and parse_line(line)[0] not in ("start", "wm")]
     kept = ddmin(actions, fails)
     header = [h for h in header if not h.startswith("# signature: ")] + ["# signature: " + signature]
     if out:
-        write_script(out, header, kept)
+        write_script(out, header, ["wm " + wm] + kept)
     print("xmonkey: %d actions reduced to %d in %d tries%s" % (len(actions), len(kept), tries[0],
                                                              ": " + out if out else ""), file=sys.stderr)
     return kept
@@ -936,16 +1234,23 @@ def campaign(runner, args):
         return ((args.steps and steps >= args.steps)
                 or (args.seconds and time.monotonic() - started >= args.seconds))
 
+    # Each fresh application under the next window manager in turn, or the one pinned.
+    managers = [args.wm] if args.wm else list(WINDOW_MANAGERS)
+    by_wm = {wm: [0, 0] for wm in managers}  # steps, sessions
+    fault_wms = {}
+
     while not out_of_time():
         sessions += 1
-        lines = ["start"]
+        wm = managers[(sessions - 1) % len(managers)]
+        by_wm[wm][1] += 1
+        lines = ["start", "wm " + wm]
         if journal:
-            journal.write("start  # session %d\n" % sessions)
+            journal.write("start  # session %d\nwm %s\n" % (sessions, wm))
             journal.flush()
         app = None
         reported = set()
         try:
-            app = runner.new_app()
+            app = runner.new_app(wm)
             seen = observe(app)
             if check(app, seen, args.rss_mb, known, reported) == "ended":
                 ended += 1
@@ -959,6 +1264,7 @@ def campaign(runner, args):
                     journal.flush()
                 perform(line, app)
                 steps += 1
+                by_wm[wm][0] += 1
                 session_steps += 1
                 if args.progress and steps % 200 == 0:
                     print("xmonkey: %d steps, %d sessions, %d faults" % (steps, sessions, len(faults)),
@@ -979,12 +1285,15 @@ def campaign(runner, args):
                 continue
             first = f.signature not in faults
             faults[f.signature] = faults.get(f.signature, 0) + 1
-            print("xmonkey: FAULT after %d steps of session %d: %s" % (len(lines) - 1, sessions, f.detail),
+            fault_wms.setdefault(f.signature, {})
+            fault_wms[f.signature][wm] = fault_wms[f.signature].get(wm, 0) + 1
+            print("xmonkey: FAULT after %d steps of session %d under %s: %s" % (len(lines) - 2, sessions, wm, f.detail),
                   flush=True)
             if first and args.faults:
                 path = os.path.join(args.faults, "fault-%d.txt" % (len(fault_files) + 1))
                 header = ["# fault: " + f.detail,
-                          "# found by xmonkey, seed %d, session %d, %d steps" % (args.seed, sessions, len(lines) - 1),
+                          "# found by xmonkey, seed %d, session %d under %s, %d steps"
+                          % (args.seed, sessions, wm, len(lines) - 2),
                           "# signature: " + f.signature]
                 write_script(path, header, lines[1:])
                 fault_files.append(path)
@@ -998,15 +1307,17 @@ def campaign(runner, args):
     if journal:
         journal.close()
     seconds = time.monotonic() - started
-    print("xmonkey: seed %d, %d steps in %d sessions (%d ended by the application), %.0f s, %.1f steps/s"
-          % (args.seed, steps, sessions, ended, seconds, steps / seconds if seconds else 0))
+    print("xmonkey: seed %d, %d steps in %d sessions (%d ended by the application), %.0f s, %.1f steps/s; %s"
+          % (args.seed, steps, sessions, ended, seconds, steps / seconds if seconds else 0,
+             ", ".join("%s %d steps in %d sessions" % (wm, n, k) for wm, (n, k) in by_wm.items())))
     if runner.unregistered:
         print("xmonkey: %d starts did not come onto the accessibility bus and were made again" % runner.unregistered)
     print("xmonkey: %d windows seen: %s" % (len(windows_seen), ", ".join("\"%s\"" % n for n in sorted(windows_seen))))
     for signature, times in sorted(known_seen.items()):
         print("xmonkey: known fault %s (%d sessions)" % (signature, times))
     for signature, times in sorted(faults.items()):
-        print("xmonkey: FAULT %s (%d times)" % (signature, times))
+        print("xmonkey: FAULT %s (%d times: %s)" % (signature, times, ", ".join(
+            "%s %d" % item for item in sorted(fault_wms[signature].items()))))
     if args.reduce_into:
         for i, path in enumerate(fault_files):
             header, lines = read_script(path)
@@ -1028,6 +1339,7 @@ def main():
     p.add_argument("--known", action="append")
     p.add_argument("--journal")
     p.add_argument("--rss-mb", type=int, default=500)
+    p.add_argument("--wm", choices=list(WINDOW_MANAGERS))
     p.add_argument("--width", type=int, default=1024)
     p.add_argument("--height", type=int, default=768)
     p.add_argument("--no-progress", dest="progress", action="store_false")
@@ -1055,7 +1367,7 @@ def main():
         runner = Runner(args)
         if args.replay:
             _, lines = read_script(args.replay)
-            f = runner.replay(lines, known_signatures(args.known))
+            f = runner.replay(lines, known_signatures(args.known), args.wm)
             if f is None:
                 return 0
             print(json.dumps({"fault": f.kind, "signature": f.signature, "detail": f.detail}, ensure_ascii=False))
@@ -1063,7 +1375,7 @@ def main():
         if args.reduce:
             header, lines = read_script(args.reduce)
             signature = next((h[len("# signature: "):] for h in header if h.startswith("# signature: ")), None)
-            kept = reduce_script(runner, header, lines, signature, args.out or args.reduce + ".reduced")
+            kept = reduce_script(runner, header, lines, signature, args.out or args.reduce + ".reduced", wm=args.wm)
             return 0 if kept is not None else 1
         return campaign(runner, args)
     finally:
