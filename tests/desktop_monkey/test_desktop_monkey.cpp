@@ -1,7 +1,8 @@
 // The monkey on the real desktop (tools/xmonkey/xmonkey.py) against the real application: a
-// campaign of a fixed number of steps from a fixed seed finds no fault that is not already
-// known (tools/xmonkey/found/ holds the faults found and not mended yet), every script of X
-// actions that the monkey reduced a mended fault to now runs clean, and an application that
+// campaign of a fixed number of steps from a fixed seed, its sessions short enough to go through
+// the four window managers (openbox, KWin, mutter, xfwm4) in turn, finds no fault that is not
+// already known (tools/xmonkey/found/ holds the faults found and not mended yet), every script of
+// X actions that the monkey reduced a mended fault to now runs clean, and an application that
 // dies is reported as a fault, not taken for a clean run.
 #include <QDir>
 #include <QProcess>
@@ -10,10 +11,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
+
 namespace {
 
 // Within QtTest's five minutes a test function.
 constexpr int kCampaignMs = 260'000;
+// A session of the campaign is at most this many steps, so that its steps reach every window
+// manager: the managers take the fresh applications in turn.
+constexpr int kSessionSteps = 40;
+constexpr std::array kWindowManagers{"openbox", "kwin", "mutter", "xfwm4"};
 constexpr int kReplayMs = 180'000;
 
 struct Run {
@@ -66,7 +73,7 @@ private Q_SLOTS:
 void TestDesktopMonkey::initTestCase()
 {
     // The desktop tier's tools, installed by scripts/test (DESKTOP_TEST_PACKAGES).
-    for (const char* tool : {"Xvfb", "openbox", "dbus-daemon"})
+    for (const char* tool : {"Xvfb", "openbox", "kwin_x11", "mutter", "xfwm4", "dbus-daemon"})
         QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(),
                  qPrintable(QStringLiteral("%1 is not installed").arg(QString::fromLatin1(tool))));
 }
@@ -76,8 +83,9 @@ void TestDesktopMonkey::boundedCampaign()
     QTemporaryDir dir;
     const int steps = TABULON_XMONKEY_STEPS;
     const Run run
-        = xmonkey({"--seed", "1", "--steps", QString::number(steps), "--known", TABULON_XMONKEY_FOUND, "--faults",
-                   dir.filePath("faults"), "--rss-mb", QString::number(TABULON_XMONKEY_RSS_MB), "--no-progress"},
+        = xmonkey({"--seed", "1", "--steps", QString::number(steps), "--session-steps", QString::number(kSessionSteps),
+                   "--known", TABULON_XMONKEY_FOUND, "--faults", dir.filePath("faults"), "--rss-mb",
+                   QString::number(TABULON_XMONKEY_RSS_MB), "--no-progress"},
                   QStringLiteral(TABULON_APP), kCampaignMs);
     QVERIFY2(run.exitCode == 0, qPrintable(run.out));
     const QRegularExpressionMatch summary
@@ -86,6 +94,17 @@ void TestDesktopMonkey::boundedCampaign()
     QVERIFY2(summary.hasMatch(), qPrintable(run.out));
     QCOMPARE(summary.captured(1).toInt(), steps);
     QVERIFY(summary.captured(2).toInt() >= 1);
+    // The summary line goes on with each manager's share: "openbox 62 steps in 3 sessions, ...".
+    for (const char* wm : kWindowManagers) {
+        const QRegularExpressionMatch share
+            = QRegularExpression(QStringLiteral(R"(^xmonkey: seed 1, .*[;,] %1 (\d+) steps in (\d+) sessions)")
+                                     .arg(QString::fromLatin1(wm)),
+                                 QRegularExpression::MultilineOption)
+                  .match(run.out);
+        QVERIFY2(share.hasMatch(), qPrintable(QStringLiteral("%1: %2").arg(QString::fromLatin1(wm), run.out)));
+        QVERIFY2(share.captured(1).toInt() > 0,
+                 qPrintable(QStringLiteral("no step under %1").arg(QString::fromLatin1(wm))));
+    }
     QVERIFY2(run.out.contains(QRegularExpression(R"(^xmonkey: 0 faults$)", QRegularExpression::MultilineOption)),
              qPrintable(run.out));
 }

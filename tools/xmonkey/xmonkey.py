@@ -361,6 +361,12 @@ class Desktop:
         owner = self.property(self.dpy.create_resource_object("window", wid), "_NET_WM_PID")
         return owner is not None and len(owner) > 0 and owner[0] == pid
 
+    def viewable(self, wid):
+        try:
+            return self.dpy.create_resource_object("window", wid).get_attributes().map_state == self.X.IsViewable
+        except self.error.XError:
+            return False
+
     def role_of(self, wid):
         if not wid:
             return ""
@@ -836,9 +842,12 @@ def keyboard_rule(app, xwins, focus, active):
             return "none"
         if wid in by_id:
             return by_id[wid]["role"] or "a window with no role"
-        if desktop.owned_by(wid, app.pid):
-            return (desktop.role_of(wid) or "a window with no role") + " (not shown)"
-        return "a window of another client"
+        role = desktop.role_of(wid)
+        if role:
+            return role + " (not shown)"
+        if desktop.owned_by(wid, app.pid) or not desktop.viewable(wid):
+            return "a hidden window with no role"  # Qt's client leader, for one
+        return "another client's window"
 
     top = shown[-1]
     prompts = [w for w in shown if w["role"] in PROMPT_ROLES]
