@@ -125,7 +125,10 @@ void TestDesktopMonkey::regressions()
     QFETCH(QString, script);
     if (script.isEmpty())
         QSKIP("no fault of the desktop monkey has been mended yet");
-    const Run run = xmonkey({"--replay", script}, QStringLiteral(TABULON_APP), kReplayMs);
+    // Its own fault is gone; a fault found since and not mended yet (tools/xmonkey/found/) is
+    // the campaign's business.
+    const Run run
+        = xmonkey({"--replay", script, "--known", TABULON_XMONKEY_FOUND}, QStringLiteral(TABULON_APP), kReplayMs);
     QVERIFY2(run.exitCode == 0, qPrintable(run.out));
 }
 

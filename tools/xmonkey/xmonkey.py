@@ -3,17 +3,17 @@
 
 The in-process monkey (tools/monkey/) drives the screens through the script protocol; this one
 drives the real application as a user does: on its own X server (Xvfb, a free display) under
-openbox, with real X input (XTEST, as xdotool sends it), looking at the windows through X and
-at the controls through its own accessibility bus (AT-SPI), so it needs no knowledge of the
-designs. It runs with Debian's python3 and its packages python3-xlib and python3-pyatspi.
+a window manager (openbox, KWin, mutter or xfwm4), with real X input (XTEST, as xdotool sends
+it), looking at the windows through X and at the controls through its own accessibility bus
+(AT-SPI), so it needs no knowledge of the designs. It runs with Debian's python3 and its packages python3-xlib and python3-pyatspi.
 
-  xmonkey.py [--app PATH] [--seed N] [--steps N] [--seconds S] [--session-steps N]
+  xmonkey.py [--app PATH] [--seed N] [--steps N] [--seconds S] [--session-steps N] [--wm NAME]
              [--faults DIR] [--reduce-into DIR] [--known DIR]... [--journal FILE] [--rss-mb N]
       A campaign: sessions of a fresh application, each step one X action chosen from what is
       on the desktop, and after each step the checks below. Prints a summary; exit status 0
       when it found no new fault, 1 when it did (each written to --faults as a script of X
       actions, and reduced into --reduce-into).
-  xmonkey.py --replay SCRIPT [--app PATH] [--known DIR]...
+  xmonkey.py --replay SCRIPT [--app PATH] [--known DIR]... [--wm NAME]
       Runs a script of X actions on a fresh application under the same checks; prints the
       first fault that is not known as one JSON line and exits with 3, or exits with 0 when it
       runs clean.
@@ -25,14 +25,19 @@ designs. It runs with Debian's python3 and its packages python3-xlib and python3
 Steps: clicks inside the visible windows (mostly on controls, the ones that take the focus
 first, some on plain areas and on title bars), keys (Tab, Return, Escape, Space,
 arrows, digits, letters, comma, minus), answers of every shape typed into prompts and text
-boxes (only characters of the keyboard as it is, which is never remapped), and the
-windows with a title bar (the alarm clock, the prompts) minimised and restored.
+boxes (only characters of the keyboard as it is, which is never remapped), the windows with
+a title bar (the alarm clock, the prompts) minimised and restored, and now and then a
+title-less screen minimised.
 
 Checks after each step: the process runs (its end with status 0 after a "Salir" is a normal
 end, and a fresh application takes over; a signal or another status is a crash); it answers
 on its user-interface thread; some screen of it is shown (mapped and not minimised); no
 window waits on a prompt that the user cannot reach; the keyboard focus is never on a control
-that is not shown; its memory (VmRSS) stays under a bound.
+that is not shown; the keyboard is on the top-most screen, or on its open prompt above it
+(keyboard_rule); its memory (VmRSS) stays under a bound.
+
+Each fresh application of a campaign runs under the next window manager of WINDOW_MANAGERS
+(--wm NAME keeps to one), on an X server started anew for it when the manager changes.
 
 A script of X actions has one action a line ("# ..." lines are comments, and so is the end of
 a line after "  # "):
@@ -41,7 +46,10 @@ a line after "  # "):
   dclick X Y             a double click
   key NAME               a key, by its X name (Return, Tab, shift+Tab, comma, a, 7, ...)
   type "TEXT"            text typed as keys, TEXT as a JSON string
+  wm NAME                the window manager it runs under (openbox, kwin, mutter, xfwm4), after
+                         start; openbox when a script names none
   minimize TITLE         the window of that title minimised, as its title bar's button does
+                         (role:ROLE names a window by its WM_WINDOW_ROLE instead)
   restore TITLE          the same window restored, as a task bar does
 The campaign's journal (--journal) holds every action before it is sent, so that a campaign
 that itself stops halfway leaves the script that led there.
@@ -517,6 +525,21 @@ class Accessibility:
         self.app = old
         return False
 
+    def active_windows(self):
+        """The application's windows that say ACTIVE (Qt's active window, or none): name and
+        place on the screen."""
+        try:
+            self.app.clear_cache()
+            found = []
+            for i in range(self.app.get_child_count()):
+                w = self.app.get_child_at_index(i)
+                if w is not None and w.get_state_set().contains(S.ACTIVE):
+                    e = w.get_extents(Atspi.CoordType.SCREEN)
+                    found.append((w.get_name() or "", (e.x, e.y, e.width, e.height)))
+            return found
+        except GLib.Error as e:
+            raise NoAnswer(str(e))
+
     @staticmethod
     def applications():
         """The applications that the registry knows, for a report."""
@@ -700,8 +723,9 @@ def parse_line(line):
 
 
 def window_titled(desktop, pid, title):
-    for w in desktop.windows(pid):
-        if w["title"] == title:
+    """The window of that title, or of the role after "role:"; the top-most when several."""
+    for w in reversed(desktop.windows(pid)):
+        if (w["role"] == title[len("role:"):]) if title.startswith("role:") else (w["title"] == title):
             return w
     return None
 
@@ -781,7 +805,32 @@ def observe(app):
             return None
         app.a11y.refind(app.pid)
         return observe(app)
+    if rule is None:
+        rule = settle_qt_active(app, xwins)
     return {"x": xwins, "a11y": windows, "focused": focused, "keyboard": rule}
+
+
+def settle_qt_active(app, xwins):
+    """With the keyboard on the application's top-most window as X says: Qt holds that window
+    active too (the accessibility bus's ACTIVE), within SETTLE_SECONDS; else a Fault."""
+    shown = [w for w in xwins if not w["override"] and w["viewable"] and not w["iconic"]]
+    if not shown or app.desktop.keyboard()[0] != shown[-1]["id"]:
+        return None
+    x, y, width, height = shown[-1]["rect"]
+    cx, cy = x + width // 2, y + height // 2
+    deadline = time.monotonic() + SETTLE_SECONDS
+    while True:
+        try:
+            active = app.a11y.active_windows()
+        except NoAnswer:
+            return None  # the next step's look finds out
+        if any(ax <= cx < ax + aw and ay <= cy < ay + ah for _, (ax, ay, aw, ah) in active):
+            return None
+        if time.monotonic() > deadline:
+            names = ", ".join('"%s"' % n for n, _ in active) or "none"
+            return Fault("keyboard", "X has the keyboard on %s, and Qt holds %s active" % (shown[-1]["role"], names),
+                         "keyboard: Qt holds %s active, %s on top" % (names, shown[-1]["role"]))
+        time.sleep(0.02)
 
 
 # How long the window manager has, after a step, to bring the keyboard and the stacking where
@@ -822,9 +871,9 @@ def keyboard_rule(app, xwins, focus, active):
     is no prompt); that window has the keyboard, both as the window manager names it active
     (_NET_ACTIVE_WINDOW) and as X has the input focus.
 
-    The runtime's active screen is what it raises and activates, and Qt's own idea of the
-    active window (the accessibility bus's ACTIVE) follows the X input focus, so the X
-    readings are the runtime's active screen as far as the user can tell.
+    The runtime raises and activates the screen it holds active, so once the window manager
+    has settled, the X readings show that screen; Qt's own active window, which the
+    accessibility bus shows as ACTIVE, is checked against them afterwards (settle_qt_active).
 
     Not a fault: no window of the application shown (the check "nothing shown" has it); the
     keyboard on no window of the application when the user's last step sent it away, that is a
@@ -875,8 +924,10 @@ def keyboard_rule(app, xwins, focus, active):
             and (not desktop.owned_by(active, app.pid) or active not in by_id)):
         if app.keyboard_away == "click" or any(w["iconic"] for w in xwins):
             return None
+    # One signature whatever screen is on top: the fault is where the keyboard went.
     return Fault("keyboard", "the keyboard is not on the top-most window %s (%s)" % (top["role"], where),
-                 "keyboard: on %s, active %s, %s on top" % (name(focus), name(active), top["role"]))
+                 "keyboard: on %s, active %s, not the top-most %s"
+                 % (name(focus), name(active), top["role"] if top["role"] in PROMPT_ROLES else "screen"))
 
 
 def check(app, seen, rss_limit, known=frozenset(), noted=None):
@@ -994,6 +1045,12 @@ def choose(rng, seen, clicks, enders):
     if titled and len(iconic) < len(titled) and r > 0.985:
         window = rng.choice([w for w in titled if not w["iconic"]])
         return "minimize %s" % json.dumps(window["title"], ensure_ascii=False)
+    # Now and then a title-less screen minimised as a task bar or a key of the window manager
+    # does it (the top-most one of its title: a title names no single screen).
+    if r < 0.005:
+        bare = [w for w in shown if w["frame"] == w["rect"] and not w["override"] and w["role"]]
+        if bare:
+            return "minimize role:%s" % rng.choice(bare)["role"]
     r = rng.random()
     if (prompt or focus_text) and r < 0.35:
         return "type %s" % json.dumps(answer(rng))
