@@ -864,6 +864,14 @@ def settle_keyboard(app, xwins):
         xwins = desktop.windows(app.pid)
 
 
+def user_minimisable(w):
+    """Whether a window of the application stays minimised when the user minimises it: a
+    window with a title bar (the alarm clock; a prompt comes back, see check), or the start
+    screen, the application's entry in the task list, which comes back from there. Any other
+    screen comes straight back."""
+    return w["frame"] != w["rect"] or w["role"] == "Form1"
+
+
 def keyboard_rule(app, xwins, focus, active):
     """The keyboard rule as X shows it, a Fault when it does not hold: the top-most shown
     window of the application is its top-most screen, or an open prompt or message box above
@@ -879,7 +887,8 @@ def keyboard_rule(app, xwins, focus, active):
     keyboard on no window of the application when the user's last step sent it away, that is a
     click where no window of the application was, or a minimise that left a window of the
     application minimised (the alarm clock can really be minimised; a title-less screen comes
-    straight back, and then the rule holds again)."""
+    straight back, and then the rule holds again); nor is any screen the user minimised that
+    stays so (user_minimisable), the others have to come back."""
     desktop = app.desktop
     shown = [w for w in xwins if not w["override"] and w["viewable"] and not w["iconic"]]
     if not shown:
@@ -903,6 +912,10 @@ def keyboard_rule(app, xwins, focus, active):
     screens = [w for w in shown if w["role"] not in PROMPT_ROLES]
     where = "top-most %s; keyboard on %s, active %s" % (
         " < ".join(name(w["id"]) for w in shown), name(focus), name(active))
+    for w in xwins:
+        if w["iconic"] and not user_minimisable(w) and w["role"] not in PROMPT_ROLES:
+            return Fault("keyboard", "the title-less screen %s stays minimised (%s)" % (w["role"], where),
+                         "keyboard: %s stays minimised" % w["role"])
     if prompts and top["role"] not in PROMPT_ROLES:
         return Fault("keyboard", "the screen %s is above the open %s (%s)" % (top["role"], prompts[-1]["role"], where),
                      "keyboard: %s above the open %s" % (top["role"], prompts[-1]["role"]))
@@ -922,7 +935,7 @@ def keyboard_rule(app, xwins, focus, active):
         return None
     if (app.keyboard_away and not desktop.owned_by(focus, app.pid)
             and (not desktop.owned_by(active, app.pid) or active not in by_id)):
-        if app.keyboard_away == "click" or any(w["iconic"] for w in xwins):
+        if app.keyboard_away == "click" or any(w["iconic"] and user_minimisable(w) for w in xwins):
             return None
     # One signature whatever screen is on top: the fault is where the keyboard went.
     return Fault("keyboard", "the keyboard is not on the top-most window %s (%s)" % (top["role"], where),
@@ -940,7 +953,9 @@ def check(app, seen, rss_limit, known=frozenset(), noted=None):
         raise ended_badly(code)
     faults = []
     shown = [w for w in seen["x"] if w["viewable"] and not w["iconic"]]
-    if not shown:
+    iconic = [w for w in seen["x"] if w["iconic"]]
+    # The user may minimise the last shown screen when it is the start screen or the alarm clock.
+    if not shown and not (app.keyboard_away == "minimize" and iconic and all(map(user_minimisable, iconic))):
         faults.append(Fault("hidden", "no window of the application is shown: %s" % describe_windows(seen["x"]),
                             "nothing shown"))
     for w in seen["x"]:
