@@ -5,7 +5,8 @@ The in-process monkey (tools/monkey/) drives the screens through the script prot
 drives the real application as a user does: on its own X server (Xvfb, a free display) under
 a window manager (openbox, KWin, mutter or xfwm4), with real X input (XTEST, as xdotool sends
 it), looking at the windows through X and at the controls through its own accessibility bus
-(AT-SPI), so it needs no knowledge of the designs. It runs with Debian's python3 and its packages python3-xlib and python3-pyatspi.
+(AT-SPI), so it needs no knowledge of the designs. It runs with Debian's python3 and its
+packages python3-xlib and python3-pyatspi.
 
   xmonkey.py [--app PATH] [--seed N] [--steps N] [--seconds S] [--session-steps N] [--wm NAME]
              [--faults DIR] [--reduce-into DIR] [--known DIR]... [--journal FILE] [--rss-mb N]
