@@ -650,8 +650,11 @@ class App:
         env.pop("QT_SCALE_FACTOR", None)
         self.desktop = desktop
         self.log = log
-        # The user's last step sent the keyboard away from the application (see keyboard_rule).
+        # The user's last step sent the keyboard away from the application (see keyboard_rule),
+        # and the windows the user minimised and has not restored since: a window manager may
+        # minimise a window some steps after it was asked (mutter).
         self.keyboard_away = False
+        self.minimised = set()
         self.proc = subprocess.Popen([path], env=env, cwd=desktop.tmp, stdin=subprocess.DEVNULL, stdout=log,
                                      stderr=subprocess.STDOUT, start_new_session=True)
         self.pid = self.proc.pid
@@ -754,6 +757,10 @@ def perform(line, app):
             else:
                 desktop.activate(w["id"])
             app.keyboard_away = action == "minimize" and "minimize"
+            if action == "minimize":
+                app.minimised.add(w["id"])
+            else:
+                app.minimised.discard(w["id"])
     elif action in ("start", "wm"):
         pass
     else:
@@ -873,6 +880,11 @@ def user_minimisable(w):
     return w["frame"] != w["rect"] or w["role"] == "Form1"
 
 
+def minimised_by_user(app, w):
+    """Whether w is minimised because the user asked for it, as it may stay."""
+    return w["iconic"] and w["id"] in app.minimised and user_minimisable(w)
+
+
 def keyboard_rule(app, xwins, focus, active):
     """The keyboard rule as X shows it, a Fault when it does not hold: the top-most shown
     window of the application is its top-most screen, or an open prompt or message box above
@@ -938,7 +950,12 @@ def keyboard_rule(app, xwins, focus, active):
             and (not desktop.owned_by(active, app.pid) or active not in by_id)):
         if app.keyboard_away == "click" or any(w["iconic"] and user_minimisable(w) for w in xwins):
             return None
+    if not desktop.owned_by(focus, app.pid) and any(minimised_by_user(app, w) for w in xwins):
+        return None
     # One signature whatever screen is on top: the fault is where the keyboard went.
+    if top["role"] in PROMPT_ROLES and focus == top["transient_for"] and active in (focus, top["id"]):
+        return Fault("keyboard", "the keyboard is on the screen below its open %s (%s)" % (top["role"], where),
+                     "keyboard: on the screen below its open %s" % top["role"])
     return Fault("keyboard", "the keyboard is not on the top-most window %s (%s)" % (top["role"], where),
                  "keyboard: on %s, active %s, not the top-most %s"
                  % (name(focus), name(active), top["role"] if top["role"] in PROMPT_ROLES else "screen"))
@@ -956,7 +973,7 @@ def check(app, seen, rss_limit, known=frozenset(), noted=None):
     shown = [w for w in seen["x"] if w["viewable"] and not w["iconic"]]
     iconic = [w for w in seen["x"] if w["iconic"]]
     # The user may minimise the last shown screen when it is the start screen or the alarm clock.
-    if not shown and not (app.keyboard_away == "minimize" and iconic and all(map(user_minimisable, iconic))):
+    if not shown and not (iconic and all(minimised_by_user(app, w) for w in iconic)):
         faults.append(Fault("hidden", "no window of the application is shown: %s" % describe_windows(seen["x"]),
                             "nothing shown"))
     for w in seen["x"]:
@@ -1058,6 +1075,11 @@ def choose(rng, seen, clicks, enders):
     r = rng.random()
     if iconic and r < 0.15:
         return "restore %s" % json.dumps(rng.choice(iconic)["title"], ensure_ascii=False)
+    # The start screen minimised comes back from the task list, as the only thing to do when
+    # nothing else is shown.
+    bare_iconic = [w for w in seen["x"] if w["iconic"] and w["frame"] == w["rect"] and w["role"]]
+    if bare_iconic and (r < 0.15 or not shown):
+        return "restore role:%s" % rng.choice(bare_iconic)["role"]
     if titled and len(iconic) < len(titled) and r > 0.985:
         window = rng.choice([w for w in titled if not w["iconic"]])
         return "minimize %s" % json.dumps(window["title"], ensure_ascii=False)
