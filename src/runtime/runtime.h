@@ -448,8 +448,9 @@ private:
     void keyboardMoved();
     // A screen without a title bar that a window manager minimised comes straight back.
     void restoreMinimized(std::string_view name);
-    // The screen whose window that is, nullptr for none (a dialog, a menu, no window).
-    Screen* screenOf(const QWindow* window) const;
+    // The screen whose window has the keyboard, nullptr for none (a dialog, a menu, another
+    // application).
+    Screen* screenWithKeyboard() const;
 
     Services& services_;
     std::map<std::string, Entry, std::less<>> entries_;
