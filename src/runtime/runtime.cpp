@@ -305,9 +305,9 @@ void Runtime::keyboardMoved()
         QTimer::singleShot(50, this, &Runtime::keyboardMoved);
         return;
     }
-    if (on->visible() && on->design().window == WindowKind::Titled)
-        userPressed(*on);
-    else
+    // The titled alarm clock has a task-list entry and a title bar of its own: the keyboard
+    // the user took there, by either, stays there until a screen is clicked or shown.
+    if (on->design().window != WindowKind::Titled)
         keepOrder();
 }
 
