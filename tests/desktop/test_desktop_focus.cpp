@@ -348,7 +348,7 @@ private Q_SLOTS:
     // on top with both.
     void warningUnderAnOpenQuestion()
     {
-        QVERIFY2(setAlarmAhead(8), qPrintable(why));
+        QVERIFY2(setAlarmAhead(10), qPrintable(why));
         QVERIFY2(click(screens::kCalendarCover, "Label4", screens::kCalendarIndex), qPrintable(why));
         QVERIFY2(click(screens::kCalendarIndex, "Label20", kPrompt), qPrintable(why));
         QVERIFY2(asks(screens::kEasterSunday), qPrintable(why));
