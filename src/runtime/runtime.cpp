@@ -218,11 +218,9 @@ void Runtime::raise(Screen& screen)
         w->raise();
         if (QWidget* dialog = QApplication::activeModalWidget()) {
             // A prompt or message box stays above what comes up while it is open (the alarm's
-            // warning) and keeps the keyboard: it becomes that screen's dialog, so that a
-            // window manager that keeps dialogs above their owners keeps it above this one too.
-            // The window manager may lift the screen that asked with it: the windows take the
-            // order of the screens when the handler has ended.
-            setTransientFor(dialog, w);
+            // warning) and keeps the keyboard; it takes that screen as its owner by itself
+            // (desktop_services.cpp). The window manager may lift the screen that asked with
+            // it: the windows take the order of the screens when the handler has ended.
             dialog->raise();
             dialog->activateWindow();
             orderDisturbed_ = true;
@@ -242,10 +240,13 @@ void Runtime::screenHidden(Screen& screen, bool hadKeyboard)
     } else if (!hadKeyboard) {
         return;
     }
-    // The keyboard goes to the screen now active, wherever the window manager would send it.
+    // The screen now active is on top and has the keyboard, wherever the window manager would
+    // send it (its fall-back, after a window went, is its own choice of window).
     if (active_ && windowSystem() && !QApplication::activeModalWidget())
-        if (ScreenWindow* w = active_->window())
+        if (ScreenWindow* w = active_->window(); w && active_->windowState() != WindowState::Minimized) {
+            w->raise();
             w->activateWindow();
+        }
 }
 
 void Runtime::keepOrder()
