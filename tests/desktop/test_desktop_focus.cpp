@@ -343,9 +343,10 @@ private Q_SLOTS:
                  qPrintable(desktop->readings()));
     }
 
-    // The warning comes up while Easter's question is open: the prompt stays on top, just above
-    // the warning, with the input focus and _NET_ACTIVE_WINDOW; once answered, the warning is
-    // on top with both.
+    // The warning comes up while Easter's question is open: the prompt, transient for Form25
+    // until then, becomes the warning's dialog (WM_TRANSIENT_FOR the warning, so that every
+    // manager keeps it above) and stays on top, just above the warning, with the input focus
+    // and _NET_ACTIVE_WINDOW; once answered, the warning is on top with both.
     void warningUnderAnOpenQuestion()
     {
         QVERIFY2(setAlarmAhead(10), qPrintable(why));
@@ -361,7 +362,7 @@ private Q_SLOTS:
                          && order.at(order.size() - 2) == qs(screens::kAlarmWarning);
                  }),
                  qPrintable(desktop->readings()));
-        QVERIFY2(asks(screens::kEasterSunday), qPrintable(why));
+        QVERIFY2(asks(screens::kAlarmWarning), qPrintable(why));
         QVERIFY2(answer(QStringLiteral("1612")), qPrintable(why));
         QVERIFY2(settles(screens::kAlarmWarning), qPrintable(why));
     }
