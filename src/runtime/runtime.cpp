@@ -264,43 +264,40 @@ void Runtime::keepOrder()
     }
 }
 
-bool Runtime::isScreenWindow(const QWindow* window) const
+Screen* Runtime::screenOf(const QWindow* window) const
 {
+    if (!window)
+        return nullptr;
     for (const auto& [name, entry] : entries_)
         if (entry.instance && entry.instance->window() && entry.instance->window()->windowHandle() == window)
-            return true;
-    return false;
+            return entry.instance.get();
+    return nullptr;
 }
 
 void Runtime::keyboardMoved()
 {
     QWindow* focus = QGuiApplication::focusWindow();
-    if (ended_ || !focus)
-        return;
+    Screen* on = screenOf(focus);
+    if (ended_ || !on)
+        return;  // the keyboard left the application, or is on a window that is no screen (a menu)
     if (QWidget* dialog = QApplication::activeModalWidget()) {
         // Nothing but the dialog takes input while it is open.
-        if (focus != dialog->windowHandle() && isScreenWindow(focus)) {
-            dialog->raise();
-            dialog->activateWindow();
-        }
+        dialog->raise();
+        dialog->activateWindow();
         return;
     }
-    if (busy() || !active_ || active_->windowState() == WindowState::Minimized || !active_->window())
+    if (busy() || on == active_ || !active_ || active_->windowState() == WindowState::Minimized)
         return;
-    if (focus == active_->window()->windowHandle() || !isScreenWindow(focus))
-        return;  // where it belongs, or on a window that is no screen (a text box's menu)
     // A press moves the keyboard before the click arrives; the click then makes its screen
     // active (PressWatcher in widgets.cpp), so the keyboard is judged once the button is up.
     if (mouseButtonHeld()) {
         QTimer::singleShot(50, this, &Runtime::keyboardMoved);
         return;
     }
-    for (Screen* s : stack_)
-        if (s->window() && s->window()->windowHandle() == focus && s->design().window == WindowKind::Titled) {
-            userPressed(*s);
-            return;
-        }
-    keepOrder();
+    if (on->visible() && on->design().window == WindowKind::Titled)
+        userPressed(*on);
+    else
+        keepOrder();
 }
 
 void Runtime::userPressed(Screen& screen)
