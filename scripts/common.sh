@@ -12,11 +12,12 @@ RUNTIME_PACKAGES=(fontconfig fonts-liberation2 fonts-urw-base35 fonts-dancingscr
 # PDF tools that read printed pages back (text and rendering).
 TEST_PACKAGES=(libbenchmark-dev clang-format desktop-file-utils appstream dpkg-dev poppler-utils)
 # What the desktop tier needs (tests/desktop, tests/desktop_monkey): the real application on its
-# own X server under a window manager (openbox; the desktop monkey goes through KWin, mutter and
-# xfwm4 as well), driven with real X input (xdotool, XTEST), its windows read with xprop and
-# wmctrl and its controls through the accessibility bus (tools/xmonkey/, run with Debian's own
-# python3); and once in a Wayland session (weston with XWayland, and Qt's Wayland platform that
-# such desktops have).
+# own X server under a window manager (openbox; and KWin, mutter and xfwm4, whose focus and
+# stacking the focus walks compare and the desktop monkey goes through in turn, xfwm4 with a
+# D-Bus session bus of its own for its settings), driven with real X input (xdotool, XTEST), its
+# windows read with xprop and wmctrl and its controls through the accessibility bus
+# (tools/xmonkey/, run with Debian's own python3); and once in a Wayland session (weston with
+# XWayland, and Qt's Wayland platform that such desktops have).
 DESKTOP_TEST_PACKAGES=(xvfb openbox kwin-x11 mutter xfwm4 xdotool x11-utils wmctrl dbus-daemon at-spi2-core
                        python3-pyatspi python3-xlib weston xwayland qt6-wayland)
 # What the sanitizer build needs: clang, its runtimes (AddressSanitizer, UndefinedBehavior-

@@ -1,7 +1,9 @@
 // Tabulon in a Wayland session (weston, headless): with XWayland it runs on X11, where its
-// screens stand at their design places; a platform the user chose is kept; without XWayland it
-// still starts, on Wayland.
+// screens stand at their design places, kept on the desktop; a platform the user chose is
+// kept; without XWayland it still starts, on Wayland.
 #include <QtTest>
+
+#include <algorithm>
 
 #include "desktop_fixture.h"
 #include "menus/screens.h"
@@ -46,12 +48,19 @@ private Q_SLOTS:
         Desktop desktop;
         QVERIFY2(desktop.startWayland(true), qPrintable(desktop.error()));
         // No platform chosen: the application takes XWayland, where its start screen is an X
-        // window at its design place (partly off the desktop, as designed).
+        // window at its design place; that lies a little off the desktop's top-left edge, so it
+        // stands at the nearest place on the desktop, its corner.
         QVERIFY2(desktop.launch(), qPrintable(desktop.error()));
         const XWindow start = desktop.windowInTree(qs(screens::kStart));
         QVERIFY(start != 0);
-        const QRect expected = designPlace(screens::kStart);
-        QVERIFY(waitUntil([&] { return desktop.geometry(start) == expected; }));
+        QRect expected = designPlace(screens::kStart);
+        QVERIFY2(expected.left() < 0 || expected.top() < 0, "the design place lies on the desktop");
+        expected.moveTopLeft({std::max(expected.left(), 0), std::max(expected.top(), 0)});
+        const auto text = [](QRect r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        QVERIFY2(waitUntil([&] { return desktop.geometry(start) == expected; }),
+                 qPrintable(QStringLiteral("at %1, not %2").arg(text(desktop.geometry(start)), text(expected))));
         QVERIFY(desktop.appRunning());
     }
 
