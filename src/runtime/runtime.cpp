@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "runtime/application.h"
 #include "runtime/widgets.h"
 #include "runtime/window_hints.h"
 
@@ -29,6 +30,22 @@ bool windowSystem()
 {
     static const bool real = QGuiApplication::platformName() != QLatin1String("offscreen");
     return real;
+}
+
+// Brings the open dialog to the top with the keyboard. Under XWayland the compositor stacks by
+// itself and puts the window mapped last on top, so the dialog is mapped anew there (the
+// desktop's dialogs outlive being hidden, desktop_services.cpp).
+void bringUp(QWidget* dialog)
+{
+    if (!dialog->isVisible())
+        return;
+    if (onXWayland()) {
+        dialog->hide();
+        dialog->show();
+    } else {
+        dialog->raise();
+    }
+    dialog->activateWindow();
 }
 
 }  // namespace
@@ -220,28 +237,19 @@ void Runtime::raise(Screen& screen)
         if (QWidget* dialog = QApplication::activeModalWidget()) {
             // A prompt or message box stays above what comes up while it is open (the alarm's
             // warning) and keeps the keyboard: it becomes that screen's dialog, which the window
-            // manager keeps above its owner. Under XWayland the compositor stacks by itself
-            // and puts the window mapped last on top: there the dialog is mapped anew (the
-            // desktop's dialogs outlive being hidden, desktop_services.cpp). The windows take
-            // the order of the screens when the handler has ended.
+            // manager keeps above its owner. Under XWayland it goes up once the screen is on
+            // the desktop, which the compositor maps when it has been drawn, not when it is
+            // shown. The windows take the order of the screens when the handler has ended.
             if (QWindow* handle = dialog->windowHandle())
                 handle->setTransientParent(w->windowHandle());
             setTransientFor(dialog, w);
-            if (onXWayland()) {
-                QMetaObject::invokeMethod(
-                    this,
-                    [dialog = QPointer<QWidget>(dialog)] {
-                        if (!dialog || !dialog->isVisible())
-                            return;
-                        dialog->hide();
-                        dialog->show();
-                        dialog->activateWindow();
-                    },
-                    Qt::QueuedConnection);
-            } else {
-                dialog->raise();
-                dialog->activateWindow();
-            }
+            if (!onXWayland() || (w->windowHandle() && w->windowHandle()->isExposed()))
+                bringUp(dialog);
+            else
+                whenFirstPainted(w, [dialog = QPointer<QWidget>(dialog)] {
+                    if (dialog)
+                        bringUp(dialog);
+                });
             orderDisturbed_ = true;
         } else {
             w->activateWindow();
@@ -276,8 +284,7 @@ void Runtime::keepOrder()
         if (ScreenWindow* w = s->window(); w && s->windowState() != WindowState::Minimized)
             w->raise();
     if (QWidget* dialog = QApplication::activeModalWidget()) {
-        dialog->raise();
-        dialog->activateWindow();
+        bringUp(dialog);
     } else if (active_ && active_->window() && active_->windowState() != WindowState::Minimized) {
         active_->window()->activateWindow();
     }
@@ -311,8 +318,7 @@ void Runtime::keyboardMoved()
         return;  // the keyboard left the application, or is on a window that is no screen (a menu)
     if (QWidget* dialog = QApplication::activeModalWidget()) {
         // Nothing but the dialog takes input while it is open.
-        dialog->raise();
-        dialog->activateWindow();
+        bringUp(dialog);
         return;
     }
     if (busy() || on == active_ || !active_ || active_->windowState() == WindowState::Minimized)
