@@ -65,6 +65,16 @@ private:
     std::unique_ptr<Model> model_;
 };
 
+// The Wayland compositors a session can run on, all headless, and how real input reaches the
+// X windows of their XWayland:
+//  - weston: its XWayland has no seat, so no input reaches it at all;
+//  - mutter: xdotool's keys reach the X input focus, which mutter sets, but its clicks do not
+//    reach mutter, which neither raises nor activates what they hit; its remote-desktop service
+//    (D-Bus) moves and presses a virtual pointer that mutter handles as a user's mouse;
+//  - sway: xdotool's keys and clicks reach the X windows, but sway sees no click; it publishes
+//    _NET_ACTIVE_WINDOW and the stacking of its X windows, and keeps every X window floating here.
+enum class Compositor { Weston, Mutter, Sway };
+
 class Desktop {
 public:
     Desktop();
@@ -79,6 +89,9 @@ public:
     // (its X server, started on demand, is then this desktop's display) or without it. Input
     // cannot be sent there: XWayland has no seat on a headless compositor.
     bool startWayland(bool withXWayland, int width = 1024, int height = 768);
+    // Instead of start(): a headless Wayland session of another compositor, with XWayland, whose
+    // X window manager is read as any other (its X display is this desktop's display).
+    bool startWayland(Compositor compositor, int width = 1024, int height = 768);
     // Starts the application (extra environment as NAME=VALUE) and waits until its start
     // screen is mapped and managed. In a Wayland session the application chooses its platform
     // itself, as on a user's desktop (WAYLAND_DISPLAY, and DISPLAY when XWayland runs); pass
@@ -122,6 +135,11 @@ public:
     bool changes(XWindow window, QRect area, const std::function<bool()>& action);
     // The window that has the keyboard focus (_NET_ACTIVE_WINDOW).
     XWindow activeWindow();
+    // The window that has the X input focus, where XWayland sends the keys (0 for none).
+    XWindow inputFocus();
+    // The roles of the root window's mapped children, bottom first, as the X server stacks them
+    // (a frame stands for the window it holds): the order even without _NET_CLIENT_LIST_STACKING.
+    QStringList treeRoles();
     // The roles of the entries a task bar shows: managed windows without
     // _NET_WM_STATE_SKIP_TASKBAR, not transient for another window, of the normal type.
     QStringList taskListEntries();
@@ -137,6 +155,9 @@ public:
     bool typeText(const QString& text);
     bool key(const QString& keysym);  // xdotool's names: Return, Escape, Down, ctrl+a, ...
     bool wheel(QPoint root, int steps);  // steps > 0 down, < 0 up
+    // A click of the compositor's own pointer (mutter's remote desktop) at a place of the root
+    // window: the compositor raises and activates what it hits, and XWayland passes the press on.
+    bool compositorClick(QPoint root);
 
     ControlPlaces& places() { return places_; }
     // Runs an X tool (xprop, wmctrl, xdotool, import...) on this display; its standard output.
@@ -149,9 +170,17 @@ private:
     bool xdotool(const QStringList& arguments);
 
     bool connect();
+    bool startMutter(int width, int height);
+    bool startSway(int width, int height);
+    // Waits until the X window manager of the session has taken XWayland's screen.
+    bool waitForXWindowManager(const QString& name);
 
     QTemporaryDir home_;
     QProcess xvfb_, wm_, app_;
+    QProcess bus_;  // the session bus mutter offers its remote desktop on
+    QString busAddress_;
+    QString remoteDesktop_;  // the object path of mutter's remote-desktop session, once started
+    std::unique_ptr<QTemporaryDir> swayRuntime_;  // sway's runtime folder, which it may own
     QString waylandSocket_;  // set in a Wayland session
     QString display_;
     QString error_;

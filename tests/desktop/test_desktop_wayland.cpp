@@ -1,8 +1,25 @@
-// Tabulon in a Wayland session (weston, headless): with XWayland it runs on X11, where its
-// screens stand at their design places; a platform the user chose is kept; without XWayland it
-// still starts, on Wayland.
+// Tabulon in a Wayland session: with XWayland it runs on X11, where its screens stand at their
+// places; a platform the user chose is kept; without XWayland it still starts, on Wayland.
+//
+// In the sessions that take input (see Compositor in the fixture) a user walks through the
+// screens, and after every step that closes a question the rule holds as X reports it: the
+// screen the user works on is the top-most of the application's windows, in the window
+// manager's stacking and in the root window's children, and it has the keyboard
+// (_NET_ACTIVE_WINDOW and the X input focus); an open question stands above the screen that
+// asked, WM_TRANSIENT_FOR it, with the keyboard.
+//  - mutter: keys through XWayland (xdotool), clicks from mutter's own pointer, which it raises
+//    and activates windows with, as a user's mouse;
+//  - sway: keys through XWayland; sway sees no click (its headless seat has no pointer, and a
+//    click sent to XWayland passes it by), so its walks press keys and click only where the
+//    application alone acts on the click;
+//  - weston: its headless XWayland has no seat, so nothing can be walked there.
 #include <QtTest>
 
+#include <algorithm>
+#include <climits>
+
+#include "alarm/screens.h"
+#include "calendar/screens.h"
 #include "desktop_fixture.h"
 #include "menus/screens.h"
 #include "runtime/runtime.h"
@@ -13,9 +30,13 @@
 using namespace tabulon;
 using namespace tabulon::desktop;
 
+Q_DECLARE_METATYPE(tabulon::desktop::Compositor)
+
 namespace {
 
-// Where the design puts the start screen's client area on the desktop, in pixels.
+const QString kPrompt = QStringLiteral("InputPrompt");
+
+// Where the design puts a screen's client area on the desktop, in pixels.
 QRect designPlace(ScreenName screenName)
 {
     ScriptedServices services;
@@ -35,10 +56,113 @@ bool madeWaylandWindow(Desktop& desktop, QString& said)
     });
 }
 
+// What X says about the windows, for a failure message.
+QString readings(Desktop& desktop)
+{
+    return QStringLiteral("stacking %1; root's children %2; _NET_ACTIVE_WINDOW %3; input focus %4")
+        .arg(desktop.stackingRoles().join(u' '), desktop.treeRoles().join(u' '), desktop.role(desktop.activeWindow()),
+             desktop.role(desktop.inputFocus()));
+}
+
+// Waits until the window with `role` is the application's top-most window, in the stacking and
+// among the root's children, and has the keyboard.
+bool hasKeyboardOnTop(Desktop& desktop, const QString& role, QString& why)
+{
+    const bool held = waitUntil([&] {
+        const XWindow w = desktop.window(role);
+        const QStringList tree = desktop.treeRoles();
+        return w && desktop.stackingTop() == role && !tree.isEmpty() && tree.back() == role
+            && desktop.activeWindow() == w && desktop.inputFocus() == w;
+    });
+    if (!held)
+        why = QStringLiteral("%1 is not on top with the keyboard: %2").arg(role, readings(desktop));
+    return held;
+}
+
+// Waits until a question is open above `screen`, transient for it, with the keyboard.
+bool asksAbove(Desktop& desktop, const QString& screen, QString& why)
+{
+    if (!hasKeyboardOnTop(desktop, kPrompt, why))
+        return false;
+    const XWindow prompt = desktop.window(kPrompt), owner = desktop.window(screen);
+    if (owner != 0 && desktop.transientFor(prompt) == owner)
+        return true;
+    why = QStringLiteral("the question is WM_TRANSIENT_FOR 0x%1 (%2), not %3 (0x%4)")
+              .arg(desktop.transientFor(prompt), 0, 16)
+              .arg(desktop.role(desktop.transientFor(prompt)), screen)
+              .arg(owner, 0, 16);
+    return false;
+}
+
+// Keys pressed one after the other, through XWayland.
+bool press(Desktop& desktop, const QStringList& keys)
+{
+    return std::all_of(keys.begin(), keys.end(), [&](const QString& k) { return desktop.key(k); });
+}
+
+// Whether the application has drawn the window: the X server holds more than one colour for it.
+// Only then does the compositor show it where a pointer can reach it.
+bool drawn(Desktop& desktop, XWindow w)
+{
+    const QImage image = desktop.grab(w);
+    for (int y = 0; y < image.height(); y += 7)
+        for (int x = 0; x < image.width(); x += 7)
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return true;
+    return false;
+}
+
+// A place of the window with `role` that no window above it covers (with room for a frame's
+// title bar), as near `near` as there is one; null when the window is covered whole.
+QPoint uncovered(Desktop& desktop, const QString& role, QRect area, QPoint near)
+{
+    const QList<XWindow> order = desktop.stacking();
+    const XWindow w = desktop.window(role);
+    QList<QRect> above;
+    for (qsizetype i = order.indexOf(w) + 1; i > 0 && i < order.size(); ++i)
+        above << desktop.geometry(order[i]).adjusted(-8, -40, 8, 8);
+    QPoint best;
+    int distance = INT_MAX;
+    for (int y = area.top() + 2; y < area.bottom() - 2; y += 6)
+        for (int x = area.left() + 2; x < area.right() - 2; x += 6) {
+            const QPoint p(x, y);
+            const int d = (p - near).manhattanLength();
+            if (d < distance && std::none_of(above.begin(), above.end(), [&](QRect r) { return r.contains(p); }))
+                best = p, distance = d;
+        }
+    return best;
+}
+
 }  // namespace
 
 class DesktopWayland : public QObject {
     Q_OBJECT
+
+    QString why;  // what went wrong in a helper, for the failure message
+
+    // A click on a control where the window shows it, then a wait until `then` is mapped: from
+    // mutter's pointer, or else sent to XWayland.
+    bool clickAndSee(Desktop& desktop, Compositor compositor, ScreenName screen, const char* control,
+                     const QString& then)
+    {
+        const XWindow w = desktop.window(qs(screen));
+        const QRect r = desktop.places().rect(qs(screen), QString::fromLatin1(control));
+        if (!w || r.isEmpty())
+            return why = QStringLiteral("no %1.%2 to click: %3").arg(qs(screen), control, readings(desktop)), false;
+        if (!waitUntil([&] { return drawn(desktop, w); }))
+            return why = QStringLiteral("%1 is never drawn").arg(qs(screen)), false;
+        const QRect onRoot = r.translated(desktop.geometry(w).topLeft());
+        const QPoint at = uncovered(desktop, qs(screen), onRoot, onRoot.center());
+        if (at.isNull())
+            return why = QStringLiteral("%1.%2 is covered: %3").arg(qs(screen), control, readings(desktop)), false;
+        if (!(compositor == Compositor::Mutter ? desktop.compositorClick(at) : desktop.clickAt(at)))
+            return why = desktop.error(), false;
+        if (!waitUntil([&] { return desktop.window(then) != 0; }))
+            return why = QStringLiteral("%1 never came up after %2.%3: %4")
+                             .arg(then, qs(screen), control, readings(desktop)),
+                   false;
+        return true;
+    }
 
 private Q_SLOTS:
     void runsOnXWaylandAtItsPlaces()
@@ -46,12 +170,20 @@ private Q_SLOTS:
         Desktop desktop;
         QVERIFY2(desktop.startWayland(true), qPrintable(desktop.error()));
         // No platform chosen: the application takes XWayland, where its start screen is an X
-        // window at its design place (partly off the desktop, as designed).
+        // window. Its design place lies slightly off the desktop's top-left edge: it stands at
+        // the nearest place on the desktop.
         QVERIFY2(desktop.launch(), qPrintable(desktop.error()));
         const XWindow start = desktop.windowInTree(qs(screens::kStart));
         QVERIFY(start != 0);
-        const QRect expected = designPlace(screens::kStart);
-        QVERIFY(waitUntil([&] { return desktop.geometry(start) == expected; }));
+        const QRect design = designPlace(screens::kStart);
+        QVERIFY2(design.left() < 0 || design.top() < 0, "the start screen's design place is on the desktop");
+        const QRect expected(QPoint(std::max(0, design.left()), std::max(0, design.top())), design.size());
+        QVERIFY2(waitUntil([&] { return desktop.geometry(start) == expected; }),
+                 qPrintable(QStringLiteral("at %1,%2 %3x%4")
+                                .arg(desktop.geometry(start).x())
+                                .arg(desktop.geometry(start).y())
+                                .arg(desktop.geometry(start).width())
+                                .arg(desktop.geometry(start).height())));
         QVERIFY(desktop.appRunning());
     }
 
@@ -77,6 +209,123 @@ private Q_SLOTS:
         QString said;
         QVERIFY2(madeWaylandWindow(desktop, said), qPrintable(said.right(2000)));
         QVERIFY(desktop.appRunning());
+    }
+
+    // Keys only: "Seguir", "Fechario", "Indice", "Otro calendario", whose date question is
+    // accepted with Return. Each screen that comes up has the keyboard; the question stands
+    // above the weekday tool, and once answered the tool is on top with the keyboard.
+    void keyboardWalkToTheWeekdayTool_data()
+    {
+        QTest::addColumn<Compositor>("compositor");
+        QTest::newRow("mutter") << Compositor::Mutter;
+        QTest::newRow("sway") << Compositor::Sway;
+    }
+    void keyboardWalkToTheWeekdayTool()
+    {
+        QFETCH(Compositor, compositor);
+        Desktop desktop;
+        QVERIFY2(desktop.startWayland(compositor), qPrintable(desktop.error()));
+        QVERIFY2(desktop.launch(), qPrintable(desktop.error()));
+        QVERIFY2(hasKeyboardOnTop(desktop, qs(screens::kStart), why), qPrintable(why));
+        const QString tab = QStringLiteral("Tab"), ret = QStringLiteral("Return");
+        QVERIFY(press(desktop, {tab, ret, tab, ret}));  // "Seguir", then "Fechario" on the menu
+        QVERIFY2(hasKeyboardOnTop(desktop, qs(screens::kCalendarCover), why), qPrintable(why));
+        QVERIFY(press(desktop, {tab, tab, tab, ret}));  // "Indice"
+        QVERIFY2(hasKeyboardOnTop(desktop, qs(screens::kCalendarIndex), why), qPrintable(why));
+        const QString back = QStringLiteral("shift+Tab");
+        QVERIFY(press(desktop, {tab, back, back, back, back, ret}));  // "Otro calendario"
+        QVERIFY2(asksAbove(desktop, qs(screens::kWeekday), why), qPrintable(why));
+        QVERIFY(desktop.key(ret));  // the date it offers
+        QVERIFY2(hasKeyboardOnTop(desktop, qs(screens::kWeekday), why), qPrintable(why));
+        QCOMPARE(desktop.window(kPrompt), XWindow(0));
+    }
+
+    // mutter, whose pointer raises and activates what it clicks: Easter's year question is
+    // open, and a click on the start screen beside it changes nothing for good. The question
+    // keeps the keyboard, and once answered Easter's screen is on top with the keyboard.
+    void clickBesideAQuestion()
+    {
+        Desktop desktop;
+        QVERIFY2(desktop.startWayland(Compositor::Mutter), qPrintable(desktop.error()));
+        QVERIFY2(desktop.launch(), qPrintable(desktop.error()));
+        QVERIFY2(hasKeyboardOnTop(desktop, qs(screens::kStart), why), qPrintable(why));
+        QVERIFY2(
+            desktop.compositorClick(desktop.geometry(desktop.window(qs(screens::kStart))).topLeft()
+                                    + desktop.places().rect(qs(screens::kStart), QStringLiteral("Label18")).center()),
+            qPrintable(desktop.error()));  // "Seguir"
+        QVERIFY2(clickAndSee(desktop, Compositor::Mutter, screens::kStart, "Label2", qs(screens::kCalendarCover)),
+                 qPrintable(why));
+        QVERIFY2(hasKeyboardOnTop(desktop, qs(screens::kCalendarCover), why), qPrintable(why));
+        QVERIFY2(
+            clickAndSee(desktop, Compositor::Mutter, screens::kCalendarCover, "Label4", qs(screens::kCalendarIndex)),
+            qPrintable(why));
+        QVERIFY2(clickAndSee(desktop, Compositor::Mutter, screens::kCalendarIndex, "Label20", kPrompt),
+                 qPrintable(why));
+        QVERIFY2(asksAbove(desktop, qs(screens::kEasterSunday), why), qPrintable(why));
+        // The tools keep their design places.
+        QCOMPARE(desktop.geometry(desktop.window(qs(screens::kEasterSunday))), designPlace(screens::kEasterSunday));
+
+        const QRect prompt = desktop.geometry(desktop.window(kPrompt));
+        const QPoint beside = uncovered(desktop, qs(screens::kStart),
+                                        desktop.geometry(desktop.window(qs(screens::kStart))), prompt.center());
+        QVERIFY2(!beside.isNull(), qPrintable(readings(desktop)));
+        QVERIFY2(desktop.compositorClick(beside), qPrintable(desktop.error()));
+        QVERIFY2(asksAbove(desktop, qs(screens::kEasterSunday), why), qPrintable(why));
+        QVERIFY(desktop.typeText(QStringLiteral("1612")));
+        QVERIFY(desktop.key(QStringLiteral("Return")));
+        QVERIFY2(waitUntil([&] { return desktop.window(kPrompt) == 0; }), qPrintable(readings(desktop)));
+        QVERIFY2(hasKeyboardOnTop(desktop, qs(screens::kEasterSunday), why), qPrintable(why));
+        const QStringList order = desktop.stackingRoles();
+        QVERIFY2(order.indexOf(qs(screens::kStart)) < order.indexOf(qs(screens::kEasterSunday)),
+                 qPrintable(readings(desktop)));
+    }
+
+    // sway keeps no link from a question to its owner: the alarm's warning coming up while
+    // Easter's year question is open never covers it, and the question keeps the keyboard;
+    // once it is answered the warning is on top with the keyboard on its "Volver" (Return).
+    void alarmWarningUnderAnOpenQuestion()
+    {
+        Desktop desktop;
+        QVERIFY2(desktop.startWayland(Compositor::Sway), qPrintable(desktop.error()));
+        QVERIFY2(desktop.launch(), qPrintable(desktop.error()));
+        QVERIFY2(hasKeyboardOnTop(desktop, qs(screens::kStart), why), qPrintable(why));
+        // The application acts on a click that sway passes by: XWayland delivers it.
+        QVERIFY(press(desktop, {QStringLiteral("Tab"), QStringLiteral("Return")}));  // "Seguir"
+        QVERIFY2(clickAndSee(desktop, Compositor::Sway, screens::kStart, "Label2", qs(screens::kCalendarCover)),
+                 qPrintable(why));
+        QVERIFY2(
+            clickAndSee(desktop, Compositor::Sway, screens::kCalendarCover, "Command4", qs(screens::kAlarmExplanation)),
+            qPrintable(why));
+        QVERIFY2(
+            clickAndSee(desktop, Compositor::Sway, screens::kAlarmExplanation, "Command1", qs(screens::kAlarmClock)),
+            qPrintable(why));
+        QVERIFY2(clickAndSee(desktop, Compositor::Sway, screens::kAlarmClock, "Label3", kPrompt), qPrintable(why));
+        QVERIFY2(asksAbove(desktop, qs(screens::kAlarmClock), why), qPrintable(why));
+        // A few seconds ahead: enough to open the other question first.
+        const QTime alarm = QTime::currentTime().addSecs(6);
+        QVERIFY(desktop.key(QStringLiteral("ctrl+a")));
+        QVERIFY(desktop.typeText(alarm.toString(QStringLiteral("HH:mm:ss"))));
+        QVERIFY(desktop.key(QStringLiteral("Return")));
+        QVERIFY2(waitUntil([&] { return desktop.window(kPrompt) == 0; }), qPrintable(readings(desktop)));
+        QVERIFY2(hasKeyboardOnTop(desktop, qs(screens::kAlarmClock), why), qPrintable(why));
+        QVERIFY2(clickAndSee(desktop, Compositor::Sway, screens::kCalendarCover, "Label4", qs(screens::kCalendarIndex)),
+                 qPrintable(why));
+        QVERIFY2(clickAndSee(desktop, Compositor::Sway, screens::kCalendarIndex, "Label20", kPrompt), qPrintable(why));
+        QVERIFY2(desktop.window(qs(screens::kAlarmWarning)) == 0, "the alarm went off before the question opened");
+        QVERIFY2(asksAbove(desktop, qs(screens::kEasterSunday), why), qPrintable(why));
+
+        QVERIFY2(waitUntil([&] { return desktop.window(qs(screens::kAlarmWarning)) != 0; }),
+                 qPrintable(readings(desktop)));
+        QVERIFY2(asksAbove(desktop, qs(screens::kEasterSunday), why), qPrintable(why));
+        const QStringList tree = desktop.treeRoles();
+        QVERIFY2(tree.indexOf(qs(screens::kAlarmWarning)) < tree.indexOf(kPrompt), qPrintable(readings(desktop)));
+        QVERIFY(desktop.typeText(QStringLiteral("1612")));
+        QVERIFY(desktop.key(QStringLiteral("Return")));
+        QVERIFY2(waitUntil([&] { return desktop.window(kPrompt) == 0; }), qPrintable(readings(desktop)));
+        QVERIFY2(hasKeyboardOnTop(desktop, qs(screens::kAlarmWarning), why), qPrintable(why));
+        QVERIFY(desktop.key(QStringLiteral("Return")));  // "Volver"
+        QVERIFY2(waitUntil([&] { return desktop.window(qs(screens::kAlarmWarning)) == 0; }),
+                 qPrintable(readings(desktop)));
     }
 };
 
