@@ -100,10 +100,10 @@ private:
     // No position: the prompt takes its default place.
     void askAlarm()
     {
-        Services& services = runtime().services();
-        const QString answer = services.inputPrompt({qs(kPrompt), qs(kPromptTitle), qs(alarmTimeText(state_)), {}, {}});
+        const QString answer
+            = runtime().inputPrompt(*this, {qs(kPrompt), qs(kPromptTitle), qs(alarmTimeText(state_)), {}, {}});
         if (setAlarm(state_, answer.toStdString()) == AlarmAnswer::Invalid)
-            services.messageBox(qs(kInvalidTimeMessage));
+            runtime().messageBox(*this, qs(kInvalidTimeMessage));
     }
 
     void tick()
@@ -162,6 +162,8 @@ public:
         onActivate([this] {
             if (Screen* clock = this->runtime().findCreated(screens::kAlarmClock))
                 control("Label3").setCaption(clock->control("lblTime").caption());
+            // The warning comes up with the keyboard on "Volver": Return or Space puts it away.
+            control("Command1").setFocus();
         });
     }
 };

@@ -10,7 +10,8 @@
 
 int main(int argc, char** argv)
 {
-    tabulon::choosePlatform(argc, argv);
+    if (!tabulon::choosePlatform(argc, argv))
+        return 1;
     tabulon::prepareApplication();
     QApplication app(argc, argv);
     tabulon::setUpApplication(app);

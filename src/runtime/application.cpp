@@ -1,11 +1,16 @@
 #include "runtime/application.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
 
+#include <xcb/xcb.h>
+
+#include <cstdio>
 #include <string_view>
 
 #include "runtime/fonts.h"
@@ -19,22 +24,64 @@ void prepareApplication()
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
-void choosePlatform(int argc, char** argv)
+namespace {
+
+// Whether the compositor's socket is there: WAYLAND_DISPLAY names it, in the runtime folder
+// unless it is a whole path.
+bool waylandAnswers()
+{
+    const QString name = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (name.isEmpty())
+        return false;
+    const QString path = QDir::isAbsolutePath(name) ? name : qEnvironmentVariable("XDG_RUNTIME_DIR") + u'/' + name;
+    return QFileInfo(path).exists();
+}
+
+bool xServerAnswers()
+{
+    if (!qEnvironmentVariableIsSet("DISPLAY"))
+        return false;
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const bool ok = xcb_connection_has_error(c) == 0;
+    xcb_disconnect(c);
+    return ok;
+}
+
+}  // namespace
+
+bool choosePlatform(int argc, char** argv)
 {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        return;
+        return true;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg(argv[i]);
         if (arg == "-platform" || arg == "--platform" || arg.starts_with("-platform=")
             || arg.starts_with("--platform="))
-            return;
+            return true;
+    }
+    const bool xServer = xServerAnswers();
+    if (!xServer && !waylandAnswers()) {
+        const QByteArray display = qgetenv("DISPLAY");
+        if (display.isEmpty())
+            std::fputs("tabulon: no hay escritorio donde mostrarse (ni DISPLAY ni WAYLAND_DISPLAY dicen uno); "
+                       "para probarlo sin él: xvfb-run -a tabulon\n",
+                       stderr);
+        else
+            std::fprintf(stderr,
+                         "tabulon: no se puede abrir la pantalla «%s»; para probarlo sin escritorio: "
+                         "xvfb-run -a tabulon\n",
+                         display.constData());
+        return false;
     }
     const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
         || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
     // On Wayland a client cannot place its windows; XWayland lets the screens keep their places.
     // Should the X server not answer after all, Wayland is the fallback.
-    if (wayland && qEnvironmentVariableIsSet("DISPLAY"))
+    if (wayland && xServer)
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    else if (!xServer)
+        qputenv("QT_QPA_PLATFORM", "wayland");
+    return true;
 }
 
 void setUpApplication(QApplication& app)

@@ -15,7 +15,11 @@ void prepareApplication();
 // also offers an X server (XWayland), X11, where the screens can stand at their design places
 // and be raised by the application; Wayland itself when there is no X server. A platform the
 // user chose (QT_QPA_PLATFORM, or -platform on the command line) is left alone.
-void choosePlatform(int argc, char** argv);
+//
+// False when there is no desktop to show on (neither an X server nor a Wayland compositor
+// answers, as over ssh): it says so on the standard error in one line, with how to try the
+// program all the same, and the program ends with a failure instead of Qt's abort.
+bool choosePlatform(int argc, char** argv);
 // Call once the QApplication exists.
 void setUpApplication(QApplication& app);
 // The windows' icon. Loading an image costs a first frame about a millisecond, so the desktop

@@ -45,11 +45,9 @@ private:
     QTimer timer_;
 };
 
-// Prompts and message boxes: dialogs of the whole application rather than of the screen that
-// asks, so that they stay above every screen, also one that comes up while they are open (the
-// alarm's warning), and out of the task list; modal to the whole application, of a fixed size
-// with only a close button (no minimise, no maximise), in the screens' own face. `role` names
-// the window from outside (WM_WINDOW_ROLE).
+// Prompts and message boxes: dialogs transient for the screen that asks (window_hints.h), modal
+// to the whole application, of a fixed size with only a close button (no minimise, no
+// maximise), in the screens' own face. `role` names the window from outside (WM_WINDOW_ROLE).
 void makeDialogOfTheScreens(QDialog& dialog, const QString& role)
 {
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -118,7 +116,7 @@ int runDialog(QDialog& dialog)
 
 class PromptDialog final : public QDialog {
 public:
-    explicit PromptDialog(const PromptRequest& request) : QDialog(nullptr)
+    explicit PromptDialog(const PromptRequest& request) : QDialog(request.owner)
     {
         setWindowTitle(request.title);
         auto* layout = new QVBoxLayout(this);
@@ -191,9 +189,9 @@ QString DesktopServices::inputPrompt(const PromptRequest& request)
     return runDialog(dialog) == QDialog::Accepted ? dialog.answer() : QString();
 }
 
-void DesktopServices::messageBox(const QString& text)
+void DesktopServices::messageBox(const QString& text, QWidget* owner)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tabulon"), text, QMessageBox::Ok, nullptr);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tabulon"), text, QMessageBox::Ok, owner);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
     makeDialogOfTheScreens(box, QStringLiteral("MessageBox"));
     keepTitleWhole(box);
@@ -224,18 +222,21 @@ bool DesktopServices::printPage(const PrintedPage& page)
         if (paintPageOn(printer, page))
             return true;
         messageBox(
-            QStringLiteral("No se ha podido imprimir la página en la impresora «%1».").arg(printerInfo.printerName()));
+            QStringLiteral("No se ha podido imprimir la página en la impresora «%1».").arg(printerInfo.printerName()),
+            page.owner);
         return false;
     }
     const QString file = freePageName(savedPagesFolder(), page.title.isEmpty() ? page.screen : page.title);
     if (!writePagePdf(page, file)) {
         QFile::remove(file);
         messageBox(QStringLiteral("No hay impresora, y la página no se ha podido guardar en «%1».")
-                       .arg(QDir::toNativeSeparators(file)));
+                       .arg(QDir::toNativeSeparators(file)),
+                   page.owner);
         return false;
     }
     messageBox(
-        QStringLiteral("No hay impresora: la página se ha guardado en «%1».").arg(QDir::toNativeSeparators(file)));
+        QStringLiteral("No hay impresora: la página se ha guardado en «%1».").arg(QDir::toNativeSeparators(file)),
+        page.owner);
     return true;
 }
 

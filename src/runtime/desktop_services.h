@@ -17,7 +17,7 @@ public:
     DesktopServices();
 
     QString inputPrompt(const PromptRequest& request) override;
-    void messageBox(const QString& text) override;
+    void messageBox(const QString& text, QWidget* owner) override;
     double secondsSinceMidnight() override;
     std::unique_ptr<TimerHandle> startTimer(int intervalMs, std::function<void()> tick) override;
     float randomFraction() override { return random_.next(); }

@@ -97,10 +97,15 @@ QString resultsText(const Screen& screen)
     return rows.isEmpty() ? QString() : rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-void copyResults(const Screen& screen)
+bool copyResults(const Screen& screen)
 {
-    if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setText(resultsText(screen));
+    // Nothing to copy leaves what the user copied before on the clipboard.
+    const QString text = resultsText(screen);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (text.isEmpty() || !clipboard)
+        return false;
+    clipboard->setText(text);
+    return true;
 }
 
 namespace {

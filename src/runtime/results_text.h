@@ -16,8 +16,9 @@ class Screen;
 // each other are separated by a tab, rows by a line break). Only what the user sees counts.
 QString resultsText(const Screen& screen);
 
-// Puts the screen's results on the clipboard.
-void copyResults(const Screen& screen);
+// Puts the screen's results on the clipboard; a screen that shows none leaves the clipboard as
+// it was (false).
+bool copyResults(const Screen& screen);
 
 // Ctrl+C on the screen's window (outside a text box, which copies its own selection) copies
 // the screen's results; the window's accessible actions offer the same. Nothing shows.

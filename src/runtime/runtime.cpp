@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QTimer>
+#include <QWindow>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <utility>
 
 #include "runtime/widgets.h"
+#include "runtime/window_hints.h"
 
 namespace tabulon {
 
@@ -30,7 +33,16 @@ bool windowSystem()
 
 }  // namespace
 
-Runtime::Runtime(Services& services) : services_(services) { }
+Runtime::Runtime(Services& services) : services_(services)
+{
+    // Qt says where the keyboard went once the window system has moved it; what to do about it
+    // waits until the event that moved it has been handled.
+    if (windowSystem())
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
+            if (now)
+                QMetaObject::invokeMethod(this, &Runtime::keyboardMoved, Qt::QueuedConnection);
+        });
+}
 
 Runtime::~Runtime()
 {
@@ -118,9 +130,23 @@ void Runtime::dispatch(Screen& screen, const QString& handler, const std::functi
     ++depth_;
     guarded(screen.name(), handler, body);
     --depth_;
-    if (depth_ == 0 && std::exchange(restack_, false) && !stack_.empty() && !ended_)
-        raise(*stack_.back());
+    if (depth_ == 0 && std::exchange(orderDisturbed_, false))
+        keepOrder();
     drain();
+}
+
+QString Runtime::inputPrompt(Screen& asking, PromptRequest request)
+{
+    request.owner = asking.window();
+    const QString answer = services_.inputPrompt(request);
+    orderDisturbed_ = true;
+    return answer;
+}
+
+void Runtime::messageBox(Screen& asking, const QString& text)
+{
+    services_.messageBox(text, asking.window());
+    orderDisturbed_ = true;
 }
 
 void Runtime::guarded(std::string_view screenName, const QString& handler, const std::function<void()>& body)
@@ -192,28 +218,88 @@ void Runtime::raise(Screen& screen)
         w->raise();
         if (QWidget* dialog = QApplication::activeModalWidget()) {
             // A prompt or message box stays above what comes up while it is open (the alarm's
-            // warning) and keeps the keyboard. The window system may lift the screen that asked
-            // with it: the windows take the order of the screens when the handler has ended.
+            // warning) and keeps the keyboard: it becomes that screen's dialog, so that a
+            // window manager that keeps dialogs above their owners keeps it above this one too.
+            // The window manager may lift the screen that asked with it: the windows take the
+            // order of the screens when the handler has ended.
+            setTransientFor(dialog, w);
             dialog->raise();
             dialog->activateWindow();
-            restack_ = true;
+            orderDisturbed_ = true;
         } else {
             w->activateWindow();
         }
     }
 }
 
-void Runtime::screenHidden(Screen& screen)
+void Runtime::screenHidden(Screen& screen, bool hadKeyboard)
 {
     std::erase(stack_, &screen);
-    if (active_ != &screen)
+    if (active_ == &screen) {
+        active_ = stack_.empty() ? nullptr : stack_.back();
+        if (active_)
+            pending_.push_back(active_);
+    } else if (!hadKeyboard) {
         return;
-    active_ = stack_.empty() ? nullptr : stack_.back();
-    if (active_) {
-        pending_.push_back(active_);
-        if (ScreenWindow* w = active_->window(); w && windowSystem() && !QApplication::activeModalWidget())
-            w->activateWindow();
     }
+    // The keyboard goes to the screen now active, wherever the window manager would send it.
+    if (active_ && windowSystem() && !QApplication::activeModalWidget())
+        if (ScreenWindow* w = active_->window())
+            w->activateWindow();
+}
+
+void Runtime::keepOrder()
+{
+    if (ended_ || !windowSystem())
+        return;
+    for (Screen* s : stack_)
+        if (ScreenWindow* w = s->window(); w && s->windowState() != WindowState::Minimized)
+            w->raise();
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+        dialog->raise();
+        dialog->activateWindow();
+    } else if (active_ && active_->window() && active_->windowState() != WindowState::Minimized) {
+        active_->window()->activateWindow();
+    }
+}
+
+bool Runtime::isScreenWindow(const QWindow* window) const
+{
+    for (const auto& [name, entry] : entries_)
+        if (entry.instance && entry.instance->window() && entry.instance->window()->windowHandle() == window)
+            return true;
+    return false;
+}
+
+void Runtime::keyboardMoved()
+{
+    QWindow* focus = QGuiApplication::focusWindow();
+    if (ended_ || !focus)
+        return;
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+        // Nothing but the dialog takes input while it is open.
+        if (focus != dialog->windowHandle() && isScreenWindow(focus)) {
+            dialog->raise();
+            dialog->activateWindow();
+        }
+        return;
+    }
+    if (busy() || !active_ || active_->windowState() == WindowState::Minimized || !active_->window())
+        return;
+    if (focus == active_->window()->windowHandle() || !isScreenWindow(focus))
+        return;  // where it belongs, or on a window that is no screen (a text box's menu)
+    // A press moves the keyboard before the click arrives; the click then makes its screen
+    // active (PressWatcher in widgets.cpp), so the keyboard is judged once the button is up.
+    if (mouseButtonHeld()) {
+        QTimer::singleShot(50, this, &Runtime::keyboardMoved);
+        return;
+    }
+    for (Screen* s : stack_)
+        if (s->window() && s->window()->windowHandle() == focus && s->design().window == WindowKind::Titled) {
+            userPressed(*s);
+            return;
+        }
+    keepOrder();
 }
 
 void Runtime::userPressed(Screen& screen)
@@ -273,8 +359,17 @@ void Runtime::userKey(Screen& screen, int qtKey)
 
 void Runtime::userMinimize(Screen& screen, bool minimized)
 {
-    if (ended_ || screen.design().window != WindowKind::Titled)
+    if (ended_)
         return;
+    if (screen.design().window != WindowKind::Titled) {
+        // Only the titled window offers to minimise; a window manager may minimise any window
+        // all the same (a key of its own), and a screen out of the task list would be lost.
+        // The start screen, the application's entry in the task list, comes back from there.
+        if (minimized && &screen != startScreen())
+            QMetaObject::invokeMethod(
+                this, [this, name = std::string(screen.name())] { restoreMinimized(name); }, Qt::QueuedConnection);
+        return;
+    }
     screen.setWindowStateFromUser(minimized ? WindowState::Minimized : WindowState::Normal);
     if (busy()) {
         // Inside a prompt or message box: the resize work runs when the handler has ended.
@@ -283,6 +378,15 @@ void Runtime::userMinimize(Screen& screen, bool minimized)
         return;
     }
     dispatch(screen, QStringLiteral("Form_Resize"), [&screen] { screen.runResize(); });
+}
+
+void Runtime::restoreMinimized(std::string_view name)
+{
+    Screen* s = findCreated(name);
+    if (ended_ || !s || !s->visible() || !s->window() || !s->window()->isMinimized())
+        return;
+    s->window()->showNormal();
+    keepOrder();
 }
 
 void Runtime::userClose(Screen& screen)

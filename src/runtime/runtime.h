@@ -12,6 +12,10 @@
 //    runs before the activation work of the screen shown, and a "Repetir" that hides and shows
 //    its own screen gets its activation again right after the click.
 //  - closing a prompt or message box changes nothing.
+//  - on a desktop, after every step, the screen held active is the top-most of the
+//    application's windows and has the keyboard, or its open prompt has, above it, whatever
+//    the window manager did meanwhile (fell back to another screen when a window closed,
+//    minimised a screen, lifted a screen clicked while a prompt was open).
 //  - a timer tick that comes while a handler waits in a prompt or message box runs at once,
 //    inside the wait, followed by the activations it caused (a clock keeps time under a
 //    dialog); the dialog stays above the screens it shows. Only a timer whose own tick is the
@@ -43,6 +47,7 @@
 #include "runtime/text.h"
 
 class QWidget;
+class QWindow;
 
 namespace tabulon {
 
@@ -401,13 +406,23 @@ public:
     void userClose(Screen& screen);  // the close button of a titled window
     void timerTick(Control& timer);
 
+    // A question in a modal prompt, and a modal message, of the screen whose handler asks: the
+    // dialog is transient for that screen's window, and when it closes the windows take the
+    // order of the screens again, the active one with the keyboard.
+    QString inputPrompt(Screen& asking, PromptRequest request);
+    void messageBox(Screen& asking, const QString& text);
+
     // Runs an event handler as a top-level step: failures are trapped and reported, then the
     // pending activations and timer ticks run until idle.
     void dispatch(Screen& screen, const QString& handler, const std::function<void()>& body);
     bool busy() const { return depth_ > 0; }
 
     // --- used by Screen ---
-    void screenHidden(Screen& screen);
+    // `hadKeyboard`: the screen's window had the keyboard when it was hidden.
+    void screenHidden(Screen& screen, bool hadKeyboard);
+    // A dialog was open inside the running handler (a page's message): the order is kept when
+    // the handler has ended.
+    void dialogClosed() { orderDisturbed_ = true; }
     void makeActive(Screen& screen);
     void raise(Screen& screen);
 
@@ -424,6 +439,16 @@ private:
     void guarded(std::string_view screenName, const QString& handler, const std::function<void()>& body);
     void destroyScreen(std::string_view name);
     void runTick(Control& timer);
+    // The windows take the order of the screens, bottom to top, and the active screen, or the
+    // open dialog above it, gets the keyboard. Only on a window system.
+    void keepOrder();
+    // The keyboard went to one of the application's windows: where the window manager put it
+    // on a screen other than the active one, it goes back; a titled window that the user
+    // brought up by its title bar or task-list entry becomes the active screen.
+    void keyboardMoved();
+    // A screen without a title bar that a window manager minimised comes straight back.
+    void restoreMinimized(std::string_view name);
+    bool isScreenWindow(const QWindow* window) const;
 
     Services& services_;
     std::map<std::string, Entry, std::less<>> entries_;
@@ -436,7 +461,9 @@ private:
     std::vector<Control*> ticking_;  // timers whose tick is running (nested ones included)
     int depth_ = 0;
     bool draining_ = false;
-    bool restack_ = false;  // a screen came up under a dialog: raise the top one when it closes
+    // A dialog was open, or a screen came up under one: the windows take the order of the
+    // screens when the handler has ended.
+    bool orderDisturbed_ = false;
     bool ended_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPicture>
+#include <QWindow>
 
 #include <algorithm>
 #include <stdexcept>
@@ -208,9 +209,11 @@ void Screen::hide()
     if (!visible_)
         return;
     visible_ = false;
+    const QWindow* handle = window_->windowHandle();
+    const bool hadKeyboard = handle && QGuiApplication::focusWindow() == handle;
     window_->hide();
     window_->releaseBuffers();
-    runtime_.screenHidden(*this);
+    runtime_.screenHidden(*this, hadKeyboard);
 }
 
 void Screen::setCaption(const QString& caption)
@@ -288,6 +291,7 @@ PrintedPage Screen::printedPage()
     page.screen = qs(design_.name);
     page.title = qs(design_.title);
     page.size = window_->size();
+    page.owner = window_.get();
     page.paint = [this](QPainter& painter) {
         const auto paintWindow = [this](QPainter& p) {
             p.fillRect(QRect(QPoint(0, 0), window_->size()), qcolor(back_));
@@ -310,7 +314,12 @@ PrintedPage Screen::printedPage()
     return page;
 }
 
-bool Screen::printScreenImage() { return runtime_.services().printPage(printedPage()); }
+bool Screen::printScreenImage()
+{
+    // Without a printer a message says where the page went.
+    runtime_.dialogClosed();
+    return runtime_.services().printPage(printedPage());
+}
 
 void Screen::update()
 {

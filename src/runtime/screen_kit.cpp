@@ -30,7 +30,7 @@ bool ask(Screen& screen, const Question& question, const std::function<void(std:
 {
     const PromptRequest request{qs(question.prompt), qs(question.title), qs(question.defaultAnswer), question.x,
                                 question.y};
-    const std::string answer = screen.runtime().services().inputPrompt(request).toStdString();
+    const std::string answer = screen.runtime().inputPrompt(screen, request).toStdString();
     return checkThenCompute(screen, question, answer, compute);
 }
 

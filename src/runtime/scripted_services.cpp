@@ -97,7 +97,10 @@ QString ScriptedServices::inputPrompt(const PromptRequest& request)
     return answer.value_or(QString());
 }
 
-void ScriptedServices::messageBox(const QString& text) { emitEvent({{"event", "message"}, {"text", text}}); }
+void ScriptedServices::messageBox(const QString& text, QWidget* /*owner*/)
+{
+    emitEvent({{"event", "message"}, {"text", text}});
+}
 
 void ScriptedServices::beep() { emitEvent({{"event", "beep"}}); }
 

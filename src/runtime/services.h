@@ -11,6 +11,7 @@
 #include <QString>
 
 class QPainter;
+class QWidget;
 
 #include <functional>
 #include <memory>
@@ -28,6 +29,7 @@ struct PrintedPage {
     QString title;  // what the page shows, for the name of a saved page
     QSize size;  // logical pixels
     std::function<void(QPainter&)> paint;
+    QWidget* owner = nullptr;  // the screen's window: a message about the page stands over it
 };
 
 struct PromptRequest {
@@ -35,6 +37,9 @@ struct PromptRequest {
     QString title;
     QString defaultAnswer;
     std::optional<int> xTwips, yTwips;  // the dialog's top-left corner on the desktop
+    // The window of the screen that asks: the dialog is transient for it, so that every window
+    // manager keeps it above that screen. Nullptr: a dialog of no screen.
+    QWidget* owner = nullptr;
 };
 
 // A repeating timer owned by a Timer control. Destroying it stops it.
@@ -49,8 +54,9 @@ public:
 
     // Modal prompt: the accepted text (possibly empty), or the empty text on a cancel.
     virtual QString inputPrompt(const PromptRequest& request) = 0;
-    // Modal message box titled "Tabulon"; returns when accepted.
-    virtual void messageBox(const QString& text) = 0;
+    // Modal message box titled "Tabulon", transient for `owner` (the window of the screen that
+    // speaks, or nullptr); returns when accepted.
+    virtual void messageBox(const QString& text, QWidget* owner) = 0;
 
     // Local time of day in seconds since midnight, with its fraction.
     virtual double secondsSinceMidnight() = 0;

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 
 #include "runtime/accessibility.h"
@@ -807,8 +808,14 @@ ScreenWindow::ScreenWindow(Screen& screen) : QWidget(nullptr), screen_(screen)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFocusPolicy(Qt::ClickFocus);
-    // The design places the client area: a titled window's frame lies outside it.
-    const QRect geometry = pixelRect(d.left, d.top, d.width, d.height);
+    // The design places the client area: a titled window's frame lies outside it. A place off
+    // the desktop's top-left edge (the start screen's and the warning's, a few pixels above and
+    // left of it) becomes the nearest place on it, as window managers would make it anyway; a
+    // screen reader skips a window that starts off the desktop.
+    QRect geometry = pixelRect(d.left, d.top, d.width, d.height);
+    if (const QScreen* desk = QGuiApplication::primaryScreen())
+        geometry.moveTopLeft(
+            {std::max(geometry.left(), desk->geometry().left()), std::max(geometry.top(), desk->geometry().top())});
     setFixedSize(geometry.size());
     setGeometry(geometry);
     setWindowTitle(qs(d.caption));

@@ -15,6 +15,14 @@ namespace tabulon {
 
 namespace {
 
+xcb_connection_t* x11Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 xcb_atom_t internAtom(xcb_connection_t* c, const char* name)
 {
     xcb_intern_atom_reply_t* reply
@@ -28,10 +36,7 @@ xcb_atom_t internAtom(xcb_connection_t* c, const char* name)
 
 void keepOutOfTaskList(QWidget* window)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* c = x11Connection();
     if (!c)
         return;
     const auto id = xcb_window_t(window->winId());
@@ -69,6 +74,31 @@ void keepOutOfTaskList(QWidget* window)
                             atoms.data());
     }
     xcb_flush(c);
+}
+
+void setTransientFor(QWidget* dialog, QWidget* owner)
+{
+    xcb_connection_t* c = x11Connection();
+    if (!c || !dialog || !owner)
+        return;
+    const auto ownerId = xcb_window_t(owner->winId());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(dialog->winId()), XCB_ATOM_WM_TRANSIENT_FOR,
+                        XCB_ATOM_WINDOW, 32, 1, &ownerId);
+    xcb_flush(c);
+}
+
+bool mouseButtonHeld()
+{
+    xcb_connection_t* c = x11Connection();
+    if (!c)
+        return QGuiApplication::mouseButtons() != Qt::NoButton;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_query_pointer_reply_t* reply = xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr);
+    constexpr std::uint16_t kButtons
+        = XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2 | XCB_KEY_BUT_MASK_BUTTON_3;
+    const bool held = reply && (reply->mask & kButtons) != 0;
+    std::free(reply);
+    return held;
 }
 
 }  // namespace tabulon

@@ -4,9 +4,10 @@
 // list, the alarm clock (which the user can minimise) has its own, and every other screen is a
 // plain frameless window of the normal type that the task list and pager leave out. Screens
 // are not transient for one another, so that the window manager stacks them as the runtime
-// raises them (a transient window would stay above its parent for good). Prompts and message
-// boxes are dialogs transient for the whole application: they stay above every screen, the one
-// that comes up while they are open included, and offer neither minimise nor maximise.
+// raises them (a transient window would stay above its parent for good). A prompt or message
+// box is a dialog transient for the screen that asked, a real mapped window that every window
+// manager accepts as an owner, and offers neither minimise nor maximise; a screen that comes up
+// while it is open (the alarm's warning) becomes its owner, so that it stays above that too.
 #pragma once
 
 class QWidget;
@@ -18,5 +19,13 @@ namespace tabulon {
 // this is called before each show; it asks for the state at once when the window is showing.
 // Does nothing on a platform other than X11.
 void keepOutOfTaskList(QWidget* window);
+
+// Makes the mapped dialog transient for `owner` (WM_TRANSIENT_FOR), as Qt does only when it
+// maps a dialog. Does nothing on a platform other than X11.
+void setTransientFor(QWidget* dialog, QWidget* owner);
+
+// Whether a mouse button is held down now, as the window system knows it: a window manager
+// moves the keyboard at the press, before the application hears of it.
+bool mouseButtonHeld();
 
 }  // namespace tabulon
