@@ -9,9 +9,8 @@
 // asked, WM_TRANSIENT_FOR it, with the keyboard.
 //  - mutter: keys through XWayland (xdotool), clicks from mutter's own pointer, which it raises
 //    and activates windows with, as a user's mouse;
-//  - sway: keys through XWayland; sway sees no click (its headless seat has no pointer, and a
-//    click sent to XWayland passes it by), so its walks press keys and click only where the
-//    application alone acts on the click;
+//  - sway: keys through XWayland; sway sees no click sent to XWayland, and its own cursor passes
+//    no press on, so its walk clicks only where the application alone acts on a click;
 //  - weston: its headless XWayland has no seat, so nothing can be walked there.
 #include <QtTest>
 
@@ -280,26 +279,32 @@ private Q_SLOTS:
                  qPrintable(readings(desktop)));
     }
 
-    // sway keeps no link from a question to its owner: the alarm's warning coming up while
-    // Easter's year question is open never covers it, and the question keeps the keyboard;
-    // once it is answered the warning is on top with the keyboard on its "Volver" (Return).
+    // The alarm's warning coming up while Easter's year question is open never covers it, and
+    // the question keeps the keyboard; once it is answered the warning is on top with the
+    // keyboard on its "Volver" (Return). sway keeps no link from a question to its owner, mutter
+    // keeps it above the screen that asked.
+    void alarmWarningUnderAnOpenQuestion_data()
+    {
+        QTest::addColumn<Compositor>("compositor");
+        QTest::newRow("sway") << Compositor::Sway;
+        QTest::newRow("mutter") << Compositor::Mutter;
+    }
     void alarmWarningUnderAnOpenQuestion()
     {
+        QFETCH(Compositor, compositor);
         Desktop desktop;
-        QVERIFY2(desktop.startWayland(Compositor::Sway), qPrintable(desktop.error()));
+        QVERIFY2(desktop.startWayland(compositor), qPrintable(desktop.error()));
         QVERIFY2(desktop.launch(), qPrintable(desktop.error()));
         QVERIFY2(hasKeyboardOnTop(desktop, qs(screens::kStart), why), qPrintable(why));
-        // The application acts on a click that sway passes by: XWayland delivers it.
+        // On sway the application acts on a click that sway passes by: XWayland delivers it.
         QVERIFY(press(desktop, {QStringLiteral("Tab"), QStringLiteral("Return")}));  // "Seguir"
-        QVERIFY2(clickAndSee(desktop, Compositor::Sway, screens::kStart, "Label2", qs(screens::kCalendarCover)),
+        QVERIFY2(clickAndSee(desktop, compositor, screens::kStart, "Label2", qs(screens::kCalendarCover)),
                  qPrintable(why));
-        QVERIFY2(
-            clickAndSee(desktop, Compositor::Sway, screens::kCalendarCover, "Command4", qs(screens::kAlarmExplanation)),
-            qPrintable(why));
-        QVERIFY2(
-            clickAndSee(desktop, Compositor::Sway, screens::kAlarmExplanation, "Command1", qs(screens::kAlarmClock)),
-            qPrintable(why));
-        QVERIFY2(clickAndSee(desktop, Compositor::Sway, screens::kAlarmClock, "Label3", kPrompt), qPrintable(why));
+        QVERIFY2(clickAndSee(desktop, compositor, screens::kCalendarCover, "Command4", qs(screens::kAlarmExplanation)),
+                 qPrintable(why));
+        QVERIFY2(clickAndSee(desktop, compositor, screens::kAlarmExplanation, "Command1", qs(screens::kAlarmClock)),
+                 qPrintable(why));
+        QVERIFY2(clickAndSee(desktop, compositor, screens::kAlarmClock, "Label3", kPrompt), qPrintable(why));
         QVERIFY2(asksAbove(desktop, qs(screens::kAlarmClock), why), qPrintable(why));
         // A few seconds ahead: enough to open the other question first.
         const QTime alarm = QTime::currentTime().addSecs(6);
@@ -308,17 +313,19 @@ private Q_SLOTS:
         QVERIFY(desktop.key(QStringLiteral("Return")));
         QVERIFY2(waitUntil([&] { return desktop.window(kPrompt) == 0; }), qPrintable(readings(desktop)));
         QVERIFY2(hasKeyboardOnTop(desktop, qs(screens::kAlarmClock), why), qPrintable(why));
-        QVERIFY2(clickAndSee(desktop, Compositor::Sway, screens::kCalendarCover, "Label4", qs(screens::kCalendarIndex)),
+        QVERIFY2(clickAndSee(desktop, compositor, screens::kCalendarCover, "Label4", qs(screens::kCalendarIndex)),
                  qPrintable(why));
-        QVERIFY2(clickAndSee(desktop, Compositor::Sway, screens::kCalendarIndex, "Label20", kPrompt), qPrintable(why));
+        QVERIFY2(clickAndSee(desktop, compositor, screens::kCalendarIndex, "Label20", kPrompt), qPrintable(why));
         QVERIFY2(desktop.window(qs(screens::kAlarmWarning)) == 0, "the alarm went off before the question opened");
         QVERIFY2(asksAbove(desktop, qs(screens::kEasterSunday), why), qPrintable(why));
 
         QVERIFY2(waitUntil([&] { return desktop.window(qs(screens::kAlarmWarning)) != 0; }),
                  qPrintable(readings(desktop)));
-        QVERIFY2(asksAbove(desktop, qs(screens::kEasterSunday), why), qPrintable(why));
+        QVERIFY2(hasKeyboardOnTop(desktop, kPrompt, why), qPrintable(why));
         const QStringList tree = desktop.treeRoles();
         QVERIFY2(tree.indexOf(qs(screens::kAlarmWarning)) < tree.indexOf(kPrompt), qPrintable(readings(desktop)));
+        // Still the question of the screen that asked; read now, compared once the walk is over.
+        const QString askedBy = desktop.role(desktop.transientFor(desktop.window(kPrompt)));
         QVERIFY(desktop.typeText(QStringLiteral("1612")));
         QVERIFY(desktop.key(QStringLiteral("Return")));
         QVERIFY2(waitUntil([&] { return desktop.window(kPrompt) == 0; }), qPrintable(readings(desktop)));
@@ -326,6 +333,7 @@ private Q_SLOTS:
         QVERIFY(desktop.key(QStringLiteral("Return")));  // "Volver"
         QVERIFY2(waitUntil([&] { return desktop.window(qs(screens::kAlarmWarning)) == 0; }),
                  qPrintable(readings(desktop)));
+        QCOMPARE(askedBy, qs(screens::kEasterSunday));
     }
 };
 
