@@ -161,6 +161,8 @@ public:
     bool wheel(QPoint root, int steps);  // steps > 0 down, < 0 up
     // A click of the compositor's own pointer (mutter's remote desktop) at a place of the root
     // window: the compositor raises and activates what it hits, and XWayland passes the press on.
+    // mutter finds the window under its pointer where it last drew the windows, so a click on a
+    // window just shown can land on the one it covers: click where nothing changed lately.
     bool compositorClick(QPoint root);
 
     ControlPlaces& places() { return places_; }

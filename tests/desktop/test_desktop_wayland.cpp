@@ -7,10 +7,11 @@
 // manager's stacking and in the root window's children, and it has the keyboard
 // (_NET_ACTIVE_WINDOW and the X input focus); an open question stands above the screen that
 // asked, WM_TRANSIENT_FOR it, with the keyboard.
-//  - mutter: keys through XWayland (xdotool), clicks from mutter's own pointer, which it raises
-//    and activates windows with, as a user's mouse;
-//  - sway: keys through XWayland; sway sees no click sent to XWayland, and its own cursor passes
-//    no press on, so its walk clicks only where the application alone acts on a click;
+//  - mutter: keys and the clicks that lead to a screen through XWayland (xdotool); the click
+//    that matters, beside an open question, from mutter's own pointer, which raises and
+//    activates what it hits, as a user's mouse;
+//  - sway: keys and clicks through XWayland; sway sees no click sent to XWayland, and its own
+//    cursor passes no press on, so its walk clicks only where the application alone acts;
 //  - weston: its headless XWayland has no seat, so nothing can be walked there.
 #include <QtTest>
 
@@ -99,18 +100,6 @@ bool press(Desktop& desktop, const QStringList& keys)
     return std::all_of(keys.begin(), keys.end(), [&](const QString& k) { return desktop.key(k); });
 }
 
-// Whether the application has drawn the window: the X server holds more than one colour for it.
-// Only then does the compositor show it where a pointer can reach it.
-bool drawn(Desktop& desktop, XWindow w)
-{
-    const QImage image = desktop.grab(w);
-    for (int y = 0; y < image.height(); y += 7)
-        for (int x = 0; x < image.width(); x += 7)
-            if (image.pixel(x, y) != image.pixel(0, 0))
-                return true;
-    return false;
-}
-
 // A place of the window with `role` that no window above it covers (with room for a frame's
 // title bar), as near `near` as there is one; null when the window is covered whole.
 QPoint uncovered(Desktop& desktop, const QString& role, QRect area, QPoint near)
@@ -139,23 +128,28 @@ class DesktopWayland : public QObject {
 
     QString why;  // what went wrong in a helper, for the failure message
 
-    // A click on a control where the window shows it, then a wait until `then` is mapped: from
-    // mutter's pointer, or else sent to XWayland.
-    bool clickAndSee(Desktop& desktop, Compositor compositor, ScreenName screen, const char* control,
-                     const QString& then)
+    // A click on a control where the window shows it, sent to XWayland. The application acts on
+    // it; the compositor does not see it. (mutter finds the window under its own pointer where it
+    // last drew the windows, so its click on a screen just shown can land on the one underneath.)
+    bool click(Desktop& desktop, ScreenName screen, const char* control)
     {
         const XWindow w = desktop.window(qs(screen));
         const QRect r = desktop.places().rect(qs(screen), QString::fromLatin1(control));
         if (!w || r.isEmpty())
             return why = QStringLiteral("no %1.%2 to click: %3").arg(qs(screen), control, readings(desktop)), false;
-        if (!waitUntil([&] { return drawn(desktop, w); }))
-            return why = QStringLiteral("%1 is never drawn").arg(qs(screen)), false;
         const QRect onRoot = r.translated(desktop.geometry(w).topLeft());
         const QPoint at = uncovered(desktop, qs(screen), onRoot, onRoot.center());
         if (at.isNull())
             return why = QStringLiteral("%1.%2 is covered: %3").arg(qs(screen), control, readings(desktop)), false;
-        if (!(compositor == Compositor::Mutter ? desktop.compositorClick(at) : desktop.clickAt(at)))
+        if (!desktop.clickAt(at))
             return why = desktop.error(), false;
+        return true;
+    }
+    // The same, then a wait until the window with role `then` is mapped.
+    bool clickAndSee(Desktop& desktop, ScreenName screen, const char* control, const QString& then)
+    {
+        if (!click(desktop, screen, control))
+            return false;
         if (!waitUntil([&] { return desktop.window(then) != 0; }))
             return why = QStringLiteral("%1 never came up after %2.%3: %4")
                              .arg(then, qs(screen), control, readings(desktop)),
@@ -248,18 +242,11 @@ private Q_SLOTS:
         QVERIFY2(desktop.startWayland(Compositor::Mutter), qPrintable(desktop.error()));
         QVERIFY2(desktop.launch(), qPrintable(desktop.error()));
         QVERIFY2(hasKeyboardOnTop(desktop, qs(screens::kStart), why), qPrintable(why));
-        QVERIFY2(
-            desktop.compositorClick(desktop.geometry(desktop.window(qs(screens::kStart))).topLeft()
-                                    + desktop.places().rect(qs(screens::kStart), QStringLiteral("Label18")).center()),
-            qPrintable(desktop.error()));  // "Seguir"
-        QVERIFY2(clickAndSee(desktop, Compositor::Mutter, screens::kStart, "Label2", qs(screens::kCalendarCover)),
-                 qPrintable(why));
+        QVERIFY2(click(desktop, screens::kStart, "Label18"), qPrintable(why));  // "Seguir"
+        QVERIFY2(clickAndSee(desktop, screens::kStart, "Label2", qs(screens::kCalendarCover)), qPrintable(why));
         QVERIFY2(hasKeyboardOnTop(desktop, qs(screens::kCalendarCover), why), qPrintable(why));
-        QVERIFY2(
-            clickAndSee(desktop, Compositor::Mutter, screens::kCalendarCover, "Label4", qs(screens::kCalendarIndex)),
-            qPrintable(why));
-        QVERIFY2(clickAndSee(desktop, Compositor::Mutter, screens::kCalendarIndex, "Label20", kPrompt),
-                 qPrintable(why));
+        QVERIFY2(clickAndSee(desktop, screens::kCalendarCover, "Label4", qs(screens::kCalendarIndex)), qPrintable(why));
+        QVERIFY2(clickAndSee(desktop, screens::kCalendarIndex, "Label20", kPrompt), qPrintable(why));
         QVERIFY2(asksAbove(desktop, qs(screens::kEasterSunday), why), qPrintable(why));
         // The tools keep their design places.
         QCOMPARE(desktop.geometry(desktop.window(qs(screens::kEasterSunday))), designPlace(screens::kEasterSunday));
@@ -297,14 +284,13 @@ private Q_SLOTS:
         QVERIFY2(desktop.launch(), qPrintable(desktop.error()));
         QVERIFY2(hasKeyboardOnTop(desktop, qs(screens::kStart), why), qPrintable(why));
         // On sway the application acts on a click that sway passes by: XWayland delivers it.
-        QVERIFY(press(desktop, {QStringLiteral("Tab"), QStringLiteral("Return")}));  // "Seguir"
-        QVERIFY2(clickAndSee(desktop, compositor, screens::kStart, "Label2", qs(screens::kCalendarCover)),
+        QVERIFY2(click(desktop, screens::kStart, "Label18"), qPrintable(why));  // "Seguir"
+        QVERIFY2(clickAndSee(desktop, screens::kStart, "Label2", qs(screens::kCalendarCover)), qPrintable(why));
+        QVERIFY2(clickAndSee(desktop, screens::kCalendarCover, "Command4", qs(screens::kAlarmExplanation)),
                  qPrintable(why));
-        QVERIFY2(clickAndSee(desktop, compositor, screens::kCalendarCover, "Command4", qs(screens::kAlarmExplanation)),
+        QVERIFY2(clickAndSee(desktop, screens::kAlarmExplanation, "Command1", qs(screens::kAlarmClock)),
                  qPrintable(why));
-        QVERIFY2(clickAndSee(desktop, compositor, screens::kAlarmExplanation, "Command1", qs(screens::kAlarmClock)),
-                 qPrintable(why));
-        QVERIFY2(clickAndSee(desktop, compositor, screens::kAlarmClock, "Label3", kPrompt), qPrintable(why));
+        QVERIFY2(clickAndSee(desktop, screens::kAlarmClock, "Label3", kPrompt), qPrintable(why));
         QVERIFY2(asksAbove(desktop, qs(screens::kAlarmClock), why), qPrintable(why));
         // A few seconds ahead: enough to open the other question first.
         const QTime alarm = QTime::currentTime().addSecs(6);
@@ -313,9 +299,8 @@ private Q_SLOTS:
         QVERIFY(desktop.key(QStringLiteral("Return")));
         QVERIFY2(waitUntil([&] { return desktop.window(kPrompt) == 0; }), qPrintable(readings(desktop)));
         QVERIFY2(hasKeyboardOnTop(desktop, qs(screens::kAlarmClock), why), qPrintable(why));
-        QVERIFY2(clickAndSee(desktop, compositor, screens::kCalendarCover, "Label4", qs(screens::kCalendarIndex)),
-                 qPrintable(why));
-        QVERIFY2(clickAndSee(desktop, compositor, screens::kCalendarIndex, "Label20", kPrompt), qPrintable(why));
+        QVERIFY2(clickAndSee(desktop, screens::kCalendarCover, "Label4", qs(screens::kCalendarIndex)), qPrintable(why));
+        QVERIFY2(clickAndSee(desktop, screens::kCalendarIndex, "Label20", kPrompt), qPrintable(why));
         QVERIFY2(desktop.window(qs(screens::kAlarmWarning)) == 0, "the alarm went off before the question opened");
         QVERIFY2(asksAbove(desktop, qs(screens::kEasterSunday), why), qPrintable(why));
 
