@@ -156,7 +156,10 @@ void TestAlarmClock::goesOffOnTheTickThatFirstShowsTheTime()
     QCOMPARE(warningTime(app), QString("17:45:00"));
     QCOMPARE(qs(app.control(tabulon::screens::kAlarmWarning, "Label2").caption()),
              QString("¿ Qué  quería hacer a las"));
-    app.click(tabulon::screens::kAlarmWarning, "Command1");  // "Volver"
+    // The warning comes up with the keyboard on "Volver": Return puts it away.
+    QCOMPARE(app.screen(tabulon::screens::kAlarmWarning).window()->focusWidget(),
+             app.control(tabulon::screens::kAlarmWarning, "Command1").widget());
+    app.key(tabulon::screens::kAlarmWarning, Qt::Key_Return);
     QVERIFY(!app.isVisible(tabulon::screens::kAlarmWarning));
 }
 

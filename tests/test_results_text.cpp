@@ -137,6 +137,24 @@ private Q_SLOTS:
         QCOMPARE(clipboard(), QString("tex"));
     }
 
+    // A screen that shows no result copies nothing: what the user copied before stays, by the
+    // key and by the screen reader's action alike.
+    void nothingToCopyKeepsTheClipboard()
+    {
+        Harness h;
+        Screen& s = h.screen();
+        s.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.window()));
+        QGuiApplication::clipboard()->setText(QStringLiteral("copiado antes"));
+        s.control("Go").widget()->setFocus();
+        ctrlC(s);
+        QCOMPARE(clipboard(), QStringLiteral("copiado antes"));
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(s.window());
+        QVERIFY(window && window->actionInterface());
+        window->actionInterface()->doAction("Copiar resultados");
+        QCOMPARE(clipboard(), QStringLiteral("copiado antes"));
+    }
+
     // A screen reader offers the same among the window's actions.
     void accessibleAction()
     {

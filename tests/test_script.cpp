@@ -112,7 +112,7 @@ public:
     }
 
 private:
-    void say(const std::string& what) { runtime().services().messageBox(qs(what)); }
+    void say(const std::string& what) { runtime().services().messageBox(qs(what), nullptr); }
     std::string valueOf(std::string_view name)
     {
         const Control& c = control(name);

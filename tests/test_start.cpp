@@ -1,10 +1,12 @@
 // The start screen: the bouncing titles with their shared steps, "Seguir" and "Salir".
+#include <QProcess>
 #include <QTest>
 #include <QWindow>
 
 #include "app_fixture.h"
 #include "menus/screens.h"
 #include "runtime/application.h"
+#include "runtime/twips.h"
 #include "runtime/widgets.h"
 
 using namespace tabulon;
@@ -138,6 +140,53 @@ private Q_SLOTS:
             QVERIFY(s->window()->windowHandle()->transientParent() == nullptr);
         QCOMPARE(app.screen(screens::kNumerinaCover).window()->windowRole(), qs(screens::kNumerinaCover));
         QVERIFY(app.screen(screens::kNumerinaCover).window()->windowTitle().isEmpty());
+    }
+
+    // A screen whose design place lies off the desktop's top-left edge (the start screen's, a
+    // few pixels above and left of it) stands at the nearest place on it; the others keep theirs.
+    void screensStandOnTheDesktop()
+    {
+        TestApp app;
+        app.start();
+        const ScreenDesign& start = app.screen(screens::kStart).design();
+        QVERIFY(start.left < 0 && start.top < 0);
+        QCOMPARE(app.screen(screens::kStart).window()->pos(), QPoint(0, 0));
+        app.click(screens::kStart, "Label18");
+        app.click(screens::kStart, "Label2");  // Fechario's cover
+        const ScreenDesign& cover = app.screen(screens::kCalendarCover).design();
+        QCOMPARE(app.screen(screens::kCalendarCover).window()->pos(),
+                 QPoint(toPixels(cover.left), toPixels(cover.top)));
+    }
+
+    // Where there is no desktop to show on (no X server, no Wayland compositor, as over ssh) the
+    // program says so in one line, with how to try it all the same, and ends with a failure of
+    // its own: no abort, no core dump.
+    void withoutADesktopSaysSoAndEnds_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("no display named") << QString() << QStringLiteral("no hay escritorio");
+        QTest::newRow("a display that does not answer")
+            << QStringLiteral(":9847") << QStringLiteral("no se puede abrir la pantalla «:9847»");
+    }
+    void withoutADesktopSaysSoAndEnds()
+    {
+        QFETCH(QString, display);
+        QFETCH(QString, said);
+        QProcess app;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+            env.remove(QString::fromLatin1(name));
+        if (!display.isEmpty())
+            env.insert(QStringLiteral("DISPLAY"), display);
+        app.setProcessEnvironment(env);
+        app.start(QStringLiteral(TABULON_APP_PROGRAM), {});
+        QVERIFY(app.waitForFinished(60000));
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.exitCode(), 1);
+        const QString error = QString::fromUtf8(app.readAllStandardError());
+        QCOMPARE(error.count(u'\n'), 1);
+        QVERIFY2(error.contains(said) && error.contains(QLatin1String("xvfb-run")), qPrintable(error));
     }
 
     void salirEndsTheApplication_data()

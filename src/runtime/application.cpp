@@ -63,7 +63,7 @@ bool choosePlatform(int argc, char** argv)
     if (!xServer && !waylandAnswers()) {
         const QByteArray display = qgetenv("DISPLAY");
         if (display.isEmpty())
-            std::fputs("tabulon: no hay escritorio donde mostrarse (ni DISPLAY ni WAYLAND_DISPLAY dicen uno); "
+            std::fputs("tabulon: no hay escritorio donde mostrarse (DISPLAY y WAYLAND_DISPLAY no están definidas); "
                        "para probarlo sin él: xvfb-run -a tabulon\n",
                        stderr);
         else

@@ -218,11 +218,9 @@ void Runtime::raise(Screen& screen)
         w->raise();
         if (QWidget* dialog = QApplication::activeModalWidget()) {
             // A prompt or message box stays above what comes up while it is open (the alarm's
-            // warning) and keeps the keyboard: it becomes that screen's dialog, so that a
-            // window manager that keeps dialogs above their owners keeps it above this one too.
-            // The window manager may lift the screen that asked with it: the windows take the
-            // order of the screens when the handler has ended.
-            setTransientFor(dialog, w);
+            // warning) and keeps the keyboard; it takes that screen as its owner by itself
+            // (desktop_services.cpp). The window manager may lift the screen that asked with
+            // it: the windows take the order of the screens when the handler has ended.
             dialog->raise();
             dialog->activateWindow();
             orderDisturbed_ = true;
@@ -242,10 +240,13 @@ void Runtime::screenHidden(Screen& screen, bool hadKeyboard)
     } else if (!hadKeyboard) {
         return;
     }
-    // The keyboard goes to the screen now active, wherever the window manager would send it.
+    // The screen now active is on top and has the keyboard, wherever the window manager would
+    // send it (its fall-back, after a window went, is its own choice of window).
     if (active_ && windowSystem() && !QApplication::activeModalWidget())
-        if (ScreenWindow* w = active_->window())
+        if (ScreenWindow* w = active_->window(); w && active_->windowState() != WindowState::Minimized) {
+            w->raise();
             w->activateWindow();
+        }
 }
 
 void Runtime::keepOrder()
@@ -263,43 +264,40 @@ void Runtime::keepOrder()
     }
 }
 
-bool Runtime::isScreenWindow(const QWindow* window) const
+Screen* Runtime::screenOf(const QWindow* window) const
 {
+    if (!window)
+        return nullptr;
     for (const auto& [name, entry] : entries_)
         if (entry.instance && entry.instance->window() && entry.instance->window()->windowHandle() == window)
-            return true;
-    return false;
+            return entry.instance.get();
+    return nullptr;
 }
 
 void Runtime::keyboardMoved()
 {
     QWindow* focus = QGuiApplication::focusWindow();
-    if (ended_ || !focus)
-        return;
+    Screen* on = screenOf(focus);
+    if (ended_ || !on)
+        return;  // the keyboard left the application, or is on a window that is no screen (a menu)
     if (QWidget* dialog = QApplication::activeModalWidget()) {
         // Nothing but the dialog takes input while it is open.
-        if (focus != dialog->windowHandle() && isScreenWindow(focus)) {
-            dialog->raise();
-            dialog->activateWindow();
-        }
+        dialog->raise();
+        dialog->activateWindow();
         return;
     }
-    if (busy() || !active_ || active_->windowState() == WindowState::Minimized || !active_->window())
+    if (busy() || on == active_ || !active_ || active_->windowState() == WindowState::Minimized)
         return;
-    if (focus == active_->window()->windowHandle() || !isScreenWindow(focus))
-        return;  // where it belongs, or on a window that is no screen (a text box's menu)
     // A press moves the keyboard before the click arrives; the click then makes its screen
     // active (PressWatcher in widgets.cpp), so the keyboard is judged once the button is up.
     if (mouseButtonHeld()) {
         QTimer::singleShot(50, this, &Runtime::keyboardMoved);
         return;
     }
-    for (Screen* s : stack_)
-        if (s->window() && s->window()->windowHandle() == focus && s->design().window == WindowKind::Titled) {
-            userPressed(*s);
-            return;
-        }
-    keepOrder();
+    if (on->visible() && on->design().window == WindowKind::Titled)
+        userPressed(*on);
+    else
+        keepOrder();
 }
 
 void Runtime::userPressed(Screen& screen)

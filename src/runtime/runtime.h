@@ -448,7 +448,8 @@ private:
     void keyboardMoved();
     // A screen without a title bar that a window manager minimised comes straight back.
     void restoreMinimized(std::string_view name);
-    bool isScreenWindow(const QWindow* window) const;
+    // The screen whose window that is, nullptr for none (a dialog, a menu, no window).
+    Screen* screenOf(const QWindow* window) const;
 
     Services& services_;
     std::map<std::string, Entry, std::less<>> entries_;

@@ -76,17 +76,6 @@ void keepOutOfTaskList(QWidget* window)
     xcb_flush(c);
 }
 
-void setTransientFor(QWidget* dialog, QWidget* owner)
-{
-    xcb_connection_t* c = x11Connection();
-    if (!c || !dialog || !owner)
-        return;
-    const auto ownerId = xcb_window_t(owner->winId());
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(dialog->winId()), XCB_ATOM_WM_TRANSIENT_FOR,
-                        XCB_ATOM_WINDOW, 32, 1, &ownerId);
-    xcb_flush(c);
-}
-
 bool mouseButtonHeld()
 {
     xcb_connection_t* c = x11Connection();

@@ -20,10 +20,6 @@ namespace tabulon {
 // Does nothing on a platform other than X11.
 void keepOutOfTaskList(QWidget* window);
 
-// Makes the mapped dialog transient for `owner` (WM_TRANSIENT_FOR), as Qt does only when it
-// maps a dialog. Does nothing on a platform other than X11.
-void setTransientFor(QWidget* dialog, QWidget* owner);
-
 // Whether a mouse button is held down now, as the window system knows it: a window manager
 // moves the keyboard at the press, before the application hears of it.
 bool mouseButtonHeld();
