@@ -59,9 +59,12 @@ bool madeWaylandWindow(Desktop& desktop, QString& said)
 // What X says about the windows, for a failure message.
 QString readings(Desktop& desktop)
 {
-    return QStringLiteral("stacking %1; root's children %2; _NET_ACTIVE_WINDOW %3; input focus %4")
+    const XWindow prompt = desktop.window(kPrompt);
+    return QStringLiteral("stacking %1; root's children %2; _NET_ACTIVE_WINDOW %3; input focus %4%5")
         .arg(desktop.stackingRoles().join(u' '), desktop.treeRoles().join(u' '), desktop.role(desktop.activeWindow()),
-             desktop.role(desktop.inputFocus()));
+             desktop.role(desktop.inputFocus()),
+             prompt ? QStringLiteral("; the question WM_TRANSIENT_FOR ") + desktop.role(desktop.transientFor(prompt))
+                    : QString());
 }
 
 // Waits until the window with `role` is the application's top-most window, in the stacking and
@@ -266,10 +269,10 @@ private Q_SLOTS:
                  qPrintable(readings(desktop)));
     }
 
-    // The alarm's warning coming up while Easter's year question is open never covers it, and
-    // the question keeps the keyboard; once it is answered the warning is on top with the
-    // keyboard on its "Volver" (Return). sway keeps no link from a question to its owner, mutter
-    // keeps it above the screen that asked.
+    // The alarm's warning coming up while Easter's year question is open never covers it: it
+    // becomes the question's owner, and the question keeps the keyboard; once it is answered the
+    // warning is on top with the keyboard on its "Volver" (Return). sway keeps no link from a
+    // question to its owner, mutter keeps a question above it.
     void alarmWarningUnderAnOpenQuestion_data()
     {
         QTest::addColumn<Compositor>("compositor");
@@ -306,11 +309,10 @@ private Q_SLOTS:
 
         QVERIFY2(waitUntil([&] { return desktop.window(qs(screens::kAlarmWarning)) != 0; }),
                  qPrintable(readings(desktop)));
-        QVERIFY2(hasKeyboardOnTop(desktop, kPrompt, why), qPrintable(why));
+        // The warning takes the question over, so that every window manager keeps it above.
+        QVERIFY2(asksAbove(desktop, qs(screens::kAlarmWarning), why), qPrintable(why));
         const QStringList tree = desktop.treeRoles();
         QVERIFY2(tree.indexOf(qs(screens::kAlarmWarning)) < tree.indexOf(kPrompt), qPrintable(readings(desktop)));
-        // Still the question of the screen that asked; read now, compared once the walk is over.
-        const QString askedBy = desktop.role(desktop.transientFor(desktop.window(kPrompt)));
         QVERIFY(desktop.typeText(QStringLiteral("1612")));
         QVERIFY(desktop.key(QStringLiteral("Return")));
         QVERIFY2(waitUntil([&] { return desktop.window(kPrompt) == 0; }), qPrintable(readings(desktop)));
@@ -318,7 +320,6 @@ private Q_SLOTS:
         QVERIFY(desktop.key(QStringLiteral("Return")));  // "Volver"
         QVERIFY2(waitUntil([&] { return desktop.window(qs(screens::kAlarmWarning)) == 0; }),
                  qPrintable(readings(desktop)));
-        QCOMPARE(askedBy, qs(screens::kEasterSunday));
     }
 };
 
