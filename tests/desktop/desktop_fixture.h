@@ -72,9 +72,10 @@ private:
 //    reach mutter, which neither raises nor activates what they hit; its remote-desktop service
 //    (D-Bus) moves and presses a virtual pointer that mutter handles as a user's mouse;
 //  - sway: xdotool's keys and clicks reach the X windows, but sway sees no click, and its own
-//    cursor (swaymsg seat - cursor press) raises and activates a window without passing the press
-//    on to it, since its headless seat has no pointer; it publishes _NET_ACTIVE_WINDOW and the stacking of its X
-//    windows, and keeps every X window floating here, in the middle of the desktop.
+//    cursor (swaymsg seat - cursor press) raises and activates a window without passing the
+//    press on to it, since its headless seat has no pointer. It publishes _NET_ACTIVE_WINDOW and
+//    the stacking of its X windows, and keeps every X window floating here, in the middle of the
+//    desktop.
 // KWin (kwin_wayland --virtual) is left out: like mutter it sees no click sent to XWayland, and
 // it offers no virtual pointer or keyboard that a client could drive.
 enum class Compositor { Weston, Mutter, Sway };
