@@ -6,7 +6,7 @@
 // screen the user works on is the top-most of the application's windows, in the window
 // manager's stacking and in the root window's children, and it has the keyboard
 // (_NET_ACTIVE_WINDOW and the X input focus); an open question stands above the screen that
-// asked, WM_TRANSIENT_FOR it, with the keyboard.
+// asked (or the alarm's warning, which takes it over), WM_TRANSIENT_FOR it, with the keyboard.
 //  - mutter: keys and the clicks that lead to a screen through XWayland (xdotool); the click
 //    that matters, beside an open question, from mutter's own pointer, which raises and
 //    activates what it hits, as a user's mouse;
