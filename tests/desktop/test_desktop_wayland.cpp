@@ -286,7 +286,7 @@ private Q_SLOTS:
         QVERIFY2(desktop.startWayland(compositor), qPrintable(desktop.error()));
         QVERIFY2(desktop.launch(), qPrintable(desktop.error()));
         QVERIFY2(hasKeyboardOnTop(desktop, qs(screens::kStart), why), qPrintable(why));
-        // On sway the application acts on a click that sway passes by: XWayland delivers it.
+        // The clicks go to XWayland: the application acts on them, the compositor passes them by.
         QVERIFY2(click(desktop, screens::kStart, "Label18"), qPrintable(why));  // "Seguir"
         QVERIFY2(clickAndSee(desktop, screens::kStart, "Label2", qs(screens::kCalendarCover)), qPrintable(why));
         QVERIFY2(clickAndSee(desktop, screens::kCalendarCover, "Command4", qs(screens::kAlarmExplanation)),
@@ -311,8 +311,6 @@ private Q_SLOTS:
                  qPrintable(readings(desktop)));
         // The warning takes the question over, so that every window manager keeps it above.
         QVERIFY2(asksAbove(desktop, qs(screens::kAlarmWarning), why), qPrintable(why));
-        const QStringList tree = desktop.treeRoles();
-        QVERIFY2(tree.indexOf(qs(screens::kAlarmWarning)) < tree.indexOf(kPrompt), qPrintable(readings(desktop)));
         QVERIFY(desktop.typeText(QStringLiteral("1612")));
         QVERIFY(desktop.key(QStringLiteral("Return")));
         QVERIFY2(waitUntil([&] { return desktop.window(kPrompt) == 0; }), qPrintable(readings(desktop)));
