@@ -35,9 +35,10 @@ bool windowSystem()
 
 Runtime::Runtime(Services& services) : services_(services)
 {
-    // Qt says where the keyboard went once the window system has moved it; what to do about it
-    // waits until the event that moved it has been handled.
-    if (windowSystem())
+    // Where the keyboard went, once the window system has moved it; what to do about it waits
+    // until the event that moved it has been handled. On X11 the X server says it, since Qt's
+    // focus window can miss a window manager's fall-back.
+    if (windowSystem() && !watchKeyboard(this, [this] { keyboardMoved(); }))
         connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
             if (now)
                 QMetaObject::invokeMethod(this, &Runtime::keyboardMoved, Qt::QueuedConnection);
@@ -264,20 +265,30 @@ void Runtime::keepOrder()
     }
 }
 
-Screen* Runtime::screenOf(const QWindow* window) const
+Screen* Runtime::screenWithKeyboard() const
 {
-    if (!window)
+    const QWindow* focus = QGuiApplication::focusWindow();
+    const std::optional<WId> x11Focus = keyboardWindow();
+    if (!x11Focus && !focus)
         return nullptr;
-    for (const auto& [name, entry] : entries_)
-        if (entry.instance && entry.instance->window() && entry.instance->window()->windowHandle() == window)
+    for (const auto& [name, entry] : entries_) {
+        const QWindow* handle
+            = entry.instance && entry.instance->window() ? entry.instance->window()->windowHandle() : nullptr;
+        if (handle && (x11Focus ? handle->winId() == *x11Focus : handle == focus))
             return entry.instance.get();
+    }
     return nullptr;
 }
 
 void Runtime::keyboardMoved()
 {
-    QWindow* focus = QGuiApplication::focusWindow();
-    Screen* on = screenOf(focus);
+    // Qt's widgets can miss the keyboard coming back to a window that the window manager
+    // restored (a dialog brought back from minimised): they follow the X server.
+    if (const std::optional<WId> x11 = keyboardWindow(); x11 && *x11)
+        if (QWidget* w = QWidget::find(*x11); w && w->isWindow() && w->isVisible() && w != QApplication::activeWindow()
+            && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+            QApplication::setActiveWindow(w);
+    Screen* on = screenWithKeyboard();
     if (ended_ || !on)
         return;  // the keyboard left the application, or is on a window that is no screen (a menu)
     if (QWidget* dialog = QApplication::activeModalWidget()) {
@@ -294,9 +305,9 @@ void Runtime::keyboardMoved()
         QTimer::singleShot(50, this, &Runtime::keyboardMoved);
         return;
     }
-    if (on->visible() && on->design().window == WindowKind::Titled)
-        userPressed(*on);
-    else
+    // The titled alarm clock has a task-list entry and a title bar of its own: the keyboard
+    // the user took there, by either, stays there until a screen is clicked or shown.
+    if (on->design().window != WindowKind::Titled)
         keepOrder();
 }
 

@@ -443,13 +443,14 @@ private:
     // open dialog above it, gets the keyboard. Only on a window system.
     void keepOrder();
     // The keyboard went to one of the application's windows: where the window manager put it
-    // on a screen other than the active one, it goes back; a titled window that the user
-    // brought up by its title bar or task-list entry becomes the active screen.
+    // on a screen other than the active one, it goes back; on the titled window, which the
+    // user brings up by its title bar or task-list entry, it stays.
     void keyboardMoved();
     // A screen without a title bar that a window manager minimised comes straight back.
     void restoreMinimized(std::string_view name);
-    // The screen whose window that is, nullptr for none (a dialog, a menu, no window).
-    Screen* screenOf(const QWindow* window) const;
+    // The screen whose window has the keyboard, nullptr for none (a dialog, a menu, another
+    // application).
+    Screen* screenWithKeyboard() const;
 
     Services& services_;
     std::map<std::string, Entry, std::less<>> entries_;

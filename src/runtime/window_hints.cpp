@@ -1,5 +1,6 @@
 #include "runtime/window_hints.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -88,6 +89,52 @@ bool mouseButtonHeld()
     const bool held = reply && (reply->mask & kButtons) != 0;
     std::free(reply);
     return held;
+}
+
+std::optional<WId> keyboardWindow()
+{
+    xcb_connection_t* c = x11Connection();
+    if (!c)
+        return std::nullopt;
+    xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const WId window = reply ? WId(reply->focus) : 0;
+    std::free(reply);
+    return window;
+}
+
+namespace {
+
+// Owned by its context: going with it, it leaves the application's filters.
+class FocusEvents final : public QObject, public QAbstractNativeEventFilter {
+public:
+    FocusEvents(QObject* context, std::function<void()> moved) : QObject(context), moved_(std::move(moved))
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) == XCB_FOCUS_IN
+            && reinterpret_cast<const xcb_focus_in_event_t*>(event)->detail != XCB_NOTIFY_DETAIL_POINTER)
+            QMetaObject::invokeMethod(this, moved_, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    std::function<void()> moved_;
+};
+
+}  // namespace
+
+bool watchKeyboard(QObject* context, std::function<void()> moved)
+{
+    if (!x11Connection())
+        return false;
+    new FocusEvents(context, std::move(moved));
+    return true;
 }
 
 }  // namespace tabulon

@@ -10,6 +10,12 @@
 // while it is open (the alarm's warning) becomes its owner, so that it stays above that too.
 #pragma once
 
+#include <qwindowdefs.h>
+
+#include <functional>
+#include <optional>
+
+class QObject;
 class QWidget;
 
 namespace tabulon {
@@ -23,5 +29,14 @@ void keepOutOfTaskList(QWidget* window);
 // Whether a mouse button is held down now, as the window system knows it: a window manager
 // moves the keyboard at the press, before the application hears of it.
 bool mouseButtonHeld();
+
+// Where the keyboard is as the X server says: the id of the window that has the input focus (0
+// for none), or nothing on a platform other than X11. Qt's own focus window can miss a window
+// manager's fall-back that follows a window it activated itself.
+std::optional<WId> keyboardWindow();
+
+// Calls `moved`, after the event, whenever the X server says the keyboard came to one of the
+// application's windows; false (and nothing installed) on a platform other than X11.
+bool watchKeyboard(QObject* context, std::function<void()> moved);
 
 }  // namespace tabulon

@@ -108,14 +108,14 @@ QRect ControlPlaces::listRow(const QString& screen, const QString& list, int ind
 
 Desktop::Desktop()
 {
-    for (QProcess* p : {&xvfb_, &wm_, &app_})
+    for (QProcess* p : {&xvfb_, &bus_, &wm_, &app_})
         p->setProcessChannelMode(QProcess::SeparateChannels);
 }
 
 Desktop::~Desktop()
 {
     quit();
-    for (QProcess* p : {&wm_, &xvfb_, &bus_}) {
+    for (QProcess* p : {&wm_, &bus_, &xvfb_}) {
         if (p->state() == QProcess::NotRunning)
             continue;
         p->terminate();
@@ -128,8 +128,69 @@ Desktop::~Desktop()
         xcb_disconnect(connection_);
 }
 
-bool Desktop::start(int width, int height)
+QString windowManagerName(WindowManager manager)
 {
+    switch (manager) {
+    case WindowManager::Openbox: return QStringLiteral("openbox");
+    case WindowManager::KWin: return QStringLiteral("kwin");
+    case WindowManager::Mutter: return QStringLiteral("mutter");
+    case WindowManager::Xfwm4: return QStringLiteral("xfwm4");
+    }
+    return {};
+}
+
+namespace {
+
+// How each window manager is started on a bare Xvfb, and why so.
+struct ManagerStart {
+    QString program;
+    QStringList arguments;
+    QStringList environment;  // NAME=VALUE
+    bool bus;  // runs with a D-Bus session bus of its own
+    QString package;
+};
+
+ManagerStart managerStart(WindowManager manager)
+{
+    switch (manager) {
+    case WindowManager::Openbox:
+        // No session manager to talk to.
+        return {QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}, {}, false, QStringLiteral("openbox")};
+    case WindowManager::KWin:
+        // Compositing off: Xvfb has no GPU, and painting every window in software only slows
+        // the machine down. No bus: without one KWin only misses its global shortcuts, and it
+        // starts faster.
+        return {QStringLiteral("kwin_x11"),
+                {QStringLiteral("--replace")},
+                {QStringLiteral("KWIN_COMPOSE=N")},
+                false,
+                QStringLiteral("kwin-x11")};
+    case WindowManager::Mutter:
+        // Mutter on X11 always composites (in software here). Its settings come from the
+        // in-memory GSettings back end, so that it asks no dconf service over a bus it does
+        // not need.
+        return {QStringLiteral("mutter"),
+                {QStringLiteral("--x11"), QStringLiteral("--replace"), QStringLiteral("--sm-disable")},
+                {QStringLiteral("GSETTINGS_BACKEND=memory")},
+                false,
+                QStringLiteral("mutter")};
+    case WindowManager::Xfwm4:
+        // xfwm4 reads its settings from xfconfd, which the bus starts on demand: without a
+        // bus it waits half a minute for them. Its compositor off, as KWin's.
+        return {QStringLiteral("xfwm4"),
+                {QStringLiteral("--compositor=off"), QStringLiteral("--replace")},
+                {},
+                true,
+                QStringLiteral("xfwm4")};
+    }
+    return {};
+}
+
+}  // namespace
+
+bool Desktop::start(WindowManager manager, int width, int height)
+{
+    manager_ = manager;
     if (!home_.isValid())
         return error_ = QStringLiteral("no temporary folder"), false;
     QFile::setPermissions(home_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -153,23 +214,92 @@ bool Desktop::start(int width, int height)
     if (!connect())
         return false;
 
+    const ManagerStart how = managerStart(manager);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), display_);
     env.insert(QStringLiteral("HOME"), home_.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home_.filePath(QStringLiteral("cache")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.path());
+    // The test itself runs on Qt's offscreen platform; KWin, a Qt program, must not.
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("SESSION_MANAGER"));
+    // No bus unless the manager needs one, and then its own: never the user's session.
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+               QStringLiteral("unix:path=") + home_.filePath(QStringLiteral("no-bus")));
+    if (how.bus && !startBus(env))
+        return false;
+    for (const QString& pair : how.environment) {
+        const auto eq = pair.indexOf(QLatin1Char('='));
+        env.insert(pair.left(eq), pair.mid(eq + 1));
+    }
     wm_.setProcessEnvironment(env);
-    wm_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    // Its messages go to a file, so that a talkative manager never waits on a full pipe.
+    const QString log = home_.filePath(QStringLiteral("window-manager.log"));
+    wm_.setStandardOutputFile(log);
+    wm_.setStandardErrorFile(log);
+    wm_.start(how.program, how.arguments);
     if (!wm_.waitForStarted(5000))
-        return error_ = QStringLiteral("openbox does not start (is the openbox package installed?)"), false;
-    // The window manager has taken the screen when it names itself on the root window.
-    const bool managing
-        = waitUntil([this] { return !cardinals(root_, "_NET_SUPPORTING_WM_CHECK", "WINDOW").isEmpty(); });
-    if (!managing)
-        return error_ = QStringLiteral("openbox does not manage the display: ")
-                   + QString::fromLocal8Bit(wm_.readAllStandardError()),
+        return error_
+               = QStringLiteral("%1 does not start (is the %2 package installed?)").arg(how.program, how.package),
                false;
+    // The window manager names itself on the root window early (KWin seconds before it takes
+    // windows): it has taken the screen once it manages a window.
+    const bool managing
+        = waitUntil([this] { return !cardinals(root_, "_NET_SUPPORTING_WM_CHECK", "WINDOW").isEmpty(); })
+        && managesAWindow();
+    if (!managing) {
+        QFile said(log);
+        said.open(QIODevice::ReadOnly);
+        return error_ = QStringLiteral("%1 does not manage the display: %2")
+                            .arg(how.program, QString::fromLocal8Bit(said.readAll().right(4000))),
+               false;
+    }
     return true;
+}
+
+bool Desktop::startBus(QProcessEnvironment& env)
+{
+    bus_.setProcessEnvironment(env);
+    bus_.start(QStringLiteral("dbus-daemon"),
+               {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    if (!bus_.waitForStarted(5000))
+        return error_ = QStringLiteral("dbus-daemon does not start (is the dbus-daemon package installed?)"), false;
+    QByteArray address;
+    waitUntil([&] {
+        bus_.waitForReadyRead(50);
+        address += bus_.readAllStandardOutput();
+        return address.contains('\n') || bus_.state() != QProcess::Running;
+    });
+    if (!address.contains('\n'))
+        return error_
+               = QStringLiteral("dbus-daemon gave no address: ") + QString::fromLocal8Bit(bus_.readAllStandardError()),
+               false;
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(address.trimmed()));
+    return true;
+}
+
+bool Desktop::managesAWindow()
+{
+    const xcb_window_t probe = xcb_generate_id(connection_);
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, probe, root_, 0, 0, 64, 64, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    // A manager still starting may drop a request to map that came before it listened (openbox
+    // does): the request is made again until the window is taken.
+    QDeadlineTimer again;
+    const bool managed = waitUntil([&] {
+        if (again.hasExpired()) {
+            xcb_map_window(connection_, probe);
+            xcb_flush(connection_);
+            again.setRemainingTime(500);
+        }
+        return clientList().contains(probe) && mapped(probe);
+    });
+    xcb_destroy_window(connection_, probe);
+    xcb_flush(connection_);
+    return managed && waitUntil([&] { return !clientList().contains(probe); });
 }
 
 bool Desktop::connect()
@@ -287,24 +417,16 @@ bool Desktop::waitForXWindowManager(const QString& name)
 
 bool Desktop::startMutter(int width, int height)
 {
-    // mutter needs a session bus, where it also offers its remote desktop.
-    bus_.start(QStringLiteral("dbus-daemon"),
-               {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-    if (!bus_.waitForStarted(5000))
-        return error_ = QStringLiteral("dbus-daemon does not start (is the dbus-daemon package installed?)"), false;
-    static const QRegularExpression kAddress(QStringLiteral("^(unix:\\S+)$"), QRegularExpression::MultilineOption);
-    QString said;
-    busAddress_ = awaitLine(bus_, kAddress, said);
-    if (busAddress_.isEmpty())
-        return error_ = QStringLiteral("dbus-daemon gave no address: ") + said, false;
-
     waylandSocket_ = QStringLiteral("wayland-tabulon-test");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.path());
     env.insert(QStringLiteral("HOME"), home_.path());
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress_);
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // mutter needs a session bus, where it also offers its remote desktop.
+    if (!startBus(env))
+        return false;
+    busAddress_ = env.value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     wm_.setProcessEnvironment(env);
     wm_.start(QStringLiteral("mutter"),
               {QStringLiteral("--headless"), QStringLiteral("--wayland"), QStringLiteral("--sm-disable"),
@@ -658,34 +780,107 @@ XWindow Desktop::inputFocus()
 {
     xcb_get_input_focus_reply_t* reply
         = xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr);
-    const XWindow focus = reply && reply->focus > XCB_INPUT_FOCUS_POINTER_ROOT ? reply->focus : 0;
+    const XWindow focus = reply ? reply->focus : 0;
     std::free(reply);
-    return focus;
+    // None and PointerRoot are no window.
+    return focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT ? 0 : focus;
 }
 
-QStringList Desktop::treeRoles()
+namespace {
+
+// The children of a window, bottom to top, and its parent.
+QList<XWindow> children(xcb_connection_t* c, XWindow w, XWindow* parent = nullptr)
 {
-    const auto children = [this](XWindow parent) {
-        QList<XWindow> out;
-        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, parent), nullptr);
-        if (tree)
-            out = QList<XWindow>(xcb_query_tree_children(tree),
-                                 xcb_query_tree_children(tree) + xcb_query_tree_children_length(tree));
-        std::free(tree);
+    QList<XWindow> out;
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+    if (!tree)
         return out;
+    const xcb_window_t* list = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+        out.push_back(list[i]);
+    if (parent)
+        *parent = tree->parent;
+    std::free(tree);
+    return out;
+}
+
+}  // namespace
+
+XWindow Desktop::clientOf(XWindow w)
+{
+    if (!w || w == root_)
+        return 0;
+    // A frame holds its client a level or two down (a decoration's own window between).
+    const std::function<XWindow(XWindow, int)> inside = [&](XWindow parent, int depth) -> XWindow {
+        if (!role(parent).isEmpty())
+            return parent;
+        if (depth == 0)
+            return 0;
+        for (XWindow child : children(connection_, parent))
+            if (const XWindow found = inside(child, depth - 1))
+                return found;
+        return 0;
     };
-    QStringList roles;
-    for (XWindow w : children(root_)) {
-        if (!mapped(w))
-            continue;
-        QString r = role(w);
-        for (XWindow inner : children(w))
-            if (r.isEmpty() && mapped(inner))
-                r = role(inner);
-        if (!r.isEmpty())
-            roles << r;
+    if (const XWindow found = inside(w, 3))
+        return found;
+    // A child window of a client (or of its frame): up to the client.
+    for (XWindow up = w; up && up != root_;) {
+        XWindow parent = 0;
+        children(connection_, up, &parent);
+        if (parent == root_)
+            return 0;
+        if (!role(parent).isEmpty())
+            return parent;
+        up = parent;
     }
+    return 0;
+}
+
+QList<XWindow> Desktop::stackingInTree()
+{
+    QList<XWindow> order;
+    for (XWindow top : children(connection_, root_)) {
+        if (!mapped(top))
+            continue;
+        const XWindow client = clientOf(top);
+        if (client && mapped(client) && !order.contains(client))
+            order.push_back(client);
+    }
+    return order;
+}
+
+QStringList Desktop::stackingInTreeRoles()
+{
+    QStringList roles;
+    for (XWindow w : stackingInTree())
+        roles << role(w);
     return roles;
+}
+
+QString Desktop::topScreen()
+{
+    const QList<XWindow> order = stackingInTree();
+    return order.isEmpty() ? QString() : role(order.back());
+}
+
+Keyboard Desktop::keyboardOn()
+{
+    const XWindow active = activeWindow();
+    return {role(clientOf(inputFocus())), active ? role(clientOf(active)) : QString()};
+}
+
+QString Desktop::readings()
+{
+    const Keyboard keyboard = keyboardOn();
+    const auto named = [](const QString& role) { return role.isEmpty() ? QStringLiteral("-") : role; };
+    QString said = QStringLiteral("[%1] _NET_ACTIVE_WINDOW %2, input focus %3 (0x%4); stacking bottom to top: %5")
+                       .arg(windowManagerName(manager_), named(keyboard.active), named(keyboard.focus),
+                            QString::number(inputFocus(), 16), stackingInTreeRoles().join(u' '));
+    for (XWindow w : stackingInTree())
+        if (const XWindow owner = transientFor(w))
+            said += QStringLiteral("; %1 transient for %2 (0x%3)")
+                        .arg(role(w), named(role(owner)), QString::number(owner, 16));
+    return said;
 }
 
 QStringList Desktop::taskListEntries()

@@ -1,12 +1,28 @@
 // The desktop tier's fixture: the real `tabulon` program on its own X server (Xvfb, on a free
-// display) under a real window manager (openbox), driven with real X input (xdotool) and read
-// through what the window manager reads (X properties over xcb, as xprop shows them).
+// display) under a real window manager (openbox, KWin, mutter or xfwm4, as the test chooses),
+// driven with real X input (xdotool) and read through what the window manager reads (X
+// properties over xcb, as xprop shows them) and what the X server holds (the input focus, the
+// order of the root's children).
 //
 // Windows are found from outside by their WM_WINDOW_ROLE: a screen's role is its design name
 // ("Form1", "AlarmForm"), an input prompt's is "InputPrompt" and a message box's "MessageBox".
 // Where a control lies on its screen comes from the screen's own design, laid out by the same
 // runtime in this process on Qt's offscreen platform (same faces, same sizes), so a test clicks
 // at a control's place on the real window.
+//
+// What each window manager needs on a bare Xvfb (the packages are in scripts/common.sh's
+// DESKTOP_TEST_PACKAGES): each runs with HOME and the XDG folders in the desktop's temporary
+// folder and with no session manager.
+//   openbox (package openbox): nothing more.
+//   KWin (kwin-x11): compositing off (KWIN_COMPOSE=N), since Xvfb paints in software; it runs
+//     without a bus, missing only its global shortcuts.
+//   mutter (mutter): `--x11 --replace`; it always composites on X11. GSettings from memory, so
+//     that it asks no dconf service for settings.
+//   xfwm4 (xfwm4): compositor off; a D-Bus session bus of its own (dbus-daemon), over which
+//     xfconfd, which the bus starts, gives it its settings at once (without a bus it waits half
+//     a minute for them).
+// A manager is ready once it has managed a window of the fixture's own: some name themselves
+// on the root window seconds before they take windows.
 //
 // Nothing here sleeps for a fixed time: every wait polls what X reports, up to a deadline.
 //
@@ -44,6 +60,22 @@ using XWindow = std::uint32_t;
 // How long a wait may take before it fails: generous, since the sanitizer build and a busy
 // two-core machine are slow; a passing test never waits this long.
 inline constexpr int kDeadlineMs = 15000;
+
+// The X window managers a desktop can run under, each as Debian ships it (see start()).
+enum class WindowManager { Openbox, KWin, Mutter, Xfwm4 };
+inline constexpr WindowManager kWindowManagers[]
+    = {WindowManager::Openbox, WindowManager::KWin, WindowManager::Mutter, WindowManager::Xfwm4};
+QString windowManagerName(WindowManager manager);  // "openbox", "kwin", "mutter", "xfwm4"
+
+// Who has the keyboard, as X says: the role of the application's window that holds the X input
+// focus, and of the window the window manager names active (_NET_ACTIVE_WINDOW); "" for none
+// or a window of no role.
+struct Keyboard {
+    QString focus;
+    QString active;
+    bool operator==(const Keyboard&) const = default;
+    bool on(const QString& role) const { return focus == role && active == role; }
+};
 
 // Polls `condition` until it holds or `timeoutMs` has passed; true when it held.
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs = kDeadlineMs);
@@ -89,7 +121,10 @@ public:
 
     // Starts Xvfb on a free display and openbox on it, and waits until the window manager has
     // taken the screen. False (with error()) when either cannot start.
-    bool start(int width = 1024, int height = 768);
+    bool start(int width = 1024, int height = 768) { return start(WindowManager::Openbox, width, height); }
+    // The same under the window manager given: it is ready once it manages a window of its own.
+    bool start(WindowManager manager, int width = 1024, int height = 768);
+    WindowManager windowManager() const { return manager_; }
     // Instead of start(): a Wayland session, weston on its headless back end, with XWayland
     // (its X server, started on demand, is then this desktop's display) or without it. Input
     // cannot be sent there: XWayland has no seat on a headless compositor.
@@ -140,11 +175,23 @@ public:
     bool changes(XWindow window, QRect area, const std::function<bool()>& action);
     // The window that has the keyboard focus (_NET_ACTIVE_WINDOW).
     XWindow activeWindow();
-    // The window that has the X input focus, where XWayland sends the keys (0 for none).
+    // The window that holds the X input focus, as the X server says (xcb_get_input_focus): a
+    // client window, its frame or a child of either.
     XWindow inputFocus();
-    // The roles of the root window's mapped children, bottom first, as the X server stacks them
-    // (a frame stands for the window it holds): the order even without _NET_CLIENT_LIST_STACKING.
-    QStringList treeRoles();
+    // The client window with a role that `window` is, lies in (a frame's child) or belongs to
+    // (a child window of it); 0 when there is none.
+    XWindow clientOf(XWindow window);
+    // The mapped client windows with a role, bottom to top as the X server stacks the root's
+    // children (each frame taken for the client window inside it): the true order, also where
+    // a window manager publishes no _NET_CLIENT_LIST_STACKING (xfwm4).
+    QList<XWindow> stackingInTree();
+    QStringList stackingInTreeRoles();
+    // The role of the top-most mapped window of the application, by the X server's order.
+    QString topScreen();
+    Keyboard keyboardOn();
+    // What X says now, for a failure message: the keyboard, the stacking bottom to top and the
+    // window each prompt or message box is transient for.
+    QString readings();
     // The roles of the entries a task bar shows: managed windows without
     // _NET_WM_STATE_SKIP_TASKBAR, not transient for another window, of the normal type.
     QStringList taskListEntries();
@@ -181,11 +228,16 @@ private:
     bool startSway(int width, int height);
     // Waits until the X window manager of the session has taken XWayland's screen.
     bool waitForXWindowManager(const QString& name);
+    // Starts a D-Bus session bus of this desktop's own; its address is put into `env`.
+    bool startBus(QProcessEnvironment& env);
+    // Maps a window of the fixture's own and waits until the window manager lists it, then
+    // destroys it: the manager takes new windows from then on.
+    bool managesAWindow();
 
     QTemporaryDir home_;
-    QProcess xvfb_, wm_, app_;
-    QProcess bus_;  // the session bus mutter offers its remote desktop on
-    QString busAddress_;
+    WindowManager manager_ = WindowManager::Openbox;
+    QProcess xvfb_, bus_, wm_, app_;
+    QString busAddress_;  // the session bus's, where mutter offers its remote desktop
     QString remoteDesktop_;  // the object path of mutter's remote-desktop session, once started
     std::unique_ptr<QTemporaryDir> swayRuntime_;  // sway's runtime folder, which it may own
     QString waylandSocket_;  // set in a Wayland session

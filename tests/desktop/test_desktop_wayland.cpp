@@ -1,5 +1,6 @@
 // Tabulon in a Wayland session: with XWayland it runs on X11, where its screens stand at their
-// places; a platform the user chose is kept; without XWayland it still starts, on Wayland.
+// design places, kept on the desktop; a platform the user chose is kept; without XWayland it
+// still starts, on Wayland.
 //
 // In the sessions that take input (see Compositor in the fixture) a user walks through the
 // screens, and after every step that closes a question the rule holds as X reports it: the
@@ -61,8 +62,8 @@ QString readings(Desktop& desktop)
 {
     const XWindow prompt = desktop.window(kPrompt);
     return QStringLiteral("stacking %1; root's children %2; _NET_ACTIVE_WINDOW %3; input focus %4%5")
-        .arg(desktop.stackingRoles().join(u' '), desktop.treeRoles().join(u' '), desktop.role(desktop.activeWindow()),
-             desktop.role(desktop.inputFocus()),
+        .arg(desktop.stackingRoles().join(u' '), desktop.stackingInTreeRoles().join(u' '),
+             desktop.role(desktop.activeWindow()), desktop.role(desktop.clientOf(desktop.inputFocus())),
              prompt ? QStringLiteral("; the question WM_TRANSIENT_FOR ") + desktop.role(desktop.transientFor(prompt))
                     : QString());
 }
@@ -73,9 +74,9 @@ bool hasKeyboardOnTop(Desktop& desktop, const QString& role, QString& why)
 {
     const bool held = waitUntil([&] {
         const XWindow w = desktop.window(role);
-        const QStringList tree = desktop.treeRoles();
+        const QStringList tree = desktop.stackingInTreeRoles();
         return w && desktop.stackingTop() == role && !tree.isEmpty() && tree.back() == role
-            && desktop.activeWindow() == w && desktop.inputFocus() == w;
+            && desktop.activeWindow() == w && desktop.clientOf(desktop.inputFocus()) == w;
     });
     if (!held)
         why = QStringLiteral("%1 is not on top with the keyboard: %2").arg(role, readings(desktop));
@@ -166,20 +167,19 @@ private Q_SLOTS:
         Desktop desktop;
         QVERIFY2(desktop.startWayland(true), qPrintable(desktop.error()));
         // No platform chosen: the application takes XWayland, where its start screen is an X
-        // window. Its design place lies slightly off the desktop's top-left edge: it stands at
-        // the nearest place on the desktop.
+        // window at its design place; that lies a little off the desktop's top-left edge, so it
+        // stands at the nearest place on the desktop, its corner.
         QVERIFY2(desktop.launch(), qPrintable(desktop.error()));
         const XWindow start = desktop.windowInTree(qs(screens::kStart));
         QVERIFY(start != 0);
-        const QRect design = designPlace(screens::kStart);
-        QVERIFY2(design.left() < 0 || design.top() < 0, "the start screen's design place is on the desktop");
-        const QRect expected(QPoint(std::max(0, design.left()), std::max(0, design.top())), design.size());
+        QRect expected = designPlace(screens::kStart);
+        QVERIFY2(expected.left() < 0 || expected.top() < 0, "the design place lies on the desktop");
+        expected.moveTopLeft({std::max(expected.left(), 0), std::max(expected.top(), 0)});
+        const auto text = [](QRect r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
         QVERIFY2(waitUntil([&] { return desktop.geometry(start) == expected; }),
-                 qPrintable(QStringLiteral("at %1,%2 %3x%4")
-                                .arg(desktop.geometry(start).x())
-                                .arg(desktop.geometry(start).y())
-                                .arg(desktop.geometry(start).width())
-                                .arg(desktop.geometry(start).height())));
+                 qPrintable(QStringLiteral("at %1, not %2").arg(text(desktop.geometry(start)), text(expected))));
         QVERIFY(desktop.appRunning());
     }
 
