@@ -219,11 +219,29 @@ void Runtime::raise(Screen& screen)
         w->raise();
         if (QWidget* dialog = QApplication::activeModalWidget()) {
             // A prompt or message box stays above what comes up while it is open (the alarm's
-            // warning) and keeps the keyboard; it takes that screen as its owner by itself
-            // (desktop_services.cpp). The window manager may lift the screen that asked with
-            // it: the windows take the order of the screens when the handler has ended.
-            dialog->raise();
-            dialog->activateWindow();
+            // warning) and keeps the keyboard: it becomes that screen's dialog, which the window
+            // manager keeps above its owner. Under XWayland the compositor stacks by itself
+            // and puts the window mapped last on top: there the dialog is mapped anew (the
+            // desktop's dialogs outlive being hidden, desktop_services.cpp). The windows take
+            // the order of the screens when the handler has ended.
+            if (QWindow* handle = dialog->windowHandle())
+                handle->setTransientParent(w->windowHandle());
+            setTransientFor(dialog, w);
+            if (onXWayland()) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [dialog = QPointer<QWidget>(dialog)] {
+                        if (!dialog || !dialog->isVisible())
+                            return;
+                        dialog->hide();
+                        dialog->show();
+                        dialog->activateWindow();
+                    },
+                    Qt::QueuedConnection);
+            } else {
+                dialog->raise();
+                dialog->activateWindow();
+            }
             orderDisturbed_ = true;
         } else {
             w->activateWindow();
