@@ -23,6 +23,10 @@ DESKTOP_TEST_PACKAGES=(xvfb openbox kwin-x11 mutter xfwm4 xdotool x11-utils wmct
 # What the sanitizer build needs: clang, its runtimes (AddressSanitizer, UndefinedBehavior-
 # Sanitizer, libFuzzer) and llvm-symbolizer for readable reports.
 SANITIZE_PACKAGES=(clang libclang-rt-dev llvm)
+# The desktop tier's other Wayland sessions, headless with XWayland: mutter's (listed above) and
+# sway's, and xhost, with which sway's XWayland admits the test's user when sway runs as another
+# (as root it must).
+DESKTOP_TEST_PACKAGES+=(sway x11-xserver-utils)
 
 # Installs the given packages that are not installed yet.
 ensure_packages() {
