@@ -164,8 +164,11 @@ class DesktopWayland : public QObject {
 private Q_SLOTS:
     void runsOnXWaylandAtItsPlaces()
     {
+        // In mutter's session, which places X windows where they ask. (weston's X window
+        // manager takes a window asked at the desktop's very corner, 0,0, for one that asks
+        // for no place, and centres it.)
         Desktop desktop;
-        QVERIFY2(desktop.startWayland(true), qPrintable(desktop.error()));
+        QVERIFY2(desktop.startWayland(Compositor::Mutter), qPrintable(desktop.error()));
         // No platform chosen: the application takes XWayland, where its start screen is an X
         // window at its design place; that lies a little off the desktop's top-left edge, so it
         // stands at the nearest place on the desktop, its corner.
