@@ -16,10 +16,12 @@ TEST_PACKAGES=(libbenchmark-dev clang-format desktop-file-utils appstream dpkg-d
 # stacking the focus walks compare and the desktop monkey goes through in turn, xfwm4 with a
 # D-Bus session bus of its own for its settings), driven with real X input (xdotool, XTEST), its
 # windows read with xprop and wmctrl and its controls through the accessibility bus
-# (tools/xmonkey/, run with Debian's own python3); and once in a Wayland session (weston with
-# XWayland, and Qt's Wayland platform that such desktops have).
+# (tools/xmonkey/, run with Debian's own python3); and in Wayland sessions (weston, and mutter
+# and sway headless, each with XWayland; xhost, with which sway's XWayland admits the test's
+# user when sway runs as another, as root it must; and Qt's Wayland platform that such desktops
+# have).
 DESKTOP_TEST_PACKAGES=(xvfb openbox kwin-x11 mutter xfwm4 xdotool x11-utils wmctrl dbus-daemon at-spi2-core
-                       python3-pyatspi python3-xlib weston xwayland qt6-wayland)
+                       python3-pyatspi python3-xlib weston sway x11-xserver-utils xwayland qt6-wayland)
 # What the sanitizer build needs: clang, its runtimes (AddressSanitizer, UndefinedBehavior-
 # Sanitizer, libFuzzer) and llvm-symbolizer for readable reports.
 SANITIZE_PACKAGES=(clang libclang-rt-dev llvm)

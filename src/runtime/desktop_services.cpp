@@ -77,59 +77,42 @@ QPoint placeOverTheScreens(QSize size)
             area.y() + std::max(0, (area.height() - size.height()) / 3)};
 }
 
-// Keeps a prompt or message box where its user can answer it.
-//  - A window of the application that comes up while it is open (the alarm's warning) does not
-//    cover it: the dialog becomes that window's dialog and is mapped anew, since some window
-//    managers keep a dialog above its owner only (KWin, mutter), and others only put the window
-//    mapped last on top (weston, sway).
-//  - A minimise is undone. The flags ask for no minimise button, but a window manager may offer
-//    one all the same (openbox lets no hint take a button away), and a minimised modal dialog
-//    would leave the application blocked with nothing on the desktop to answer.
-class DialogKeeper final : public QObject {
+// Undoes a minimise of a prompt or message box. The flags ask for no minimise button, but a
+// window manager may offer one all the same (openbox lets no hint take a button away), and a
+// minimised modal dialog would leave the application blocked with nothing on the desktop to
+// answer.
+class StaysUp final : public QObject {
 public:
-    explicit DialogKeeper(QDialog& dialog) : QObject(&dialog), dialog_(dialog)
-    {
-        dialog.installEventFilter(this);
-        qApp->installEventFilter(this);
-    }
+    explicit StaysUp(QDialog& dialog) : QObject(&dialog), dialog_(dialog) { dialog.installEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        if (watched == &dialog_ && event->type() == QEvent::WindowStateChange && dialog_.isMinimized()) {
+        if (event->type() == QEvent::WindowStateChange && dialog_.isMinimized())
             QMetaObject::invokeMethod(
-                this, [this] { comeBack(); }, Qt::QueuedConnection);
-        } else if (event->type() == QEvent::Show && watched != &dialog_ && dialog_.isVisible()) {
-            if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow() && w->windowType() == Qt::Window) {
-                // Qt writes WM_TRANSIENT_FOR from the transient parent whenever it maps the dialog.
-                dialog_.hide();
-                if (QWindow* handle = dialog_.windowHandle())
-                    handle->setTransientParent(w->windowHandle());
-                comeBack();
-            }
-        }
+                this,
+                [this] {
+                    dialog_.setWindowState(dialog_.windowState() & ~Qt::WindowMinimized);
+                    dialog_.show();
+                    dialog_.raise();
+                    dialog_.activateWindow();
+                },
+                Qt::QueuedConnection);
         return false;
     }
 
 private:
-    void comeBack()
-    {
-        dialog_.setWindowState(dialog_.windowState() & ~Qt::WindowMinimized);
-        dialog_.show();
-        dialog_.raise();
-        dialog_.activateWindow();
-    }
-
     QDialog& dialog_;
 };
 
 // Shows the dialog and waits for its answer, out of the task list. Not QDialog::exec(), which
-// ends when the dialog is hidden: the keeper maps it anew.
+// ends when the dialog is hidden: the runtime maps a dialog anew above a screen that comes up
+// while it is open (Runtime::raise).
 int runDialog(QDialog& dialog)
 {
     dialog.winId();
     keepOutOfTaskList(&dialog);
-    new DialogKeeper(dialog);
+    new StaysUp(dialog);
     QEventLoop loop;
     QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
     dialog.show();

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "runtime/application.h"
 #include "runtime/widgets.h"
 #include "runtime/window_hints.h"
 
@@ -29,6 +30,22 @@ bool windowSystem()
 {
     static const bool real = QGuiApplication::platformName() != QLatin1String("offscreen");
     return real;
+}
+
+// Brings the open dialog to the top with the keyboard. Under XWayland the compositor stacks by
+// itself and puts the window mapped last on top, so the dialog is mapped anew there (the
+// desktop's dialogs outlive being hidden, desktop_services.cpp).
+void bringUp(QWidget* dialog)
+{
+    if (!dialog->isVisible())
+        return;
+    if (onXWayland()) {
+        dialog->hide();
+        dialog->show();
+    } else {
+        dialog->raise();
+    }
+    dialog->activateWindow();
 }
 
 }  // namespace
@@ -219,11 +236,20 @@ void Runtime::raise(Screen& screen)
         w->raise();
         if (QWidget* dialog = QApplication::activeModalWidget()) {
             // A prompt or message box stays above what comes up while it is open (the alarm's
-            // warning) and keeps the keyboard; it takes that screen as its owner by itself
-            // (desktop_services.cpp). The window manager may lift the screen that asked with
-            // it: the windows take the order of the screens when the handler has ended.
-            dialog->raise();
-            dialog->activateWindow();
+            // warning) and keeps the keyboard: it becomes that screen's dialog, which the window
+            // manager keeps above its owner. Under XWayland it goes up once the screen is on
+            // the desktop, which the compositor maps when it has been drawn, not when it is
+            // shown. The windows take the order of the screens when the handler has ended.
+            if (QWindow* handle = dialog->windowHandle())
+                handle->setTransientParent(w->windowHandle());
+            setTransientFor(dialog, w);
+            if (!onXWayland() || (w->windowHandle() && w->windowHandle()->isExposed()))
+                bringUp(dialog);
+            else
+                whenFirstPainted(w, [dialog = QPointer<QWidget>(dialog)] {
+                    if (dialog)
+                        bringUp(dialog);
+                });
             orderDisturbed_ = true;
         } else {
             w->activateWindow();
@@ -258,8 +284,7 @@ void Runtime::keepOrder()
         if (ScreenWindow* w = s->window(); w && s->windowState() != WindowState::Minimized)
             w->raise();
     if (QWidget* dialog = QApplication::activeModalWidget()) {
-        dialog->raise();
-        dialog->activateWindow();
+        bringUp(dialog);
     } else if (active_ && active_->window() && active_->windowState() != WindowState::Minimized) {
         active_->window()->activateWindow();
     }
@@ -293,8 +318,7 @@ void Runtime::keyboardMoved()
         return;  // the keyboard left the application, or is on a window that is no screen (a menu)
     if (QWidget* dialog = QApplication::activeModalWidget()) {
         // Nothing but the dialog takes input while it is open.
-        dialog->raise();
-        dialog->activateWindow();
+        bringUp(dialog);
         return;
     }
     if (busy() || on == active_ || !active_ || active_->windowState() == WindowState::Minimized)

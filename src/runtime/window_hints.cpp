@@ -77,6 +77,19 @@ void keepOutOfTaskList(QWidget* window)
     xcb_flush(c);
 }
 
+void setTransientFor(QWidget* dialog, QWidget* owner)
+{
+    xcb_connection_t* c = x11Connection();
+    if (!c || !dialog || !owner)
+        return;
+    const auto ownerId = xcb_window_t(owner->winId());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(dialog->winId()), XCB_ATOM_WM_TRANSIENT_FOR,
+                        XCB_ATOM_WINDOW, 32, 1, &ownerId);
+    xcb_flush(c);
+}
+
+bool onXWayland() { return x11Connection() && qEnvironmentVariableIsSet("WAYLAND_DISPLAY"); }
+
 bool mouseButtonHeld()
 {
     xcb_connection_t* c = x11Connection();

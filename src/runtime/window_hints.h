@@ -26,6 +26,14 @@ namespace tabulon {
 // Does nothing on a platform other than X11.
 void keepOutOfTaskList(QWidget* window);
 
+// Makes the mapped dialog transient for `owner` now (WM_TRANSIENT_FOR): Qt writes it only when it
+// maps a window. Does nothing on a platform other than X11.
+void setTransientFor(QWidget* dialog, QWidget* owner);
+
+// Whether the application runs in a Wayland session through XWayland, where the compositor
+// stacks X windows by itself: a window mapped anew goes on top, a request to raise one does not.
+bool onXWayland();
+
 // Whether a mouse button is held down now, as the window system knows it: a window manager
 // moves the keyboard at the press, before the application hears of it.
 bool mouseButtonHeld();

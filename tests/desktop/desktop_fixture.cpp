@@ -2,6 +2,11 @@
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -11,6 +16,9 @@
 #include <QWidget>
 
 #include <xcb/xcb.h>
+
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <functional>
@@ -346,6 +354,175 @@ bool Desktop::startWayland(bool withXWayland, int width, int height)
     if (!ready)
         return error_ = QStringLiteral("weston does not come up: ") + log, false;
     return !withXWayland || connect();
+}
+
+namespace {
+
+// XWayland's socket goes where every X server's does; a compositor does not make the folder.
+void makeXSocketFolder()
+{
+    const QString sockets = QStringLiteral("/tmp/.X11-unix");
+    if (!QFileInfo::exists(sockets)) {
+        QDir().mkpath(sockets);
+        QFile::setPermissions(sockets, QFileDevice::Permissions(0x7777));
+    }
+}
+
+// Collects what a process writes until `pattern` matches it; the first captured group, or ""
+// at the deadline.
+QString awaitLine(QProcess& process, const QRegularExpression& pattern, QString& log)
+{
+    QString found;
+    waitUntil([&] {
+        process.waitForReadyRead(50);
+        log += QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError());
+        const QRegularExpressionMatch m = pattern.match(log);
+        if (m.hasMatch())
+            found = m.captured(1);
+        return m.hasMatch() || process.state() == QProcess::NotRunning;
+    });
+    return found;
+}
+
+const QString kRemoteDesktop = QStringLiteral("org.gnome.Mutter.RemoteDesktop");
+
+}  // namespace
+
+bool Desktop::startWayland(Compositor compositor, int width, int height)
+{
+    if (!home_.isValid())
+        return error_ = QStringLiteral("no temporary folder"), false;
+    QFile::setPermissions(home_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    makeXSocketFolder();
+    // Only mutter's XWayland asks for a cookie (see startMutter).
+    qunsetenv("XAUTHORITY");
+    switch (compositor) {
+    case Compositor::Weston: return startWayland(true, width, height);
+    case Compositor::Mutter: return startMutter(width, height);
+    case Compositor::Sway: return startSway(width, height);
+    }
+    return false;
+}
+
+bool Desktop::waitForXWindowManager(const QString& name)
+{
+    if (!connect())
+        return false;
+    if (waitUntil([this] { return !cardinals(root_, "_NET_SUPPORTING_WM_CHECK", "WINDOW").isEmpty(); }))
+        return true;
+    return error_ = name + QStringLiteral(" does not manage XWayland's screen: ")
+               + QString::fromLocal8Bit(wm_.readAllStandardError()),
+           false;
+}
+
+bool Desktop::startMutter(int width, int height)
+{
+    waylandSocket_ = QStringLiteral("wayland-tabulon-test");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.path());
+    env.insert(QStringLiteral("HOME"), home_.path());
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // mutter needs a session bus, where it also offers its remote desktop.
+    if (!startBus(env))
+        return false;
+    busAddress_ = env.value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    wm_.setProcessEnvironment(env);
+    wm_.start(QStringLiteral("mutter"),
+              {QStringLiteral("--headless"), QStringLiteral("--wayland"), QStringLiteral("--sm-disable"),
+               QStringLiteral("--virtual-monitor"), QStringLiteral("%1x%2").arg(width).arg(height),
+               QStringLiteral("--wayland-display"), waylandSocket_});
+    if (!wm_.waitForStarted(5000))
+        return error_ = QStringLiteral("mutter does not start (is the mutter package installed?)"), false;
+    static const QRegularExpression kDisplay(QStringLiteral("Using public X11 display (:[0-9]+)"));
+    QString log;
+    display_ = awaitLine(wm_, kDisplay, log);
+    if (display_.isEmpty())
+        return error_ = QStringLiteral("mutter starts no XWayland: ") + log, false;
+    // Its XWayland admits the clients that show the cookie mutter wrote for it; this process,
+    // its X tools and the application find it through XAUTHORITY.
+    QString cookie;
+    waitUntil([&] {
+        const QStringList files
+            = QDir(home_.path()).entryList({QStringLiteral(".mutter-Xwaylandauth.*")}, QDir::Files | QDir::Hidden);
+        if (!files.isEmpty())
+            cookie = home_.filePath(files.front());
+        return !cookie.isEmpty();
+    });
+    if (cookie.isEmpty())
+        return error_ = QStringLiteral("mutter wrote no cookie for its XWayland"), false;
+    qputenv("XAUTHORITY", QFile::encodeName(cookie));
+    return waitForXWindowManager(QStringLiteral("mutter"));
+}
+
+bool Desktop::startSway(int width, int height)
+{
+    // sway refuses to run as root: then it runs as nobody, in a runtime folder of its own.
+    const bool asRoot = ::getuid() == 0;
+    const passwd* nobody = asRoot ? ::getpwnam("nobody") : nullptr;
+    if (asRoot && !nobody)
+        return error_ = QStringLiteral("sway does not run as root, and there is no user nobody"), false;
+    // Its own folder, not this process's: nobody must reach it.
+    swayRuntime_ = std::make_unique<QTemporaryDir>();
+    if (!swayRuntime_->isValid())
+        return error_ = QStringLiteral("no temporary folder for sway"), false;
+    const QString runtime = swayRuntime_->path();
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (nobody && ::chown(QFile::encodeName(runtime).constData(), nobody->pw_uid, nobody->pw_gid) != 0)
+        return error_ = QStringLiteral("cannot give sway its runtime folder"), false;
+    // Every X window floats, as on a desktop, rather than being tiled. Once XWayland runs, sway's
+    // own shell says where it and sway listen; XWayland admits only the user that runs sway, so
+    // the shell admits this one too (xhost).
+    const QString said = runtime + QStringLiteral("/session");
+    const QString admit = asRoot ? QStringLiteral("xhost +si:localuser:root >/dev/null && ") : QString();
+    QFile config(runtime + QStringLiteral("/config"));
+    if (!config.open(QIODevice::WriteOnly))
+        return error_ = QStringLiteral("cannot write sway's configuration"), false;
+    config.write(QStringLiteral("xwayland force\n"
+                                "output HEADLESS-1 resolution %1x%2\n"
+                                "for_window [shell=\"xwayland\"] floating enable\n"
+                                "exec sh -c '%3printenv DISPLAY WAYLAND_DISPLAY > %4.part && mv %4.part %4'\n")
+                     .arg(width)
+                     .arg(height)
+                     .arg(admit, said)
+                     .toUtf8());
+    config.close();
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    env.insert(QStringLiteral("HOME"), runtime);
+    env.insert(QStringLiteral("WLR_BACKENDS"), QStringLiteral("headless"));
+    env.insert(QStringLiteral("WLR_LIBINPUT_NO_DEVICES"), QStringLiteral("1"));
+    env.insert(QStringLiteral("WLR_RENDERER"), QStringLiteral("pixman"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    wm_.setProcessEnvironment(env);
+    const QStringList arguments{QStringLiteral("-c"), config.fileName()};
+    if (nobody)
+        wm_.start(QStringLiteral("setpriv"),
+                  QStringList{QStringLiteral("--reuid=%1").arg(nobody->pw_uid),
+                              QStringLiteral("--regid=%1").arg(nobody->pw_gid), QStringLiteral("--clear-groups"),
+                              QStringLiteral("sway")}
+                      + arguments);
+    else
+        wm_.start(QStringLiteral("sway"), arguments);
+    if (!wm_.waitForStarted(5000))
+        return error_ = QStringLiteral("sway does not start (is the sway package installed?)"), false;
+    QStringList session;
+    waitUntil([&] {
+        QFile f(said);
+        if (f.open(QIODevice::ReadOnly))
+            session = QString::fromLocal8Bit(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return session.size() == 2 || wm_.state() == QProcess::NotRunning;
+    });
+    if (session.size() != 2)
+        return error_
+               = QStringLiteral("sway starts no XWayland: ") + QString::fromLocal8Bit(wm_.readAllStandardError()),
+               false;
+    display_ = session[0];
+    // The application finds sway's socket in sway's runtime folder, not in its own.
+    waylandSocket_ = runtime + QLatin1Char('/') + session[1];
+    return waitForXWindowManager(QStringLiteral("sway"));
 }
 
 bool Desktop::launch(const QStringList& environment, bool waitForStartScreen)
@@ -787,6 +964,60 @@ bool Desktop::typeText(const QString& text)
 }
 
 bool Desktop::key(const QString& keysym) { return xdotool({QStringLiteral("key"), QStringLiteral("--"), keysym}); }
+
+bool Desktop::compositorClick(QPoint at)
+{
+    if (busAddress_.isEmpty())
+        return error_ = QStringLiteral("this session's compositor offers no pointer"), false;
+    QDBusConnection bus = QDBusConnection::connectToBus(busAddress_, QStringLiteral("tabulon-desktop ") + busAddress_);
+    const auto failed = [this](const QDBusMessage& reply) {
+        if (reply.type() != QDBusMessage::ErrorMessage)
+            return false;
+        error_ = QStringLiteral("mutter's remote desktop: ") + reply.errorMessage();
+        return true;
+    };
+    // The session lives as long as this connection, which holds the virtual pointer.
+    if (remoteDesktop_.isEmpty()) {
+        QDBusInterface service(kRemoteDesktop, QStringLiteral("/org/gnome/Mutter/RemoteDesktop"), kRemoteDesktop, bus);
+        const QDBusMessage created = service.call(QStringLiteral("CreateSession"));
+        if (failed(created) || created.arguments().isEmpty())
+            return false;
+        remoteDesktop_ = qdbus_cast<QDBusObjectPath>(created.arguments().front()).path();
+        QDBusInterface session(kRemoteDesktop, remoteDesktop_, kRemoteDesktop + QStringLiteral(".Session"), bus);
+        if (failed(session.call(QStringLiteral("Start"))))
+            return false;
+    }
+    QDBusInterface session(kRemoteDesktop, remoteDesktop_, kRemoteDesktop + QStringLiteral(".Session"), bus);
+    // Without a screen cast the pointer moves only by steps: to the top-left corner first, where
+    // it stops, then to the place (mutter does not accelerate a virtual pointer). mutter moves it
+    // on a thread of its own: each step is over once XWayland has the pointer there, or the
+    // press would go where the pointer was.
+    const auto pointer = [this] {
+        xcb_query_pointer_reply_t* reply
+            = xcb_query_pointer_reply(connection_, xcb_query_pointer(connection_, root_), nullptr);
+        const QPoint p = reply ? QPoint(reply->root_x, reply->root_y) : QPoint(-1, -1);
+        std::free(reply);
+        return p;
+    };
+    const auto move = [&](QPoint by) {
+        return !failed(session.call(QStringLiteral("NotifyPointerMotionRelative"), double(by.x()), double(by.y())));
+    };
+    const auto reached = [&](QPoint to) {
+        if (pointer() == to)
+            return true;
+        error_ = QStringLiteral("mutter's pointer is not at %1,%2").arg(to.x()).arg(to.y());
+        return false;
+    };
+    // A new pointer takes no motion until mutter has set it up: the corner is sought until the
+    // pointer is there, which no repetition overshoots.
+    const QPoint corner(-100000, -100000);
+    if (!waitUntil([&] { return !move(corner) || reached(QPoint(0, 0)); }) || !reached(QPoint(0, 0)) || !move(at)
+        || !waitUntil([&] { return reached(at); }))
+        return false;
+    constexpr int kLeftButton = 0x110;  // BTN_LEFT
+    return !failed(session.call(QStringLiteral("NotifyPointerButton"), kLeftButton, true))
+        && !failed(session.call(QStringLiteral("NotifyPointerButton"), kLeftButton, false));
+}
 
 bool Desktop::wheel(QPoint at, int steps)
 {

@@ -97,6 +97,21 @@ private:
     std::unique_ptr<Model> model_;
 };
 
+// The Wayland compositors a session can run on, all headless, and how real input reaches the
+// X windows of their XWayland:
+//  - weston: its XWayland has no seat, so no input reaches it at all;
+//  - mutter: xdotool's keys reach the X input focus, which mutter sets, but its clicks do not
+//    reach mutter, which neither raises nor activates what they hit; its remote-desktop service
+//    (D-Bus) moves and presses a virtual pointer that mutter handles as a user's mouse;
+//  - sway: xdotool's keys and clicks reach the X windows, but sway sees no click, and its own
+//    cursor (swaymsg seat - cursor press) raises and activates a window without passing the
+//    press on to it, since its headless seat has no pointer. It publishes _NET_ACTIVE_WINDOW and
+//    the stacking of its X windows, and keeps every X window floating here, in the middle of the
+//    desktop.
+// KWin (kwin_wayland --virtual) is left out: like mutter it sees no click sent to XWayland, and
+// it offers no virtual pointer or keyboard that a client could drive.
+enum class Compositor { Weston, Mutter, Sway };
+
 class Desktop {
 public:
     Desktop();
@@ -114,6 +129,9 @@ public:
     // (its X server, started on demand, is then this desktop's display) or without it. Input
     // cannot be sent there: XWayland has no seat on a headless compositor.
     bool startWayland(bool withXWayland, int width = 1024, int height = 768);
+    // Instead of start(): a headless Wayland session of another compositor, with XWayland, whose
+    // X window manager is read as any other (its X display is this desktop's display).
+    bool startWayland(Compositor compositor, int width = 1024, int height = 768);
     // Starts the application (extra environment as NAME=VALUE) and waits until its start
     // screen is mapped and managed. In a Wayland session the application chooses its platform
     // itself, as on a user's desktop (WAYLAND_DISPLAY, and DISPLAY when XWayland runs); pass
@@ -189,6 +207,11 @@ public:
     bool typeText(const QString& text);
     bool key(const QString& keysym);  // xdotool's names: Return, Escape, Down, ctrl+a, ...
     bool wheel(QPoint root, int steps);  // steps > 0 down, < 0 up
+    // A click of the compositor's own pointer (mutter's remote desktop) at a place of the root
+    // window: the compositor raises and activates what it hits, and XWayland passes the press on.
+    // mutter finds the window under its pointer where it last drew the windows, so a click on a
+    // window just shown can land on the one it covers: click where nothing changed lately.
+    bool compositorClick(QPoint root);
 
     ControlPlaces& places() { return places_; }
     // Runs an X tool (xprop, wmctrl, xdotool, import...) on this display; its standard output.
@@ -201,6 +224,10 @@ private:
     bool xdotool(const QStringList& arguments);
 
     bool connect();
+    bool startMutter(int width, int height);
+    bool startSway(int width, int height);
+    // Waits until the X window manager of the session has taken XWayland's screen.
+    bool waitForXWindowManager(const QString& name);
     // Starts a D-Bus session bus of this desktop's own; its address is put into `env`.
     bool startBus(QProcessEnvironment& env);
     // Maps a window of the fixture's own and waits until the window manager lists it, then
@@ -210,6 +237,9 @@ private:
     QTemporaryDir home_;
     WindowManager manager_ = WindowManager::Openbox;
     QProcess xvfb_, bus_, wm_, app_;
+    QString busAddress_;  // the session bus's, where mutter offers its remote desktop
+    QString remoteDesktop_;  // the object path of mutter's remote-desktop session, once started
+    std::unique_ptr<QTemporaryDir> swayRuntime_;  // sway's runtime folder, which it may own
     QString waylandSocket_;  // set in a Wayland session
     QString display_;
     QString error_;

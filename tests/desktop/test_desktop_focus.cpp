@@ -52,8 +52,11 @@ class DesktopFocus : public QObject {
     // focus and _NET_ACTIVE_WINDOW are on it.
     bool settles(const QString& role)
     {
-        if (waitUntil([&] { return desktop->topScreen() == role && desktop->keyboardOn().on(role); }))
+        if (waitUntil([&] { return desktop->topScreen() == role && desktop->keyboardOn().on(role); })) {
+            // What X said, in the log of the run: the account of each walk under each manager.
+            qInfo("%s settles: %s", qPrintable(role), qPrintable(desktop->readings()));
             return true;
+        }
         return failed(role + QStringLiteral(" is not on top with the keyboard"));
     }
     bool settles(ScreenName screen) { return settles(qs(screen)); }
