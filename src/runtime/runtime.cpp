@@ -287,6 +287,7 @@ void Runtime::keepOrder()
         bringUp(dialog);
     } else if (active_ && active_->window() && active_->windowState() != WindowState::Minimized) {
         active_->window()->activateWindow();
+        takeKeyboard(active_->window());
     }
 }
 
@@ -319,6 +320,7 @@ void Runtime::keyboardMoved()
     if (QWidget* dialog = QApplication::activeModalWidget()) {
         // Nothing but the dialog takes input while it is open.
         bringUp(dialog);
+        takeKeyboard(dialog);
         return;
     }
     if (busy() || on == active_ || !active_ || active_->windowState() == WindowState::Minimized)

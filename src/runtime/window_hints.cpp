@@ -115,6 +115,23 @@ std::optional<WId> keyboardWindow()
     return window;
 }
 
+void takeKeyboard(QWidget* window)
+{
+    xcb_connection_t* c = x11Connection();
+    const std::optional<WId> focus = keyboardWindow();
+    if (!c || !window || !focus || !*focus || *focus == window->winId() || !QWidget::find(*focus))
+        return;
+    const auto id = xcb_window_t(window->winId());
+    xcb_get_window_attributes_reply_t* attributes
+        = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr);
+    const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    if (!viewable)
+        return;
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
+    xcb_flush(c);
+}
+
 namespace {
 
 // Owned by its context: going with it, it leaves the application's filters.

@@ -43,6 +43,12 @@ bool mouseButtonHeld();
 // manager's fall-back that follows a window it activated itself.
 std::optional<WId> keyboardWindow();
 
+// Moves the keyboard to the mapped window at once (SetInputFocus), as a client may among its own
+// windows while one of them has it; does nothing otherwise, or on a platform other than X11.
+// For a window manager that turns down the application's request to activate it (KWin, when
+// it has just activated another window of the application on a late request of Qt's).
+void takeKeyboard(QWidget* window);
+
 // Calls `moved`, after the event, whenever the X server says the keyboard came to one of the
 // application's windows; false (and nothing installed) on a platform other than X11.
 bool watchKeyboard(QObject* context, std::function<void()> moved);
