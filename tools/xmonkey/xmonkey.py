@@ -876,8 +876,9 @@ def user_minimisable(w):
     """Whether a window of the application stays minimised when the user minimises it: a
     window with a title bar (the alarm clock; a prompt comes back, see check), or the start
     screen, the application's entry in the task list, which comes back from there. Any other
-    screen comes straight back."""
-    return w["frame"] != w["rect"] or w["role"] == "Form1"
+    screen comes straight back. The alarm clock is named too: a minimised window's frame may be
+    read as its client area (KWin)."""
+    return w["frame"] != w["rect"] or w["role"] in ("Form1", "AlarmForm")
 
 
 def minimised_by_user(app, w):
