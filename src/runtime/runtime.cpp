@@ -285,10 +285,20 @@ void Runtime::keepOrder()
             w->raise();
     if (QWidget* dialog = QApplication::activeModalWidget()) {
         bringUp(dialog);
-    } else if (active_ && active_->window() && active_->windowState() != WindowState::Minimized) {
-        active_->window()->activateWindow();
-        takeKeyboard(active_->window());
+    } else if (Screen* s = keyboardScreen(); s && s->window()) {
+        s->window()->activateWindow();
+        takeKeyboard(s->window());
     }
+}
+
+Screen* Runtime::keyboardScreen() const
+{
+    // The user may minimise the titled alarm clock while it is the active screen: the screen
+    // stays active, and the keyboard goes to the top-most screen still shown.
+    for (auto it = stack_.rbegin(); it != stack_.rend(); ++it)
+        if ((*it)->windowState() != WindowState::Minimized)
+            return *it;
+    return nullptr;
 }
 
 Screen* Runtime::screenWithKeyboard() const
@@ -323,7 +333,7 @@ void Runtime::keyboardMoved()
         takeKeyboard(dialog);
         return;
     }
-    if (busy() || on == active_ || !active_ || active_->windowState() == WindowState::Minimized)
+    if (busy() || on == keyboardScreen() || !keyboardScreen())
         return;
     // A press moves the keyboard before the click arrives; the click then makes its screen
     // active (PressWatcher in widgets.cpp), so the keyboard is judged once the button is up.

@@ -448,6 +448,9 @@ private:
     void keyboardMoved();
     // A screen without a title bar that a window manager minimised comes straight back.
     void restoreMinimized(std::string_view name);
+    // Where the keyboard belongs: the active screen, or, while the user keeps it minimised, the
+    // top-most screen shown.
+    Screen* keyboardScreen() const;
     // The screen whose window has the keyboard, nullptr for none (a dialog, a menu, another
     // application).
     Screen* screenWithKeyboard() const;

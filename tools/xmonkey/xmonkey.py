@@ -832,7 +832,11 @@ def settle_qt_active(app, xwins):
             active = app.a11y.active_windows()
         except NoAnswer:
             return None  # the next step's look finds out
-        if any(ax <= cx < ax + aw and ay <= cy < ay + ah for _, (ax, ay, aw, ah) in active):
+        # By place, or by name where the window has a title: the place a titled window gives
+        # the accessibility bus can lag behind a restore from the task bar.
+        top = shown[-1]
+        if any((ax <= cx < ax + aw and ay <= cy < ay + ah) or (top["title"].strip() and n == top["title"])
+               for n, (ax, ay, aw, ah) in active):
             return None
         if time.monotonic() > deadline:
             names = ", ".join('"%s"' % n for n, _ in active) or "none"
