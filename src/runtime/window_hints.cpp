@@ -117,9 +117,11 @@ std::optional<WId> keyboardWindow()
 
 void takeKeyboard(QWidget* window)
 {
+    // Under XWayland the compositor gives the keyboard to a window's surface: an X client that
+    // moves the X focus by itself only parts the two.
     xcb_connection_t* c = x11Connection();
     const std::optional<WId> focus = keyboardWindow();
-    if (!c || !window || !focus || !*focus || *focus == window->winId() || !QWidget::find(*focus))
+    if (!c || onXWayland() || !window || !focus || !*focus || *focus == window->winId() || !QWidget::find(*focus))
         return;
     const auto id = xcb_window_t(window->winId());
     xcb_get_window_attributes_reply_t* attributes

@@ -44,7 +44,8 @@ bool mouseButtonHeld();
 std::optional<WId> keyboardWindow();
 
 // Moves the keyboard to the mapped window at once (SetInputFocus), as a client may among its own
-// windows while one of them has it; does nothing otherwise, or on a platform other than X11.
+// windows while one of them has it; does nothing otherwise, under XWayland, or on a platform
+// other than X11.
 // For a window manager that turns down the application's request to activate it (KWin, when
 // it has just activated another window of the application on a late request of Qt's).
 void takeKeyboard(QWidget* window);

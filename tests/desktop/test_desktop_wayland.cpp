@@ -298,8 +298,9 @@ private Q_SLOTS:
                  qPrintable(why));
         QVERIFY2(clickAndSee(desktop, screens::kAlarmClock, "Label3", kPrompt), qPrintable(why));
         QVERIFY2(asksAbove(desktop, qs(screens::kAlarmClock), why), qPrintable(why));
-        // A few seconds ahead: enough to open the other question first.
-        const QTime alarm = QTime::currentTime().addSecs(6);
+        // Some seconds ahead: enough to open the other question first, also in the sanitized
+        // build on a busy machine.
+        const QTime alarm = QTime::currentTime().addSecs(12);
         QVERIFY(desktop.key(QStringLiteral("ctrl+a")));
         QVERIFY(desktop.typeText(alarm.toString(QStringLiteral("HH:mm:ss"))));
         QVERIFY(desktop.key(QStringLiteral("Return")));
