@@ -650,19 +650,18 @@ QList<std::uint32_t> Desktop::cardinals(XWindow w, const char* property, const c
 QList<XWindow> Desktop::clientList() { return cardinals(root_, "_NET_CLIENT_LIST", "WINDOW"); }
 QList<XWindow> Desktop::stacking() { return cardinals(root_, "_NET_CLIENT_LIST_STACKING", "WINDOW"); }
 
-QStringList Desktop::stackingRoles()
+QStringList Desktop::roles(const QList<XWindow>& windows)
 {
-    QStringList roles;
-    for (XWindow w : stacking())
-        roles << role(w);
-    return roles;
+    QStringList out;
+    for (XWindow w : windows)
+        out << role(w);
+    return out;
 }
 
-QString Desktop::stackingTop()
-{
-    const QList<XWindow> order = stacking();
-    return order.isEmpty() ? QString() : role(order.back());
-}
+QString Desktop::topRole(const QList<XWindow>& order) { return order.isEmpty() ? QString() : role(order.back()); }
+
+QStringList Desktop::stackingRoles() { return roles(stacking()); }
+QString Desktop::stackingTop() { return topRole(stacking()); }
 
 XWindow Desktop::window(const QString& wanted)
 {
@@ -849,19 +848,8 @@ QList<XWindow> Desktop::stackingInTree()
     return order;
 }
 
-QStringList Desktop::stackingInTreeRoles()
-{
-    QStringList roles;
-    for (XWindow w : stackingInTree())
-        roles << role(w);
-    return roles;
-}
-
-QString Desktop::topScreen()
-{
-    const QList<XWindow> order = stackingInTree();
-    return order.isEmpty() ? QString() : role(order.back());
-}
+QStringList Desktop::stackingInTreeRoles() { return roles(stackingInTree()); }
+QString Desktop::topScreen() { return topRole(stackingInTree()); }
 
 Keyboard Desktop::keyboardOn()
 {

@@ -218,6 +218,9 @@ public:
     QString tool(const QString& program, const QStringList& arguments, bool* ok = nullptr);
 
 private:
+    // The roles of the windows, in their order; the last one's.
+    QStringList roles(const QList<XWindow>& windows);
+    QString topRole(const QList<XWindow>& order);
     std::uint32_t atom(const char* name);
     std::string atomName(std::uint32_t atom);
     XWindow root() const;

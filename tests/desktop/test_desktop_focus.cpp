@@ -102,6 +102,18 @@ class DesktopFocus : public QObject {
             && click(screens::kStart, entry, cover);
     }
 
+    // From the program's cover along the path's clicks, each bringing up the next screen of
+    // the path; the last click is left to the caller.
+    bool walk(const QString& entry, ScreenName cover, const QList<Click>& path)
+    {
+        if (!openProgram(entry, cover))
+            return false;
+        for (qsizetype i = 0; i + 1 < path.size(); ++i)
+            if (!click(path[i].screen, path[i].control, path[i + 1].screen))
+                return false;
+        return true;
+    }
+
     // Keys, then a wait until the screen's pixels change: the application has taken them.
     bool keysChange(ScreenName screen, const QString& keys)
     {
@@ -226,9 +238,7 @@ private Q_SLOTS:
         QFETCH(ScreenName, cover);
         QFETCH(ScreenName, tool);
         QFETCH(QString, answer);
-        QVERIFY2(openProgram(entry, cover), qPrintable(why));
-        for (qsizetype i = 0; i + 1 < path.size(); ++i)
-            QVERIFY2(click(path[i].screen, path[i].control, path[i + 1].screen), qPrintable(why));
+        QVERIFY2(walk(entry, cover, path), qPrintable(why));
         QVERIFY2(click(path.back().screen, path.back().control, kPrompt), qPrintable(why));
         QVERIFY2(asks(tool), qPrintable(why));
         QVERIFY2(this->answer(answer), qPrintable(why));
@@ -295,9 +305,7 @@ private Q_SLOTS:
         QFETCH(QString, entry);
         QFETCH(ScreenName, cover);
         QFETCH(ScreenName, shown);
-        QVERIFY2(openProgram(entry, cover), qPrintable(why));
-        for (qsizetype i = 0; i + 1 < path.size(); ++i)
-            QVERIFY2(click(path[i].screen, path[i].control, path[i + 1].screen), qPrintable(why));
+        QVERIFY2(walk(entry, cover, path), qPrintable(why));
         const XWindow hidden = desktop->window(qs(path.back().screen));
         QVERIFY2(click(path.back().screen, path.back().control, shown), qPrintable(why));
         QVERIFY2(settles(shown), qPrintable(why));
