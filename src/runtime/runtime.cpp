@@ -318,6 +318,8 @@ Screen* Runtime::screenWithKeyboard() const
 
 void Runtime::keyboardMoved()
 {
+    if (ended_)
+        return;
     // Qt's widgets can miss the keyboard coming back to a window that the window manager
     // restored (a dialog brought back from minimised): they follow the X server.
     if (const std::optional<WId> x11 = keyboardWindow(); x11 && *x11)
@@ -325,7 +327,7 @@ void Runtime::keyboardMoved()
             && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
             QApplication::setActiveWindow(w);
     Screen* on = screenWithKeyboard();
-    if (ended_ || !on)
+    if (!on)
         return;  // the keyboard left the application, or is on a window that is no screen (a menu)
     if (QWidget* dialog = QApplication::activeModalWidget()) {
         // Nothing but the dialog takes input while it is open.
