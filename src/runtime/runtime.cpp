@@ -253,6 +253,16 @@ void Runtime::raise(Screen& screen)
             orderDisturbed_ = true;
         } else {
             w->activateWindow();
+            // A window manager may turn the request down (mutter, when the user last acted on
+            // the titled clock's frame, which the application never hears of): the keyboard
+            // then moves among the application's own windows, once the screen is on the desktop.
+            if (w->windowHandle() && w->windowHandle()->isExposed())
+                takeKeyboard(w);
+            else
+                whenFirstPainted(w, [w = QPointer<QWidget>(w)] {
+                    if (w)
+                        takeKeyboard(w);
+                });
         }
     }
 }
