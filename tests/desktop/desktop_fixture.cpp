@@ -215,20 +215,12 @@ bool Desktop::start(WindowManager manager, int width, int height)
         return false;
 
     const ManagerStart how = managerStart(manager);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display_);
-    env.insert(QStringLiteral("HOME"), home_.path());
+    QProcessEnvironment env = ownEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home_.filePath(QStringLiteral("cache")));
     env.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.path());
-    // The test itself runs on Qt's offscreen platform; KWin, a Qt program, must not.
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("SESSION_MANAGER"));
-    // No bus unless the manager needs one, and then its own: never the user's session.
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
-               QStringLiteral("unix:path=") + home_.filePath(QStringLiteral("no-bus")));
+    // No bus unless the manager needs one, and then its own (startBus).
     if (how.bus && !startBus(env))
         return false;
     for (const QString& pair : how.environment) {
@@ -525,21 +517,28 @@ bool Desktop::startSway(int width, int height)
     return waitForXWindowManager(QStringLiteral("sway"));
 }
 
-bool Desktop::launch(const QStringList& environment, bool waitForStartScreen)
+QProcessEnvironment Desktop::ownEnvironment() const
 {
-    quit();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home_.path());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.path());
+    // The test itself runs on Qt's offscreen platform; the programs it starts must not.
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("DISPLAY"));
-    // No session bus: without an address, D-Bus would start one per application through
-    // dbus-launch on the X display, and such a start can hold the application up for minutes.
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
-               QStringLiteral("unix:path=") + home_.filePath(QStringLiteral("no-bus")));
     if (!display_.isEmpty())
         env.insert(QStringLiteral("DISPLAY"), display_);
+    // No session bus: without an address, D-Bus would start one per program through
+    // dbus-launch on the X display, and such a start can hold a program up for minutes.
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+               QStringLiteral("unix:path=") + home_.filePath(QStringLiteral("no-bus")));
+    return env;
+}
+
+bool Desktop::launch(const QStringList& environment, bool waitForStartScreen)
+{
+    quit();
+    QProcessEnvironment env = ownEnvironment();
     if (waylandSocket_.isEmpty()) {
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     } else {

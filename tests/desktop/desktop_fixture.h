@@ -218,6 +218,9 @@ public:
     QString tool(const QString& program, const QStringList& arguments, bool* ok = nullptr);
 
 private:
+    // The environment of the programs it starts: the temporary home, this desktop's display,
+    // no session bus and no platform of the test's own.
+    QProcessEnvironment ownEnvironment() const;
     // The roles of the windows, in their order; the last one's.
     QStringList roles(const QList<XWindow>& windows);
     QString topRole(const QList<XWindow>& order);
