@@ -256,12 +256,16 @@ void Runtime::raise(Screen& screen)
             // A window manager may turn the request down (mutter, when the user last acted on
             // the titled clock's frame, which the application never hears of): the keyboard
             // then moves among the application's own windows, once the screen is on the desktop.
+            // A window it maps without the keyboard it also puts just below the one that has it
+            // (mutter): a screen just shown goes up again once drawn, if still the one on top.
             if (w->windowHandle() && w->windowHandle()->isExposed())
                 takeKeyboard(w);
             else
-                whenFirstPainted(w, [w = QPointer<QWidget>(w)] {
-                    if (w)
+                whenFirstPainted(w, [this, w = QPointer<ScreenWindow>(w)] {
+                    if (const Screen* top = keyboardScreen(); w && top && top->window() == w) {
+                        w->raise();
                         takeKeyboard(w);
+                    }
                 });
         }
     }

@@ -716,6 +716,20 @@ XWindow Desktop::transientFor(XWindow w)
     return v.isEmpty() ? 0 : v.front();
 }
 
+bool Desktop::userActsLaterOn(XWindow w, int aheadMs)
+{
+    const QList<std::uint32_t> timeWindow = cardinals(w, "_NET_WM_USER_TIME_WINDOW", "WINDOW");
+    const XWindow holder = timeWindow.isEmpty() ? w : timeWindow.front();
+    const QList<std::uint32_t> time = cardinals(holder, "_NET_WM_USER_TIME", "CARDINAL");
+    if (time.isEmpty() || time.front() == 0)
+        return false;
+    const std::uint32_t later = time.front() + std::uint32_t(aheadMs);
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, holder, atom("_NET_WM_USER_TIME"), XCB_ATOM_CARDINAL, 32, 1,
+                        &later);
+    xcb_flush(connection_);
+    return true;
+}
+
 bool Desktop::mapped(XWindow w)
 {
     xcb_get_window_attributes_reply_t* reply

@@ -213,6 +213,14 @@ public:
     // window just shown can land on the one it covers: click where nothing changed lately.
     bool compositorClick(QPoint root);
 
+    // Moves the user's last action on the window `aheadMs` past the last one the application
+    // noted there (its _NET_WM_USER_TIME, on the window that _NET_WM_USER_TIME_WINDOW names
+    // where there is one), as when the user acts while the application is busy: a window
+    // manager that keeps new windows from taking the keyboard (mutter, KWin) then maps the
+    // application's next window without the keyboard, just below this one. False when the
+    // window carries no user time.
+    bool userActsLaterOn(XWindow window, int aheadMs);
+
     ControlPlaces& places() { return places_; }
     // Runs an X tool (xprop, wmctrl, xdotool, import...) on this display; its standard output.
     QString tool(const QString& program, const QStringList& arguments, bool* ok = nullptr);

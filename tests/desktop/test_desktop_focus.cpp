@@ -354,6 +354,18 @@ private Q_SLOTS:
                  qPrintable(desktop->readings()));
     }
 
+    // The user acts on the alarm clock once more while the alarm is on its way (the clock's
+    // user time moves past anything the application has seen): mutter and KWin then map the
+    // warning without the keyboard, just below the clock. It still comes up on top with both.
+    void warningWhileTheUserActsElsewhere()
+    {
+        QVERIFY2(setAlarmAhead(3), qPrintable(why));
+        QVERIFY(desktop->userActsLaterOn(desktop->window(qs(screens::kAlarmClock)), 6000));
+        QVERIFY2(waitUntil([&] { return desktop->window(qs(screens::kAlarmWarning)) != 0; }),
+                 qPrintable(desktop->readings()));
+        QVERIFY2(settles(screens::kAlarmWarning), qPrintable(why));
+    }
+
     // The warning comes up while Easter's question is open: the prompt, transient for Form25
     // until then, becomes the warning's dialog (WM_TRANSIENT_FOR the warning, so that every
     // manager keeps it above) and stays on top, just above the warning, with the input focus

@@ -5,6 +5,7 @@
 // X actions that the monkey reduced a mended fault to now runs clean, and an application that
 // dies is reported as a fault, not taken for a clean run.
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -53,6 +54,20 @@ Run xmonkey(const QStringList& args, const QString& app, int timeoutMs)
     return run;
 }
 
+// The scripts of X actions that a campaign wrote for its faults, for the failure message: the
+// faults dir goes with the test, and a fault seen once on a busy machine is replayed from these.
+QString faultScripts(const QString& faults)
+{
+    QString out;
+    const QDir dir(faults);
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+        QFile f(dir.filePath(name));
+        if (f.open(QIODevice::ReadOnly))
+            out += QStringLiteral("\n---- %1\n").arg(name) + QString::fromUtf8(f.readAll());
+    }
+    return out;
+}
+
 }  // namespace
 
 class TestDesktopMonkey : public QObject {
@@ -87,7 +102,7 @@ void TestDesktopMonkey::boundedCampaign()
                    "--known", TABULON_XMONKEY_FOUND, "--faults", dir.filePath("faults"), "--rss-mb",
                    QString::number(TABULON_XMONKEY_RSS_MB), "--no-progress"},
                   QStringLiteral(TABULON_APP), kCampaignMs);
-    QVERIFY2(run.exitCode == 0, qPrintable(run.out));
+    QVERIFY2(run.exitCode == 0, qPrintable(run.out + faultScripts(dir.filePath("faults"))));
     const QRegularExpressionMatch summary
         = QRegularExpression(R"(^xmonkey: seed 1, (\d+) steps in (\d+) sessions)", QRegularExpression::MultilineOption)
               .match(run.out);

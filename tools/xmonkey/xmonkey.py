@@ -14,10 +14,10 @@ packages python3-xlib and python3-pyatspi.
       on the desktop, and after each step the checks below. Prints a summary; exit status 0
       when it found no new fault, 1 when it did (each written to --faults as a script of X
       actions, and reduced into --reduce-into).
-  xmonkey.py --replay SCRIPT [--app PATH] [--known DIR]... [--wm NAME]
+  xmonkey.py --replay SCRIPT [--app PATH] [--known DIR]... [--wm NAME] [--trace]
       Runs a script of X actions on a fresh application under the same checks; prints the
       first fault that is not known as one JSON line and exits with 3, or exits with 0 when it
-      runs clean.
+      runs clean. --trace prints, after each step, the windows shown and where the keyboard is.
   xmonkey.py --reduce SCRIPT --out FILE [--app PATH]
       Cuts SCRIPT down (delta debugging, each candidate on a fresh application) to a short
       script that still shows the same fault (its "# signature:", else the fault its replay
@@ -1206,7 +1206,10 @@ class Runner:
                 if parse_line(line) is None or parse_line(line)[0] in ("start", "wm"):
                     continue
                 perform(line, app)
-                if check(app, observe(app), self.args.rss_mb, known) == "ended":
+                seen = observe(app)
+                if self.args.trace:
+                    trace(app, line, seen)
+                if check(app, seen, self.args.rss_mb, known) == "ended":
                     return None
             return None
         except Fault as f:
@@ -1214,6 +1217,19 @@ class Runner:
         finally:
             if app is not None:
                 app.stop()
+
+
+def trace(app, line, seen):
+    """One line on stderr of what X shows after a replayed step: the application's shown
+    windows bottom to top, and where the keyboard is."""
+    if seen is None:
+        print("%s -> ended" % line, file=sys.stderr)
+        return
+    shown = [w for w in seen["x"] if w["viewable"] and not w["iconic"]]
+    focus, active, _ = app.desktop.keyboard()
+    roles = {w["id"]: w["role"] or w["title"] for w in seen["x"]}
+    print("%s -> %s; keyboard on %s, active %s" % (line, " < ".join("%s%s" % (w["role"] or w["title"], tuple(w["rect"])) for w in shown),
+                                                   roles.get(focus, focus), roles.get(active, active)), file=sys.stderr)
 
 
 def script_wm(lines):
@@ -1454,6 +1470,7 @@ def main():
     p.add_argument("--height", type=int, default=768)
     p.add_argument("--no-progress", dest="progress", action="store_false")
     p.add_argument("--replay")
+    p.add_argument("--trace", action="store_true")
     p.add_argument("--reduce")
     p.add_argument("--out")
     args = p.parse_args()
