@@ -1228,8 +1228,9 @@ def trace(app, line, seen):
     shown = [w for w in seen["x"] if w["viewable"] and not w["iconic"]]
     focus, active, _ = app.desktop.keyboard()
     roles = {w["id"]: w["role"] or w["title"] for w in seen["x"]}
-    print("%s -> %s; keyboard on %s, active %s" % (line, " < ".join("%s%s" % (w["role"] or w["title"], tuple(w["rect"])) for w in shown),
-                                                   roles.get(focus, focus), roles.get(active, active)), file=sys.stderr)
+    order = " < ".join("%s%s" % (w["role"] or w["title"], tuple(w["rect"])) for w in shown)
+    print("%s -> %s; keyboard on %s, active %s" % (line, order, roles.get(focus, focus), roles.get(active, active)),
+          file=sys.stderr)
 
 
 def script_wm(lines):
