@@ -6,7 +6,8 @@
 #include <QCoreApplication>
 
 #include "calendar/screens.h"
-#include "menus/screens.h"
+#include "names/calendar.h"
+#include "names/shell.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_services.h"
 #include "runtime/user_input.h"

@@ -6,7 +6,8 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
-#include "menus/screens.h"
+#include "names/shell.h"
+#include "names/toolbox.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_services.h"
 #include "runtime/user_input.h"

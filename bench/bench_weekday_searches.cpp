@@ -8,7 +8,8 @@
 
 #include "calendar/screens.h"
 #include "calendar/weekday_searches.h"
-#include "menus/screens.h"
+#include "names/calendar.h"
+#include "names/shell.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_services.h"
 #include "runtime/user_input.h"

@@ -16,7 +16,7 @@
 #include <cstring>
 #include <memory>
 
-#include "menus/screens.h"
+#include "names/shell.h"
 #include "runtime/application.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_services.h"

@@ -5,14 +5,16 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "menus/screens.h"
+#include "names/shell.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_services.h"
 #include "runtime/text.h"
@@ -30,6 +32,9 @@ public:
     {
         services.setEventSink([this](const QJsonObject& e) { events.push_back(e); });
         registerAllScreens(runtime);
+        // A handler that throws is a fault of the program, which the runtime logs as
+        // "tabulon: Form12 in Command1_Click: ..." and outlives: it fails the test that caused it.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^tabulon: ")));
     }
 
     void start() { runtime.start(screens::kStart); }

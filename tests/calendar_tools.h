@@ -9,7 +9,7 @@
 
 #include "app_fixture.h"
 #include "calendar/screens.h"
-#include "menus/screens.h"
+#include "names/calendar.h"
 
 namespace tabulon::testing {
 

@@ -12,7 +12,10 @@
 #include <cmath>
 
 #include "app_fixture.h"
-#include "menus/screens.h"
+#include "names/calendar.h"
+#include "names/shell.h"
+#include "names/sundials.h"
+#include "names/toolbox.h"
 #include "runtime/application.h"
 #include "runtime/reading_order.h"
 #include "runtime/widgets.h"
@@ -367,8 +370,6 @@ private Q_SLOTS:
         QFETCH(QString, control);
         QFETCH(QString, name);
         TestApp app;
-        if (!app.runtime.knows(screen.toStdString()))
-            QSKIP("the screen is not part of this build");
         Screen& s = open(app, screen);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(s.control(control.toStdString()).widget());
         QVERIFY(iface);

@@ -7,7 +7,11 @@
 #include "alarm/screens.h"
 #include "app_fixture.h"
 #include "calendar/screens.h"
-#include "menus/screens.h"
+#include "names/alarm.h"
+#include "names/calendar.h"
+#include "names/shell.h"
+#include "names/sundials.h"
+#include "names/toolbox.h"
 #include "runtime/application.h"
 #include "runtime/widgets.h"
 

@@ -4,7 +4,8 @@
 #include <QtTest>
 
 #include "app_fixture.h"
-#include "menus/screens.h"
+#include "names/shell.h"
+#include "names/toolbox.h"
 #include "runtime/application.h"
 #include "toolbox/gearing.h"
 #include "toolbox/screens.h"

@@ -10,7 +10,10 @@
 #include <map>
 
 #include "app_fixture.h"
-#include "menus/screens.h"
+#include "names/calendar.h"
+#include "names/shell.h"
+#include "names/sundials.h"
+#include "names/toolbox.h"
 #include "runtime/application.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_services.h"
@@ -65,7 +68,7 @@ struct Harness {
     Harness() : runtime(services)
     {
         for (const ScreenDesign* d : {&kA, &kB})
-            runtime.add(d->name, [this, d](Runtime& rt) { return std::make_unique<CountingScreen>(rt, *d, clicks); });
+            runtime.add(*d, [this, d](Runtime& rt) { return std::make_unique<CountingScreen>(rt, *d, clicks); });
         runtime.start(kA.name);
         window("A")->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window("A")));

@@ -12,7 +12,8 @@
 
 #include "app_fixture.h"
 #include "core/values.h"
-#include "menus/screens.h"
+#include "names/shell.h"
+#include "names/toolbox.h"
 #include "runtime/application.h"
 #include "toolbox/screens.h"
 

@@ -11,7 +11,8 @@
 
 #include "calendar/screens.h"
 #include "calendar_tools.h"
-#include "menus/screens.h"
+#include "names/calendar.h"
+#include "names/shell.h"
 #include "runtime/application.h"
 #include "runtime/fonts.h"
 #include "runtime/text.h"

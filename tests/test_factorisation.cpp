@@ -10,7 +10,8 @@
 
 #include "app_fixture.h"
 #include "core/values.h"
-#include "menus/screens.h"
+#include "names/shell.h"
+#include "names/toolbox.h"
 #include "runtime/application.h"
 #include "runtime/screen_kit.h"
 #include "toolbox/screens.h"

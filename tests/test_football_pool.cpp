@@ -9,7 +9,8 @@
 
 #include "app_fixture.h"
 #include "core/random.h"
-#include "menus/screens.h"
+#include "names/shell.h"
+#include "names/toolbox.h"
 #include "runtime/application.h"
 #include "runtime/screen_kit.h"
 #include "test_helpers.h"

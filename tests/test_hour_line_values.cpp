@@ -8,7 +8,7 @@
 #include <map>
 
 #include "app_fixture.h"
-#include "menus/screens.h"
+#include "names/sundials.h"
 #include "runtime/application.h"
 #include "runtime/widgets.h"
 #include "sundials/screens.h"

@@ -4,7 +4,11 @@
 
 #include "alarm/screens.h"
 #include "app_fixture.h"
-#include "menus/screens.h"
+#include "names/alarm.h"
+#include "names/calendar.h"
+#include "names/shell.h"
+#include "names/sundials.h"
+#include "names/toolbox.h"
 #include "runtime/application.h"
 #include "test_helpers.h"
 #include "toolbox/screens.h"
@@ -28,13 +32,21 @@ void openAll(TestApp& app, const QStringList& names)
     app.clearEvents();
 }
 
-// Form1 .. Form53 but Form3 and Form43, and AlarmForm, sorted: the screens of Tabulon.
-QStringList tabulonScreens()
+// The design names of the screens of Tabulon, sorted, as the headers of src/names/ declare them
+// (inline constexpr ScreenName kEasterSunday{"Form25"};), one a line.
+QStringList declaredScreens()
 {
-    QStringList names{qs(tabulon::screens::kAlarmClock)};
-    for (int i = 1; i <= 53; ++i)
-        if (i != 3 && i != 43)
-            names << QStringLiteral("Form%1").arg(i);
+    QStringList names;
+    const QDir dir(QStringLiteral(TABULON_NAMES_DIR));
+    const QRegularExpression declaration(QStringLiteral(R"(^inline constexpr ScreenName k\w+\{"(\w+)"\};)"),
+                                         QRegularExpression::MultilineOption);
+    for (const QString& header : dir.entryList({QStringLiteral("*.h")}, QDir::Files)) {
+        QFile f(dir.filePath(header));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        for (const QRegularExpressionMatch& m : declaration.globalMatch(QString::fromUtf8(f.readAll())))
+            names << m.captured(1);
+    }
     names.sort();
     return names;
 }
@@ -223,7 +235,8 @@ void TestNavigation::navigationTable()
     }
 }
 
-// Every screen of Tabulon is registered, and no other; a typo in a screen name would make a
+// Every screen whose name is declared is registered, and no other (a program's list that misses
+// a source, or a source's name that no header declares); a typo in a screen name would make a
 // control silently do nothing: every screen named in any design must be one of them.
 void TestNavigation::targetsAreScreens()
 {
@@ -232,7 +245,9 @@ void TestNavigation::targetsAreScreens()
     for (tabulon::ScreenName name : app.runtime.screenNames())
         registered << qs(name);
     registered.sort();
-    QCOMPARE(registered, tabulonScreens());
+    const QStringList declared = declaredScreens();
+    QVERIFY(declared.contains(qs(tabulon::screens::kEasterSunday)));
+    QCOMPARE(registered, declared);
     for (tabulon::ScreenName name : app.runtime.screenNames()) {
         for (const auto& control : app.screen(name).controls())
             for (const NavStep& step : control->design().steps)
@@ -453,16 +468,15 @@ void TestNavigation::numerinaErrorHidesItsProgram()
 
     TestApp app;
     openAll(app, {qs(tabulon::screens::kCalendarCover)});
-    for (const QString& s : numerina)
-        if (app.runtime.knows(s.toStdString())) {
-            // The tools that ask are answered, so that they print rather than showing Form19 or
-            // Form45.
-            if (s == tabulon::screens::kFactorisation)
-                app.answer("1932");
-            else if (s == tabulon::screens::kPyramidCalculator)
-                app.answer("2");
-            app.open(s.toStdString());
-        }
+    for (const QString& s : numerina) {
+        // The tools that ask are answered, so that they print rather than showing the retype
+        // screen or the pyramid calculator's cancel screen.
+        if (s == tabulon::screens::kFactorisation)
+            app.answer("1932");
+        else if (s == tabulon::screens::kPyramidCalculator)
+            app.answer("2");
+        app.open(s.toStdString());
+    }
     app.open(name);
     QCOMPARE(app.visible(), (QStringList{screen, qs(tabulon::screens::kCalendarCover), qs(tabulon::screens::kStart)}));
 

@@ -21,7 +21,9 @@
 #include <optional>
 
 #include "app_fixture.h"
-#include "menus/screens.h"
+#include "names/shell.h"
+#include "names/sundials.h"
+#include "names/toolbox.h"
 #include "runtime/desktop_services.h"
 #include "runtime/page_output.h"
 #include "runtime/widgets.h"

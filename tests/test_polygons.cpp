@@ -11,7 +11,8 @@
 
 #include "app_fixture.h"
 #include "core/values.h"
-#include "menus/screens.h"
+#include "names/shell.h"
+#include "names/toolbox.h"
 #include "runtime/application.h"
 #include "runtime/screen_kit.h"
 #include "runtime/widgets.h"
@@ -137,13 +138,23 @@ void TestPolygons::vertexTables_data()
     QTest::newRow("3") << 3 << QList<int>{1, 2, 3} << QStringList{"-0,500| 0,866", "-1,000| 0,000", " 0,000| 0,000"};
     QTest::newRow("4") << 4 << QList<int>{1, 2, 3, 4}
                        << QStringList{" 0,000| 1,000", "-1,000| 1,000", "-1,000| 0,000", " 0,000| 0,000"};
+    QTest::newRow("5") << 5 << QList<int>{1} << QStringList{" 0,309| 0,951"};
     QTest::newRow("6") << 6 << QList<int>{1, 2, 3, 4, 5, 6}
                        << QStringList{" 0,500| 0,866", " 0,000| 1,732", "-1,000| 1,732",
                                       "-1,500| 0,866", "-1,000| 0,000", " 0,000| 0,000"};
+    // Vertex 1 is one side from the origin at 2pi/N: sides of one unit up to ten sides...
+    QTest::newRow("7") << 7 << QList<int>{1} << QStringList{" 0,623| 0,782"};
+    QTest::newRow("8") << 8 << QList<int>{1} << QStringList{" 0,707| 0,707"};
+    QTest::newRow("9") << 9 << QList<int>{1} << QStringList{" 0,766| 0,643"};
+    QTest::newRow("10") << 10 << QList<int>{1} << QStringList{" 0,809| 0,588"};
+    // ... and of half a unit above.
+    QTest::newRow("11") << 11 << QList<int>{1} << QStringList{" 0,421| 0,270"};
     QTest::newRow("12") << 12 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}
                         << QStringList{" 0,433| 0,250", " 0,683| 0,683", " 0,683| 1,183", " 0,433| 1,616",
                                        " 0,000| 1,866", "-0,500| 1,866", "-0,933| 1,616", "-1,183| 1,183",
                                        "-1,183| 0,683", "-0,933| 0,250", "-0,500| 0,000", " 0,000| 0,000"};
+    QTest::newRow("13") << 13 << QList<int>{1} << QStringList{" 0,443| 0,232"};
+    QTest::newRow("14") << 14 << QList<int>{1} << QStringList{" 0,450| 0,217"};
     // Built on printed values: vertex 14 is -0,498 (exactly -0,5).
     QTest::newRow("15") << 15 << QList<int>{1, 7, 14, 15}
                         << QStringList{" 0,457| 0,203", "-0,249| 2,379", "-0,498| 0,000", " 0,000| 0,000"};

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "app_fixture.h"
-#include "menus/screens.h"
+#include "names/shell.h"
+#include "names/toolbox.h"
 #include "runtime/application.h"
 #include "toolbox/screens.h"
 

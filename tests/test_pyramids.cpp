@@ -11,7 +11,8 @@
 
 #include "app_fixture.h"
 #include "core/values.h"
-#include "menus/screens.h"
+#include "names/shell.h"
+#include "names/toolbox.h"
 #include "runtime/application.h"
 #include "runtime/widgets.h"
 #include "toolbox/golden_pyramid.h"
@@ -556,15 +557,9 @@ void TestPyramids::noteClickChangesNothingOnTheTable()
     QCOMPARE(after, captions);
     QCOMPARE(app.active(), qs(tabulon::screens::kPyramidComparison));
     QVERIFY(app.screen(tabulon::screens::kPyramidComparison).surface().ops().empty());
-    // Its steps wait, like every navigation, until all the screens they name are part of the
-    // application (the factorisation tool's Form12 among them).
-    bool all = true;
-    for (const char* name :
-         {tabulon::screens::kPyramidCalculator, tabulon::screens::kPrimeRange, tabulon::screens::kFactorisation})
-        all = all && app.runtime.knows(name);
+    // Its steps hide the calculator (and the primes and factorisation tools, not shown here).
     QStringList expected = before;
-    if (all)
-        expected.removeAll(tabulon::screens::kPyramidCalculator);
+    expected.removeAll(tabulon::screens::kPyramidCalculator);
     QCOMPARE(app.visible(), expected);
 }
 

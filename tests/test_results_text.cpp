@@ -9,7 +9,8 @@
 #include <QTest>
 
 #include "app_fixture.h"
-#include "menus/screens.h"
+#include "names/shell.h"
+#include "names/toolbox.h"
 #include "runtime/application.h"
 #include "runtime/results_text.h"
 #include "runtime/widgets.h"

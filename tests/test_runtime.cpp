@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 #include "core/random.h"
 #include "runtime/application.h"
@@ -72,7 +73,7 @@ struct Harness {
             trail << line;
         });
         for (const ScreenDesign* d : {&kA, &kB, &kC})
-            runtime.add(d->name, [this, d](Runtime& rt) {
+            runtime.add(*d, [this, d](Runtime& rt) {
                 auto s = std::make_unique<TestScreen>(rt, *d);
                 TestScreen* raw = s.get();
                 const QString name = qs(d->name);
@@ -108,6 +109,31 @@ class TestRuntime : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { setUpApplication(*qApp); }
+
+    // A second screen of a name is refused when it is registered; a screen that its factory
+    // builds with another design than the one it was registered with, when it is built. Both
+    // say which screen.
+    void registrationRefusesWhatItCannotKeep()
+    {
+        ScriptedServices services;
+        Runtime runtime(services);
+        runtime.add(kA);
+        const auto refusal = [](const std::function<void()>& step) {
+            try {
+                step();
+            } catch (const std::logic_error& e) {
+                return QString::fromUtf8(e.what());
+            }
+            return QString();
+        };
+        QCOMPARE(refusal([&] { runtime.add(kA, [](Runtime& rt) { return std::make_unique<TestScreen>(rt, kA); }); }),
+                 QStringLiteral("the screen A is registered twice"));
+        runtime.add(kB, [](Runtime& rt) { return std::make_unique<TestScreen>(rt, kC); });
+        QCOMPARE(refusal([&] { runtime.screen(kB.name); }),
+                 QStringLiteral("the screen registered as B is built with the design of C"));
+        QVERIFY(!runtime.findCreated("B"));
+        QCOMPARE(runtime.screen(kA.name).name(), "A");
+    }
 
     void showQueuesActivationAfterTheHandler()
     {
@@ -449,7 +475,7 @@ private Q_SLOTS:
         static constexpr ScreenDesign kT{
             .name = ScreenName("T"), .width = 1000, .height = 1000, .controls = kTimerControls};
         Control* t = nullptr;
-        h.runtime.add(kT.name, [&](Runtime& rt) {
+        h.runtime.add(kT, [&](Runtime& rt) {
             auto s = std::make_unique<TestScreen>(rt, kT);
             s->on("Tick", [&] {
                 h.trail << QStringLiteral("Tick %1").arg(++ticks);
@@ -491,7 +517,7 @@ private Q_SLOTS:
         static constexpr ScreenDesign kTitled{
             .name = ScreenName("Clock"), .width = 3000, .height = 1000, .window = WindowKind::Titled};
         QStringList resizes;
-        h.runtime.add(kTitled.name, [&](Runtime& rt) {
+        h.runtime.add(kTitled, [&](Runtime& rt) {
             auto s = std::make_unique<TestScreen>(rt, kTitled);
             TestScreen* raw = s.get();
             s->onResize(

@@ -11,7 +11,10 @@
 
 #include "app_fixture.h"
 #include "calendar/screens.h"
-#include "menus/screens.h"
+#include "names/calendar.h"
+#include "names/shell.h"
+#include "names/sundials.h"
+#include "names/toolbox.h"
 #include "runtime/application.h"
 #include "runtime/desktop_services.h"
 #include "runtime/fonts.h"

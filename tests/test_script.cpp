@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "driver/script_driver.h"
-#include "menus/screens.h"
+#include "names/shell.h"
 #include "runtime/application.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_services.h"
@@ -165,8 +165,8 @@ Outcome runScript(const QString& script, ScreenName startScreen = kProbeName)
     ScriptedServices services;
     Runtime runtime(services);
     registerAllScreens(runtime);
-    runtime.add(kProbeName, [](Runtime& rt) { return std::make_unique<Probe>(rt); });
-    runtime.add(kAskerName, [](Runtime& rt) { return std::make_unique<Asker>(rt); });
+    runtime.add(kProbe, [](Runtime& rt) { return std::make_unique<Probe>(rt); });
+    runtime.add(kAsker, [](Runtime& rt) { return std::make_unique<Asker>(rt); });
     Outcome out;
     const auto collect = [&](std::string_view line) { out.lines << qs(line); };
     ScriptDriver driver(runtime, services, collect, startScreen);

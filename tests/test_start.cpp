@@ -4,7 +4,9 @@
 #include <QWindow>
 
 #include "app_fixture.h"
-#include "menus/screens.h"
+#include "names/calendar.h"
+#include "names/shell.h"
+#include "names/toolbox.h"
 #include "runtime/application.h"
 #include "runtime/twips.h"
 #include "runtime/widgets.h"

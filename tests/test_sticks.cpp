@@ -8,7 +8,8 @@
 #include <random>
 
 #include "app_fixture.h"
-#include "menus/screens.h"
+#include "names/shell.h"
+#include "names/toolbox.h"
 #include "runtime/application.h"
 #include "toolbox/screens.h"
 

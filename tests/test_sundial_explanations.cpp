@@ -8,7 +8,8 @@
 #include <QtTest>
 
 #include "app_fixture.h"
-#include "menus/screens.h"
+#include "names/shell.h"
+#include "names/sundials.h"
 #include "runtime/application.h"
 #include "runtime/fonts.h"
 #include "runtime/screen_kit.h"

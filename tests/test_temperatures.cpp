@@ -6,7 +6,8 @@
 #include <string>
 
 #include "app_fixture.h"
-#include "menus/screens.h"
+#include "names/shell.h"
+#include "names/toolbox.h"
 #include "runtime/application.h"
 #include "toolbox/screens.h"
 #include "toolbox/thermometers.h"

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "app_fixture.h"
-#include "menus/screens.h"
+#include "names/shell.h"
+#include "names/toolbox.h"
 #include "runtime/application.h"
 #include "runtime/user_input.h"
 #include "toolbox/screens.h"

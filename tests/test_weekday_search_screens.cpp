@@ -10,7 +10,8 @@
 
 #include "calendar/screens.h"
 #include "calendar_tools.h"
-#include "menus/screens.h"
+#include "names/calendar.h"
+#include "names/shell.h"
 #include "runtime/application.h"
 
 using tabulon::DrawOp;

@@ -173,8 +173,8 @@ public:
 void registerAlarmClock(Runtime& runtime)
 {
     runtime.add(kExplanation);
-    runtime.add(kClock.name, [](Runtime& rt) { return std::make_unique<ClockScreen>(rt); });
-    runtime.add(kWarning.name, [](Runtime& rt) { return std::make_unique<WarningScreen>(rt); });
+    runtime.add(kClock, [](Runtime& rt) { return std::make_unique<ClockScreen>(rt); });
+    runtime.add(kWarning, [](Runtime& rt) { return std::make_unique<WarningScreen>(rt); });
 }
 
 }  // namespace tabulon

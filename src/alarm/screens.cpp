@@ -5,6 +5,9 @@
 
 namespace tabulon {
 
+// Each registers the screens of one source, defined there.
+void registerAlarmClock(Runtime& runtime);
+
 namespace {
 
 // The program's sources of screens, each registered by the function its source defines.

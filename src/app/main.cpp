@@ -1,7 +1,7 @@
 // Tabulon on the desktop: the start screen, and everything behind it.
 #include <QApplication>
 
-#include "menus/screens.h"
+#include "names/shell.h"
 #include "runtime/application.h"
 #include "runtime/desktop_services.h"
 #include "runtime/runtime.h"

@@ -1,6 +1,7 @@
 // The shared date entry of the calendar tools; date_entry.h gives the steps.
 #include "calendar/date_entry.h"
-#include "menus/screens.h"
+#include "names/calendar.h"
+#include "names/shell.h"
 
 namespace tabulon {
 

@@ -24,7 +24,7 @@
 #include <string_view>
 
 #include "calendar/frame.h"
-#include "menus/screens.h"
+#include "names/calendar.h"
 #include "runtime/runtime.h"
 #include "runtime/screen_kit.h"
 

@@ -119,7 +119,7 @@ private:
 
 void registerMonthSheet(Runtime& runtime)
 {
-    runtime.add(kDesign.name, [](Runtime& rt) { return std::make_unique<MonthSheetScreen>(rt); });
+    runtime.add(kDesign, [](Runtime& rt) { return std::make_unique<MonthSheetScreen>(rt); });
 }
 
 }  // namespace tabulon

@@ -75,7 +75,7 @@ private:
 
 void registerWeekdayTool(Runtime& runtime)
 {
-    runtime.add(kDesign.name, [](Runtime& rt) { return std::make_unique<WeekdayScreen>(rt); });
+    runtime.add(kDesign, [](Runtime& rt) { return std::make_unique<WeekdayScreen>(rt); });
 }
 
 }  // namespace tabulon

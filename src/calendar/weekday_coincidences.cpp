@@ -17,7 +17,7 @@
 #include "calendar/date_entry.h"
 #include "calendar/screens.h"
 #include "calendar/weekday_searches.h"
-#include "menus/screens.h"
+#include "names/shell.h"
 #include "runtime/screen_kit.h"
 
 namespace tabulon {

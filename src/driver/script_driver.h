@@ -20,7 +20,7 @@
 // the status stays 0. docs/scripting.md is the reference of the protocol.
 #pragma once
 
-#include "menus/screens.h"
+#include "names/shell.h"
 #include <functional>
 #include <string>
 #include <string_view>

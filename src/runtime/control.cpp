@@ -186,13 +186,6 @@ void Control::addItem(std::string item)
     syncWidget();
 }
 
-void Control::clearItems()
-{
-    items_.clear();
-    listIndex_ = -1;
-    syncWidget();
-}
-
 void Control::setListIndex(int index)
 {
     listIndex_ = (index >= 0 && index < int(items_.size())) ? index : -1;

@@ -77,8 +77,9 @@ enum class ShapeKind : std::uint8_t {
 };
 
 // A screen's design name ("Form25"), the name that the driver, `dump` and the window's role
-// show. Each program writes the names of its screens once, as constants in its screens.h
-// (screens::kEasterSunday); designs, navigation, handlers and tests use the constants. A text
+// show. Each program writes the names of its screens once, as constants in its header of names/
+// (screens::kEasterSunday in names/calendar.h); designs, navigation, handlers and tests use the
+// constants. A text
 // does not become a ScreenName by itself, so a mistyped name does not compile.
 //
 // A name converts back to its text where a text is wanted: a std::string_view, or a C string for
@@ -169,7 +170,6 @@ struct ControlDesign {
         c.scrollBar = verticalBar;
         return c;
     }
-    constexpr ControlDesign readOnly() const { auto c = *this; c.locked = true; return c; }
     constexpr ControlDesign on() const { auto c = *this; c.checked = true; return c; }
     constexpr ControlDesign list(std::span<const std::string_view> entries) const { auto c = *this; c.items = entries; return c; }
     constexpr ControlDesign shape(ShapeKind k) const { auto c = *this; c.shapeKind = k; return c; }

@@ -69,14 +69,15 @@ Runtime::~Runtime()
         entry.instance.reset();
 }
 
-void Runtime::add(ScreenName name, Factory factory)
+void Runtime::add(const ScreenDesign& design, Factory factory)
 {
-    entries_[std::string(name)] = Entry{std::move(factory), nullptr};
+    if (!entries_.try_emplace(std::string(design.name), Entry{std::move(factory), &design, nullptr}).second)
+        throw std::logic_error("the screen " + std::string(design.name) + " is registered twice");
 }
 
 void Runtime::add(const ScreenDesign& design)
 {
-    add(design.name, [&design](Runtime& rt) { return std::make_unique<Screen>(rt, design); });
+    add(design, [&design](Runtime& rt) { return std::make_unique<Screen>(rt, design); });
 }
 
 bool Runtime::knows(std::string_view name) const { return entries_.contains(name); }
@@ -97,6 +98,9 @@ Screen& Runtime::screenNamed(std::string_view name)
     Entry& entry = it->second;
     if (!entry.instance) {
         auto created = entry.factory(*this);
+        if (&created->design() != entry.design)
+            throw std::logic_error("the screen registered as " + std::string(name) + " is built with the design of "
+                                   + std::string(created->name()));
         created->checkNames();
         entry.instance = std::move(created);
         Screen& s = *entry.instance;

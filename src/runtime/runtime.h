@@ -116,7 +116,6 @@ public:
     // List boxes.
     const std::vector<std::string>& items() const { return items_; }
     void addItem(std::string item);
-    void clearItems();
     int listIndex() const { return listIndex_; }  // -1 when nothing is selected
     void setListIndex(int index);  // no Click
 
@@ -289,7 +288,6 @@ public:
     void syncWidgets();
 
     ScreenWindow* window() const { return window_.get(); }
-    const QString& picturePath() const { return picture_; }
     void setWindowStateFromUser(WindowState state);
 
 protected:
@@ -360,8 +358,11 @@ public:
 
     Services& services() { return services_; }
 
-    // Registration of the screens of the application.
-    void add(ScreenName name, Factory factory);
+    // Registration of the screens of the application, each under its design's name: a second
+    // screen of a name is refused (std::logic_error), and so is a screen that the factory
+    // builds with another design than the one it was registered with, when it is built.
+    void add(const ScreenDesign& design, Factory factory);
+    void add(const ScreenDesign&& design, Factory factory) = delete;
     void add(const ScreenDesign& design);  // a screen with navigation only
     void add(const ScreenDesign&& design) = delete;
     bool knows(std::string_view name) const;
@@ -429,6 +430,7 @@ public:
 private:
     struct Entry {
         Factory factory;
+        const ScreenDesign* design;  // the one it was registered with
         std::unique_ptr<Screen> instance;
     };
     // Runs the pending activations, resizes and timer ticks, in that order, until none is left.

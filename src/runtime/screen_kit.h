@@ -5,14 +5,14 @@
 //    each leading to the screen the tool names;
 //  - addScreen<S>(), the registration of a screen class.
 //
-// A new screen is its name (a ScreenName constant in its program's screens.h) and one source:
-// its design (a constexpr table of controls over its program's frame), its handlers, and a
-// register function, declared in the program's screens.h and listed in its screens.cpp. The
-// example below is compiled by the build (tools/kit-example), so it stays true:
+// A new screen is its name (a ScreenName constant in its program's header of names/) and one
+// source in its program's folder: its design (a constexpr table of controls over its program's
+// frame), its handlers, and a register function, declared and listed in its program's
+// screens.cpp. It shows any other screen by its name alone. The example below is compiled
+// by the build (tools/kit-example), so it stays true:
 //
 //   #include <string>
 //
-//   #include "menus/screens.h"
 //   #include "toolbox/frame.h"
 //   #include "toolbox/screens.h"
 //
@@ -125,7 +125,7 @@ bool checkThenCompute(Screen& screen, const Question& question, std::string_view
 // Registers the screen class S, built as S(Runtime&), under its design's name.
 template <class S> void addScreen(Runtime& runtime, const ScreenDesign& design)
 {
-    runtime.add(design.name, [](Runtime& rt) { return std::make_unique<S>(rt); });
+    runtime.add(design, [](Runtime& rt) { return std::make_unique<S>(rt); });
 }
 
 }  // namespace tabulon

@@ -34,13 +34,11 @@ public:
     // virtual time passes while the prompt is open, as advance() moves it.
     void queueAnswer(const QString& answer, std::int64_t openMs = 0) { answers_.push_back({answer, openMs}); }
     void queueCancel() { answers_.push_back({std::nullopt, 0}); }
-    std::size_t queuedAnswers() const { return answers_.size(); }
     void setClock(int hours, int minutes, int seconds);  // fraction of the second 0
     // Moves virtual time on; the ticks that fall due run in time order.
     void advance(std::int64_t milliseconds);
     void seed(std::int64_t n) { random_.reset(std::uint64_t(n)); }
     void setPrinterDirectory(const QString& dir) { printerDir_ = dir; }
-    int pagesPrinted() const { return pages_; }
 
     // Services.
     QString inputPrompt(const PromptRequest& request) override;

@@ -19,8 +19,6 @@ namespace {
 
 QPointF px(double xTwips, double yTwips) { return {xTwips / kTwipsPerPixel, yTwips / kTwipsPerPixel}; }
 
-QColor qcolor(Rgb rgb) { return QColor::fromRgb(QRgb(0xFF000000u | rgb)); }
-
 }  // namespace
 
 std::string PrintItem::text() const

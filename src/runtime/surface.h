@@ -11,6 +11,7 @@
 // Widths and line heights are those of the rendered font, at 15 twips per pixel.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPointF>
@@ -30,6 +31,9 @@ class QPainter;
 class QPen;
 
 namespace tabulon {
+
+// A design colour as Qt takes it, opaque.
+inline QColor qcolor(Rgb rgb) { return QColor::fromRgb(QRgb(0xFF000000u | rgb)); }
 
 // One item of a print statement: a text drawn unchanged, or a number drawn with its sign
 // blank and a trailing blank.

@@ -5,20 +5,22 @@
 #include <QAccessibleEvent>
 #include <QColor>
 #include <QImage>
+#include <QPalette>
 #include <QWidget>
 
 #include <functional>
 #include <future>
 
 #include "runtime/design.h"
+#include "runtime/surface.h"
 #include "runtime/twips.h"
+
+class QPainter;
 
 namespace tabulon {
 
 class Control;
 class Screen;
-
-inline QColor qcolor(Rgb rgb) { return QColor::fromRgb(QRgb(0xFF000000u | rgb)); }
 
 // A screen's top-level window: background, background picture and drawn output under its
 // controls.
@@ -84,5 +86,22 @@ Control* clickableControlOf(QObject* object);
 
 // A rectangle of twips as whole pixels.
 QRect pixelRect(double left, double top, double width, double height);
+
+// ---- Between the widgets' sources: widgets.cpp (labels, buttons, frames, shapes, lines, check
+// boxes and option buttons), text_widgets.cpp (text and list boxes), screen_window.cpp.
+
+// The widget of a text box or list box, in the face given.
+QWidget* createTextWidget(Control& control, QWidget* parent, const QFont& font);
+// Pushes a text box's or list box's properties to its widget, which is shown.
+void syncTextWidget(Control& control, QWidget* widget);
+
+// The control's colours in the widget's palette, its background in `backRole`.
+void setColours(QWidget* w, Rgb fore, Rgb back, QPalette::ColorRole backRole);
+// A border `width` pixels wide just inside `r`, drawn as filled strips: it covers whole device
+// pixels and is as thick on every side, at any scale.
+void strokeInside(QPainter& p, const QRect& r, const QColor& colour, int width = 1);
+// The upper and left edges of `r` in one colour and the lower and right in another, one pixel
+// each: a bevel.
+void bevel(QPainter& p, const QRect& r, const QColor& upperLeft, const QColor& lowerRight);
 
 }  // namespace tabulon

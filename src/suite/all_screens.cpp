@@ -2,7 +2,7 @@
 
 #include "alarm/screens.h"
 #include "calendar/screens.h"
-#include "menus/screens.h"
+#include "shell/screens.h"
 #include "sundials/screens.h"
 #include "toolbox/screens.h"
 
@@ -10,7 +10,7 @@ namespace tabulon {
 
 void registerAllScreens(Runtime& runtime)
 {
-    registerMenuScreens(runtime);
+    registerShellScreens(runtime);
     registerCalendarScreens(runtime);
     registerSundialScreens(runtime);
     registerToolboxScreens(runtime);

@@ -1,6 +1,6 @@
-// Every screen of Tabulon, registered with the runtime. Each program names its screens and
-// declares their registration in its screens.h, and lists its sources in its screens.cpp
-// (menus/, calendar/, sundials/, toolbox/, alarm/).
+// Every screen of Tabulon, registered with the runtime. The shared screens (shell/) and each
+// program (calendar/, sundials/, toolbox/, alarm/) declare their registration in their
+// screens.h and list their sources in their screens.cpp; the names are in names/.
 #pragma once
 
 namespace tabulon {

@@ -14,7 +14,6 @@
 #include <array>
 #include <string_view>
 
-#include "menus/screens.h"
 #include "runtime/runtime.h"
 #include "sundials/screens.h"
 

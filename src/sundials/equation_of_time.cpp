@@ -12,7 +12,6 @@
 // out.
 #include "sundials/frame.h"
 
-#include "menus/screens.h"
 #include "runtime/runtime.h"
 #include "sundials/screens.h"
 

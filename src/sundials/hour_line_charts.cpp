@@ -15,7 +15,6 @@
 // the sundial cover, leaving the chart hidden, "Salir" out.
 #include "sundials/frame.h"
 
-#include "menus/screens.h"
 #include "runtime/runtime.h"
 #include "sundials/screens.h"
 

@@ -15,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include "menus/screens.h"
 #include "runtime/runtime.h"
 #include "sundials/hour_lines.h"
 #include "sundials/screens.h"
@@ -173,10 +172,10 @@ private:
 
 void registerHourLineValues(Runtime& runtime)
 {
-    runtime.add(kHorizontal.name, [](Runtime& rt) {
+    runtime.add(kHorizontal, [](Runtime& rt) {
         return std::make_unique<HourLineValuesScreen>(rt, kHorizontal, DialPlane::Horizontal);
     });
-    runtime.add(kVertical.name,
+    runtime.add(kVertical,
                 [](Runtime& rt) { return std::make_unique<HourLineValuesScreen>(rt, kVertical, DialPlane::Vertical); });
 }
 

@@ -11,7 +11,6 @@
 // lead on: "Portada" to the sundial cover, leaving the screen hidden, "Salir" out.
 #include "sundials/frame.h"
 
-#include "menus/screens.h"
 #include "runtime/runtime.h"
 #include "sundials/screens.h"
 

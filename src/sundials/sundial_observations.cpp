@@ -6,7 +6,6 @@
 // types into it stays until the application ends.
 #include "sundials/frame.h"
 
-#include "menus/screens.h"
 #include "runtime/runtime.h"
 #include "sundials/screens.h"
 

@@ -12,7 +12,6 @@
 #include <string>
 #include <string_view>
 
-#include "menus/screens.h"
 #include "toolbox/gearing.h"
 #include "toolbox/screens.h"
 

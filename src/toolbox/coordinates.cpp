@@ -14,7 +14,6 @@
 #include <string_view>
 #include <utility>
 
-#include "menus/screens.h"
 #include "toolbox/frame.h"
 #include "toolbox/polar.h"
 #include "toolbox/screens.h"

@@ -15,7 +15,7 @@
 // number lead to Form19, which lies over the tool, so "Volver" asks again. A number above 9999,
 // or one with a decimal part, leads to Form42; the tool hides itself first, and Form42's
 // "Repetir" shows it again. "Repetir" here empties Label2 before the new question.
-#include "menus/screens.h"
+#include "names/shell.h"
 #include "toolbox/frame.h"
 #include "toolbox/prime_factors.h"
 #include "toolbox/screens.h"

@@ -10,7 +10,6 @@
 
 #include <string>
 
-#include "menus/screens.h"
 #include "runtime/twips.h"
 #include "toolbox/draws.h"
 #include "toolbox/frame.h"

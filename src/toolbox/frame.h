@@ -1,5 +1,5 @@
-// Numerina's frame: the place, size and colour its screens share. The covers, the index and the
-// confirmation screens of the shell that belong to Numerina stand in it too.
+// Numerina's frame: the place, size and colour its screens share, its cover, indices and
+// confirmation screens included. The general retype screen stands in the same place.
 #pragma once
 
 #include <span>

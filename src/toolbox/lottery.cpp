@@ -8,7 +8,6 @@
 #include <string>
 
 #include "core/values.h"
-#include "menus/screens.h"
 #include "toolbox/draws.h"
 #include "toolbox/frame.h"
 #include "toolbox/screens.h"

@@ -18,7 +18,6 @@
 #include <utility>
 
 #include "core/values.h"
-#include "menus/screens.h"
 #include "toolbox/polygon_vertices.h"
 #include "toolbox/screens.h"
 

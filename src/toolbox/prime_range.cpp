@@ -8,7 +8,7 @@
 // limit is answered on the screen itself; a limit too large to be read leads to Form19.
 // "Repetir" hides and shows the screen, so it asks again; "Indice" leaves it under the index.
 
-#include "menus/screens.h"
+#include "names/shell.h"
 #include "toolbox/frame.h"
 #include "toolbox/primes.h"
 #include "toolbox/screens.h"

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "core/values.h"
-#include "menus/screens.h"
+#include "names/shell.h"
 #include "toolbox/golden_pyramid.h"
 #include "toolbox/screens.h"
 

@@ -11,7 +11,6 @@
 #include <array>
 #include <string_view>
 
-#include "menus/screens.h"
 #include "toolbox/frame.h"
 #include "toolbox/screens.h"
 

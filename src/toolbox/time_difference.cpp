@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "menus/screens.h"
 #include "toolbox/screens.h"
 #include "toolbox/solar_time.h"
 

@@ -23,7 +23,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "menus/screens.h"
+#include "names/shell.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_services.h"
 #include "runtime/widgets.h"

@@ -7,7 +7,9 @@
 
 #include "alarm/screens.h"
 #include "desktop_fixture.h"
-#include "menus/screens.h"
+#include "names/alarm.h"
+#include "names/shell.h"
+#include "names/toolbox.h"
 #include "runtime/text.h"
 #include "toolbox/screens.h"
 

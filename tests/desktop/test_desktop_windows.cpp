@@ -6,7 +6,11 @@
 #include "alarm/screens.h"
 #include "calendar/screens.h"
 #include "desktop_fixture.h"
-#include "menus/screens.h"
+#include "names/alarm.h"
+#include "names/calendar.h"
+#include "names/shell.h"
+#include "names/sundials.h"
+#include "names/toolbox.h"
 #include "runtime/text.h"
 
 using namespace tabulon::desktop;

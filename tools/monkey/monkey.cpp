@@ -12,7 +12,8 @@
 #include <sstream>
 
 #include "alarm/screens.h"
-#include "menus/screens.h"
+#include "names/alarm.h"
+#include "names/shell.h"
 #include "runtime/runtime.h"
 
 namespace tabulon::monkey {

@@ -24,7 +24,7 @@
 
 #include <QJsonObject>
 
-#include "menus/screens.h"
+#include "names/shell.h"
 #include <atomic>
 #include <memory>
 #include <optional>

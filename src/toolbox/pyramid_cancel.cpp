@@ -1,7 +1,6 @@
 // Form45, the pyramid calculator's cancel screen: "Cancelar" leads to the pyramid index,
 // "Volver" hides the screen so that the calculator asks again.
-#include "menus/confirmation.h"
-#include "menus/screens.h"
+#include "toolbox/confirmation.h"
 
 namespace tabulon {
 

@@ -1,7 +1,6 @@
 // Form41, the primes tool's error screen: the possible causes, "Repetir" hides and shows the
 // tool so that it asks again.
-#include "menus/confirmation.h"
-#include "menus/screens.h"
+#include "toolbox/confirmation.h"
 #include "toolbox/screens.h"
 
 namespace tabulon {
@@ -34,7 +33,7 @@ constexpr ScreenDesign kDesign = confirmationScreen(screens::kPrimeRangeError, k
 
 void registerPrimesError(Runtime& runtime)
 {
-    runtime.add(kDesign.name, [](Runtime& rt) { return std::make_unique<NumerinaErrorScreen>(rt, kDesign); });
+    runtime.add(kDesign, [](Runtime& rt) { return std::make_unique<NumerinaErrorScreen>(rt, kDesign); });
 }
 
 }  // namespace tabulon

@@ -1,6 +1,5 @@
 // Form47, the bicycle tool's reminder: "Repetir" shows the bicycle screen again.
-#include "menus/confirmation.h"
-#include "menus/screens.h"
+#include "toolbox/confirmation.h"
 #include "toolbox/screens.h"
 
 namespace tabulon {

@@ -1,7 +1,6 @@
 // Form42, the factorisation tool's error screen: "Repetir" hides and shows the tool so that it
 // asks again.
-#include "menus/confirmation.h"
-#include "menus/screens.h"
+#include "toolbox/confirmation.h"
 #include "toolbox/screens.h"
 
 namespace tabulon {
@@ -23,7 +22,7 @@ constexpr ScreenDesign kDesign = confirmationScreen(screens::kFactorisationError
 
 void registerFactorisationError(Runtime& runtime)
 {
-    runtime.add(kDesign.name, [](Runtime& rt) { return std::make_unique<NumerinaErrorScreen>(rt, kDesign); });
+    runtime.add(kDesign, [](Runtime& rt) { return std::make_unique<NumerinaErrorScreen>(rt, kDesign); });
 }
 
 }  // namespace tabulon

@@ -3,7 +3,7 @@
 // the screen before showing the index, so it cannot come back to the top by itself.
 #include "runtime/screen_kit.h"
 
-#include "menus/screens.h"
+#include "names/calendar.h"
 #include "runtime/runtime.h"
 
 namespace tabulon {

@@ -1,7 +1,6 @@
 // Form46, the polygon tool's reminder. "Repetir" shows the polygon screen, which gives itself
 // back its normal look.
-#include "menus/confirmation.h"
-#include "menus/screens.h"
+#include "toolbox/confirmation.h"
 #include "toolbox/screens.h"
 
 namespace tabulon {

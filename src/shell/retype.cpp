@@ -1,7 +1,9 @@
 // Form19, the general cancel-or-retype screen: "Volver" (also Esc) hides it, so the tool
 // beneath asks again; "Indice" leads to Numerina's index, also when a calendar tool showed it.
-#include "menus/confirmation.h"
-#include "menus/screens.h"
+#include "names/toolbox.h"
+#include "runtime/runtime.h"
+#include "shell/confirmation.h"
+#include "shell/screens.h"
 
 namespace tabulon {
 
@@ -16,7 +18,16 @@ constexpr ControlDesign kControls[] = {
     choice("Command1", "Volver", 480, 2760, 6255, 495).font(kSansBold975).cancel().go(hide(screens::kRetype)),
 };
 // clang-format on
-constexpr ScreenDesign kDesign = confirmationScreen(screens::kRetype, kControls);
+// It stands where Numerina's screens stand (1215, 1545, 7245 x 3915 twips, navy), whichever tool
+// shows it.
+constexpr ScreenDesign kDesign{.name = screens::kRetype,
+                               .left = 1215,
+                               .top = 1545,
+                               .width = 7245,
+                               .height = 3915,
+                               .backColor = kNavy,
+                               .title = kConfirmationTitle,
+                               .controls = kControls};
 
 // The screen has an activation handler of its own, with no work in it: coming to the top is
 // recorded like any other screen's activation.

@@ -8,7 +8,10 @@
 // titles first fall fast until the lowest passes the bottom edge.
 #include "runtime/screen_kit.h"
 
-#include "menus/screens.h"
+#include "names/calendar.h"
+#include "names/shell.h"
+#include "names/sundials.h"
+#include "names/toolbox.h"
 #include "runtime/runtime.h"
 
 namespace tabulon {
@@ -123,7 +126,7 @@ private:
 
 void registerStartScreen(Runtime& runtime)
 {
-    runtime.add(kDesign.name, [](Runtime& rt) { return std::make_unique<StartScreen>(rt); });
+    runtime.add(kDesign, [](Runtime& rt) { return std::make_unique<StartScreen>(rt); });
 }
 
 }  // namespace tabulon

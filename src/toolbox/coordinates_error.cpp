@@ -1,6 +1,5 @@
 // Form50, the coordinate tool's error screen: "Repetir" shows the tool again.
-#include "menus/confirmation.h"
-#include "menus/screens.h"
+#include "toolbox/confirmation.h"
 #include "toolbox/screens.h"
 
 namespace tabulon {
