@@ -38,7 +38,7 @@ QStringList declaredScreens()
 {
     QStringList names;
     const QDir dir(QStringLiteral(TABULON_NAMES_DIR));
-    const QRegularExpression declaration(QStringLiteral(R"(^inline constexpr ScreenName k\w+\{"(\w+)"\};)"),
+    const QRegularExpression declaration(QStringLiteral(R"re(^inline constexpr ScreenName k\w+\{"(\w+)"\};)re"),
                                          QRegularExpression::MultilineOption);
     for (const QString& header : dir.entryList({QStringLiteral("*.h")}, QDir::Files)) {
         QFile f(dir.filePath(header));

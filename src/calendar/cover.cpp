@@ -1,13 +1,13 @@
 // Form11, the cover of Fechario, which the start screen's menu opens. It only leads on: to the
 // program's index and observations, to the alarm clock, back to the menu, or out. Its small check
 // box without caption shows the notice window.
+#include "shell/cover.h"
 #include "calendar/frame.h"
 #include "calendar/screens.h"
 #include "names/alarm.h"
 #include "names/shell.h"
 #include "runtime/runtime.h"
 #include "runtime/screen_kit.h"
-#include "shell/cover.h"
 
 namespace tabulon {
 

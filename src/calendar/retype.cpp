@@ -1,9 +1,9 @@
 // Form48, the calendar tools' cancel-or-retype screen, in Fechario's frame: "Volver" hides it,
 // so the tool beneath asks again; Esc clicks "Salir" here, and so ends the application.
 #include "calendar/frame.h"
-#include "shell/confirmation.h"
 #include "names/calendar.h"
 #include "names/sundials.h"
+#include "shell/confirmation.h"
 
 namespace tabulon {
 

@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "runtime/accessibility.h"
+#include "runtime/fonts.h"
 #include "runtime/runtime.h"
 #include "runtime/widgets.h"
 

@@ -1,11 +1,11 @@
 // Form30, the cover of the sundial program, which the start screen's menu opens. It only leads
 // on: to the calculators' index, the observations, the scheme, the equation of time, the alarm
 // clock, back to the menu, or out. Its small check box without caption shows the notice window.
+#include "shell/cover.h"
 #include "names/alarm.h"
 #include "names/shell.h"
 #include "runtime/runtime.h"
 #include "runtime/screen_kit.h"
-#include "shell/cover.h"
 #include "sundials/frame.h"
 #include "sundials/screens.h"
 

@@ -1,11 +1,11 @@
 // Form4, the cover of Numerina, which the start screen's menu opens. It only leads on: to the
 // program's index, to the alarm clock, back to the menu, or out. Its small check box without
 // caption shows the notice window.
+#include "shell/cover.h"
 #include "names/alarm.h"
 #include "names/shell.h"
 #include "runtime/runtime.h"
 #include "runtime/screen_kit.h"
-#include "shell/cover.h"
 #include "toolbox/frame.h"
 #include "toolbox/screens.h"
 
