@@ -1,13 +1,13 @@
-// The alarm clock: Form51 explains it, AlarmForm is the clock, Form52 the warning.
+// The alarm clock: its explanation (Form51), the clock (AlarmForm) and its warning (Form52).
 //
-// Form51 comes from the "Alarma" buttons of the covers. "Marcar hora" shows the clock and
-// "No marcar" hides it; neither touches the alarm, so an alarm set before keeps running in the
-// hidden clock. AlarmForm is the one titled window of the application: a small clock near the
-// top of the desktop, with a minimise and a close button and an icon of its own. Its 500 ms
-// timer runs under every other screen and while it is hidden or minimised; the close button
-// destroys it with its alarm. A click on its white "Click" box asks for the alarm time. When the
-// time of day reaches it, the clock beeps and shows Form52, the full-screen red warning, whose
-// activation copies the clock's time label: the activation runs after the tick has set it.
+// The explanation comes from the "Alarma" buttons of the covers. "Marcar hora" shows the clock
+// and "No marcar" hides it; neither touches the alarm, so an alarm set before keeps running in
+// the hidden clock. The clock is the one titled window of the application: a small clock near the
+// top of the desktop, with a minimise and a close button and an icon of its own. Its 500 ms timer
+// runs under every other screen and while it is hidden or minimised; the close button destroys it
+// with its alarm. A click on its white "Click" box asks for the alarm time. When the time of day
+// reaches it, the clock beeps and shows the warning, full-screen and red, whose activation copies
+// the clock's time label: the activation runs after the tick has set it.
 //
 // The clock keeps time while any tool's prompt or message box is open: its ticks run inside the
 // wait (see runtime.h), so the alarm goes off at its second under the prompt, which stays on
@@ -21,7 +21,7 @@ namespace tabulon {
 
 namespace {
 
-// ---- Form51, the explanation -----------------------------------------------------------------
+// ---- The explanation -------------------------------------------------------------------------
 
 constexpr ControlDesign instruction(std::string_view name, std::string_view caption, int top)
 {
@@ -52,7 +52,7 @@ constexpr ScreenDesign kExplanation{
     .controls = kExplanationControls,
 };
 
-// ---- AlarmForm, the clock --------------------------------------------------------------------
+// ---- The clock -------------------------------------------------------------------------------
 
 // clang-format off
 constexpr ControlDesign kClockControls[] = {
@@ -125,7 +125,7 @@ private:
     AlarmState state_;
 };
 
-// ---- Form52, the warning ---------------------------------------------------------------------
+// ---- The warning -----------------------------------------------------------------------------
 
 constexpr ControlDesign warningText(std::string_view name, std::string_view caption, int l, int t, int w, int h)
 {

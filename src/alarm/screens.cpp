@@ -12,7 +12,7 @@ namespace {
 
 // The program's sources of screens, each registered by the function its source defines.
 constexpr void (*kSources[])(Runtime&) = {
-    registerAlarmClock,  // Form51, AlarmForm, Form52
+    registerAlarmClock,  // the explanation, the clock and its warning
 };
 
 }  // namespace

@@ -93,7 +93,7 @@ template <class T, std::size_t N> const T& lookup(const std::array<T, N>& table,
     return table[std::size_t(index)];
 }
 
-// ---- The weekday of a date (Form20) -----------------------------------------------------------
+// ---- The weekday of a date --------------------------------------------------------------------
 
 // The date as typed, in words: the day and the year with their sign blanks around the month's
 // name, " 9 de Enero de  1827". A month without a name (above 12, below 0) is a Subscript
@@ -105,7 +105,7 @@ std::string dateInWords(double day, double month, double year);
 // 1 March). A negative congruence (years far below 1) has no name: a Subscript failure.
 std::string_view weekdayName(double day, double month, double year);
 
-// ---- The month sheet (Form21) -----------------------------------------------------------------
+// ---- The month sheet --------------------------------------------------------------------------
 
 // The last cell a day can reach: a 31-day month starting on a Sunday ends in the sixth row's
 // second cell. The cells after it stay empty.

@@ -1,4 +1,4 @@
-// The Gregorian computus: the date of Easter Sunday of a year (Form25).
+// The Gregorian computus: the date of Easter Sunday of a year.
 //
 // The steps are those of the Gregorian Easter algorithm in Knuth, The Art of Computer
 // Programming, vol. 1, 1.3.2 exercise 14 ("Algorithm E"), in doubles with Int (floor) and the

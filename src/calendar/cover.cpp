@@ -1,4 +1,4 @@
-// Form11, the cover of Fechario, which the start screen's menu opens. It only leads on: to the
+// The cover of Fechario (Form11), which the start screen's menu opens. It only leads on: to the
 // program's index and observations, to the alarm clock, back to the menu, or out. Its small check
 // box without caption shows the notice window.
 #include "shell/cover.h"

@@ -1,17 +1,18 @@
-// The date entry shared by the nine calendar tools, Form20 .. Form28.
+// The date entry shared by the nine calendar tools.
 //
 // Every tool screen stands in the same frame, has the same three buttons and asks in the same
 // way. Its run, at each activation and on "Repetir":
 //
-//   1. hide the calendar index Form13, then the tool's own preparation (clearing its drawing);
+//   1. hide the calendar index, then the tool's own preparation (clearing its drawing);
 //   2. the prompt with the tool's text, title and default, at x = 1600 and the tool's y;
-//   3. zero check: an answer whose leading number is 0 (cancel, empty, "0", "00,01,2000",
-//      a text that starts with no number) shows Form48 and ends the run, the screen unchanged;
+//   3. zero check: an answer whose leading number is 0 (cancel, empty, "0", "00,01,2000", a
+//      text that starts with no number) shows the calendar's retype screen and ends the run,
+//      the screen unchanged;
 //   4. the tool's step: cut its fields and show its result.
 //
-// A tool that traps run-time failures shows Form19 for any failure from step 3 on and ends
-// the run; labels set before the failure keep their new captions. Form48's and Form19's
-// "Volver" hide them, the tool comes back to the top and asks again.
+// A tool that traps run-time failures shows the general retype screen for any failure from step 3
+// on and ends the run; labels set before the failure keep their new captions. The "Volver" of
+// either retype screen hides it, the tool comes back to the top and asks again.
 //
 // A tool gives its design (calendarScreen of calendar/frame.h, with repeatButton, indexButton
 // and exitButton), its DateQuestion, its fields (characters, firstCharacters, lastCharacters,
@@ -81,7 +82,7 @@ double readField(std::string_view answer, AnswerField field);
 
 enum class Failures {
     Untrapped,  // a failure ends the step and is reported by the runtime
-    ShowRetypeScreen,  // a failure after the prompt shows Form19 and ends the run
+    ShowRetypeScreen,  // a failure after the prompt shows the general retype screen and ends the run
 };
 
 class CalendarTool : public Screen {
@@ -93,7 +94,7 @@ protected:
     CalendarTool(Runtime& runtime, const ScreenDesign& design, const DateQuestion& question,
                  Failures failures = Failures::Untrapped);
 
-    // Work before the prompt, after Form13 is hidden (clearing the printed output).
+    // Work before the prompt, after the calendar index is hidden (clearing the printed output).
     virtual void prepare() { }
     // The tool's fields and result, for an answer that passed the zero check.
     virtual void compute(std::string_view answer) = 0;

@@ -1,4 +1,4 @@
-// Form24, the day and month of a day of the year ("Fecha mensual de un día anual"): the user
+// The day and month of a day of the year (Form24, "Fecha mensual de un día anual"): the user
 // types an ordinal from 1 to 366 and the screen shows it with the date it falls on in a common
 // year (yellow) and in a leap year (green). A common year has no day 366: its row keeps only
 // its "de". An ordinal that matches no month (below 0) changes only the ordinal's box.
@@ -50,7 +50,8 @@ constexpr DateQuestion kQuestion{
 
 class DateOfYearDayScreen final : public CalendarTool {
 public:
-    // Nothing after the zero check can fail; a leading number too large to be read shows Form19.
+    // Nothing after the zero check can fail; a leading number too large to be read shows the
+    // general retype screen.
     explicit DateOfYearDayScreen(Runtime& runtime)
         : CalendarTool(runtime, kDesign, kQuestion, Failures::ShowRetypeScreen)
     { }

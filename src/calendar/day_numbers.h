@@ -1,5 +1,5 @@
-// Numbers of days: the days between two dates (Form22), and the ordinal of a day in its year
-// both ways, from a day and month (Form23) and back (Form24).
+// Numbers of days: the days between two dates, and the ordinal of a day in its year both ways,
+// from a day and month and back.
 //
 // All values are doubles, as typed answers are, and nothing checks that a date exists: the
 // arithmetic of calendar.h counts 31 April as 1 May and 29 February of a common year as
@@ -25,7 +25,7 @@ struct TypedDate {
 // Example: 3 July 1932 to 16 March 2007 is 27284 days.
 double daysBetween(const TypedDate& first, const TypedDate& second);
 
-// ---- Day and month to ordinal (Form23) --------------------------------------------------------
+// ---- Day and month to ordinal -----------------------------------------------------------------
 
 inline constexpr double kDaysInLeapYear = 366;
 
@@ -45,7 +45,7 @@ struct YearDay {
 // Example: 21 April is 111 and 112.
 YearDay dayOfYear(double day, double month);
 
-// ---- Ordinal to day and month (Form24) --------------------------------------------------------
+// ---- Ordinal to day and month -----------------------------------------------------------------
 
 // One row of the answer: the day's plain text and the month's name.
 struct MonthDay {

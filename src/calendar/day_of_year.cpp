@@ -1,8 +1,8 @@
-// Form23, the day of the year of a day and month ("Día anual de una fecha mensual"): the user
+// The day of the year of a day and month (Form23, "Día anual de una fecha mensual"): the user
 // types dd,mm and the screen shows the date in words and its ordinal in a common year and in a
 // leap year, side by side. 29 February has no ordinal in a common year and is day 60 of a leap
-// year. The day is not checked (30 February answers as 1 March); a month without a name (above
-// 12 or below 0, as in 21,13) shows Form19 and leaves the screen as it was.
+// year. The day is not checked (30 February answers as 1 March); a month without a name (above 12
+// or below 0, as in 21,13) shows the general retype screen and leaves the screen as it was.
 #include "calendar/date_entry.h"
 #include "calendar/day_numbers.h"
 #include "calendar/screens.h"

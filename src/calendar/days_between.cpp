@@ -1,4 +1,4 @@
-// Form22, the days between two dates ("Diferencia en días"): the user types two dates in one
+// The days between two dates (Form22, "Diferencia en días"): the user types two dates in one
 // answer, dd,mm,aaaa,dd,mm,aaaa, and the screen shows the six numbers it read, the first date
 // in yellow, the second in green, and the days from the first to the second in red: negative
 // when the second is the earlier. Nothing is checked beyond the zero check: 31 April counts as
@@ -66,7 +66,8 @@ constexpr AnswerField kSecondYear = characters(18, 21);
 
 class DaysBetweenScreen final : public CalendarTool {
 public:
-    // Nothing after the zero check can fail; a leading number too large to be read shows Form19.
+    // Nothing after the zero check can fail; a leading number too large to be read shows the
+    // general retype screen.
     explicit DaysBetweenScreen(Runtime& runtime) : CalendarTool(runtime, kDesign, kQuestion, Failures::ShowRetypeScreen)
     { }
 

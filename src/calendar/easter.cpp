@@ -1,8 +1,9 @@
-// Form25, Easter Sunday ("Domingo de Pascua"): the user types a year and the screen prints,
+// Easter Sunday (Form25, "Domingo de Pascua"): the user types a year and the screen prints,
 // in yellow in its wide face, the year and the date of that year's Easter Sunday by the
 // Gregorian computus (calendar/computus.h): " 1997    30 de MARZO". Each run clears the window
-// before it asks, so a cancel leaves it empty behind Form48. Any year is taken, 1500 as well;
-// a year too large for the computus's remainders shows Form19 over the cleared window.
+// before it asks, so a cancel leaves it empty behind the calendar's retype screen. Any year is
+// taken, 1500 as well; a year too large for the computus's remainders shows the general retype
+// screen over the cleared window.
 #include "calendar/computus.h"
 #include "calendar/date_entry.h"
 #include "calendar/screens.h"

@@ -1,4 +1,4 @@
-// Form13, the index of Fechario. Every entry only shows its tool; the screen left behind stays
+// The index of Fechario (Form13). Every entry only shows its tool; the screen left behind stays
 // visible under it. The right half is decoration: teaser labels, of which "185", "27408" and the
 // Mozart question also open a tool; the others take no click.
 #include "calendar/frame.h"

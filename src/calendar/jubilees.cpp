@@ -1,4 +1,4 @@
-// Form26, the jubilee years ("Jubileos"): the user types a day, a month and a weekday digit as
+// The jubilee years (Form26, "Jubileos"): the user types a day, a month and a weekday digit as
 // dd,mm,s and the screen prints every year from 1583 to 2100 in which that date falls on that
 // weekday, in six columns by century, 200 twips a line. The help text beside the list gives
 // the classic questions: one's birthday on a Thursday, Santiago's day on a Sunday ("Año
@@ -7,8 +7,9 @@
 // The text colour is the screen's and is never reset: the last two columns set white and then
 // yellow before they print, so the first run prints the first four columns in the design's
 // cyan and every later run in yellow. A weekday digit outside 1..7 prints nothing; 29,02 lists
-// common years by 1 March. The fields are two characters at most and cannot fail; an answer
-// whose leading number is beyond reading (1e999) shows Form19, the list left as it was.
+// common years by 1 March. The fields are two characters at most and cannot fail; an answer whose
+// leading number is beyond reading (1e999) shows the general retype screen, the list left as it
+// was.
 #include <memory>
 
 #include "calendar/calendar.h"

@@ -1,8 +1,8 @@
-// Form21, the month sheet ("Almanario"): the user types mm,aaaa and the screen fills six weeks
+// The month sheet (Form21, "Almanario"): the user types mm,aaaa and the screen fills six weeks
 // of day cells, Monday to Sunday with Sundays in red, and names the month and the year beside
 // them. October 1582 starts on Friday the 15th. A month number above 14 and a weekday the
-// congruence cannot give (years far below 1, numbers beyond the 32-bit range) show Form19 and
-// leave the sheet as it was.
+// congruence cannot give (years far below 1, numbers beyond the 32-bit range) show the general
+// retype screen and leave the sheet as it was.
 #include <array>
 #include <memory>
 

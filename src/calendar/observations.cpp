@@ -1,4 +1,4 @@
-// Form29, Fechario's observations: the calendar rules the tools assume, how to type dates, and
+// Fechario's observations (Form29): the calendar rules the tools assume, how to type dates, and
 // one worked answer per kind of prompt. Black bold text on the desktop's grey; "Indice" hides
 // the screen before showing the index, so it cannot come back to the top by itself.
 #include "runtime/screen_kit.h"

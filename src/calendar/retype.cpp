@@ -1,4 +1,4 @@
-// Form48, the calendar tools' cancel-or-retype screen, in Fechario's frame: "Volver" hides it,
+// The calendar tools' cancel-or-retype screen (Form48), in Fechario's frame: "Volver" hides it,
 // so the tool beneath asks again; Esc clicks "Salir" here, and so ends the application.
 #include "calendar/frame.h"
 #include "names/calendar.h"

@@ -24,19 +24,10 @@ namespace {
 
 // The program's sources of screens, each registered by the function its source defines.
 constexpr void (*kSources[])(Runtime&) = {
-    registerCalendarCover,  // Form11
-    registerCalendarIndex,  // Form13
-    registerWeekdayTool,  // Form20
-    registerMonthSheet,  // Form21
-    registerDaysBetween,  // Form22
-    registerDayOfYear,  // Form23
-    registerDateOfYearDay,  // Form24
-    registerEasterSunday,  // Form25
-    registerJubilees,  // Form26
-    registerThirteenths,  // Form27
-    registerWeekdayCoincidences,  // Form28
-    registerCalendarObservations,  // Form29
-    registerCalendarRetype,  // Form48
+    registerCalendarCover,  registerCalendarIndex, registerWeekdayTool,         registerMonthSheet,
+    registerDaysBetween,    registerDayOfYear,     registerDateOfYearDay,       registerEasterSunday,
+    registerJubilees,       registerThirteenths,   registerWeekdayCoincidences, registerCalendarObservations,
+    registerCalendarRetype,
 };
 
 }  // namespace

@@ -1,10 +1,11 @@
-// Form27, Tuesdays and Fridays the 13th ("Treces-martes y treces-viernes"): the user types a
+// Tuesdays and Fridays the 13th (Form27, "Treces-martes y treces-viernes"): the user types a
 // year and the screen names, under "MARTES" and "VIERNES", the months whose 13th falls on that
 // weekday, in calendar order, three labels a weekday (no year has more than three of either).
 //
 // Every completed run empties the six month labels first, so nothing of an earlier year stays.
-// Years before 1583 are answered in the Gregorian calendar carried backwards, below 0 too. A
-// year so large that the congruence leaves the 32-bit range shows Form19 and changes nothing.
+// Years before 1583 are answered in the Gregorian calendar carried backwards, below 0 too. A year
+// so large that the congruence leaves the 32-bit range shows the general retype screen and
+// changes nothing.
 #include <array>
 #include <memory>
 #include <string>

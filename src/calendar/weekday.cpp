@@ -1,8 +1,8 @@
-// Form20, the weekday of a date: the user types a date as dd,mm,aaaa and the screen shows it in
+// The weekday of a date (Form20): the user types a date as dd,mm,aaaa and the screen shows it in
 // words and names its weekday. Labels invite the user to look up the weekdays of history and
 // warn about month lengths and 29 February 1900; impossible dates are answered as their
 // continuation (31 April as 1 May). A month without a name and a weekday the congruence cannot
-// give (years far below 1, or numbers beyond the 32-bit range) show Form19.
+// give (years far below 1, or numbers beyond the 32-bit range) show the general retype screen.
 #include "calendar/calendar.h"
 #include "calendar/date_entry.h"
 #include "calendar/screens.h"

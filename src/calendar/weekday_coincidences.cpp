@@ -1,4 +1,4 @@
-// Form28, weekday coincidences ("Coincidencias días semana"): the user types a day and a month
+// Weekday coincidences (Form28, "Coincidencias días semana"): the user types a day and a month
 // as dd,mm; the screen shows the date's ordinal in a common year and prints, in four groups of
 // three months, every day of a common year on the same weekday, each with the day that has the
 // same ordinal in a leap year (weekday_searches.h gives the columns). The list is in a
@@ -7,10 +7,10 @@
 // The line of the typed date turns the text yellow and the first line after it cyan; the lines
 // before it print in whatever colour the screen has, which is never reset: yellow after a run
 // that ended on its typed date (31,12), else cyan. The list is cleared before the question, so
-// a cancel leaves it empty. A month 0 (05,00, or 21,4 read as "21" and ",4") and a day that
-// gives an ordinal below 1 have no day to start from: they show Form19, whose "Volver" asks
-// again, and leave the ordinal as it was; so does an answer whose leading number is beyond
-// reading (1e999).
+// a cancel leaves it empty. A month 0 (05,00, or 21,4 read as "21" and ",4") and a day that gives
+// an ordinal below 1 have no day to start from: they show the general retype screen, whose
+// "Volver" asks again, and leave the ordinal as it was; so does an answer whose leading number is
+// beyond reading (1e999).
 #include <memory>
 
 #include "calendar/calendar.h"

@@ -1,6 +1,5 @@
-// Searches by weekday: the years in which a date falls on a weekday (Form26), the months of a
-// year whose 13th is a Tuesday or a Friday (Form27), and the days of a common year that share
-// the weekday of a date (Form28).
+// Searches by weekday: the years in which a date falls on a weekday, the months of a year whose
+// 13th is a Tuesday or a Friday, and the days of a common year that share the weekday of a date.
 //
 // The arithmetic is that of calendar.h: the Gregorian calendar for every year, values as typed
 // (doubles), nothing checked for existence, so 29 February of a common year counts as 1 March
@@ -16,7 +15,7 @@
 
 namespace tabulon {
 
-// ---- Jubilee years (Form26) -------------------------------------------------------------------
+// ---- Jubilee years ----------------------------------------------------------------------------
 
 // The list runs from the first whole Gregorian year to 2100, in six columns by century.
 struct YearSpan {
@@ -40,7 +39,7 @@ inline constexpr std::array<YearSpan, 6> kJubileeColumns{{
 using JubileeYears = std::array<std::vector<int>, kJubileeColumns.size()>;
 JubileeYears jubileeYears(double day, double month, double weekday);
 
-// ---- Tuesdays and Fridays the 13th (Form27) ---------------------------------------------------
+// ---- Tuesdays and Fridays the 13th ------------------------------------------------------------
 
 // The months (1..12, in calendar order) of a year whose 13th is a Tuesday, and those whose 13th
 // is a Friday; each list has one to three months. Every year of the 32-bit range is answered in
@@ -52,7 +51,7 @@ struct Thirteenths {
 };
 Thirteenths thirteenths(double year);
 
-// ---- Weekday coincidences (Form28) ------------------------------------------------------------
+// ---- Weekday coincidences ---------------------------------------------------------------------
 
 // The days of a common year that share the weekday of day/month, month by month, each beside
 // the day of its month that has the same ordinal in a leap year.

@@ -1,4 +1,4 @@
-// Form2, the notice window that a cover's check box shows (or brings to the front again). It
+// The notice window (Form2) that a cover's check box shows (or brings to the front again). It
 // prints a few lines about Tabulon when it is created and stays where it is until the end.
 #include <iterator>
 

@@ -1,4 +1,4 @@
-// Form19, the general cancel-or-retype screen: "Volver" (also Esc) hides it, so the tool
+// The general cancel-or-retype screen (Form19): "Volver" (also Esc) hides it, so the tool
 // beneath asks again; "Indice" leads to Numerina's index, also when a calendar tool showed it.
 #include "names/toolbox.h"
 #include "runtime/runtime.h"

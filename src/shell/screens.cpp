@@ -14,9 +14,9 @@ namespace {
 
 // The sources of shared screens, each registered by the function its source defines.
 constexpr void (*kSources[])(Runtime&) = {
-    registerStartScreen,  // Form1
-    registerNotice,  // Form2
-    registerRetype,  // Form19
+    registerStartScreen,
+    registerNotice,
+    registerRetype,
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Form1, the start screen and the backdrop behind every other screen: four titles bounce
+// The start screen (Form1) and the backdrop behind every other screen: four titles bounce
 // across a dithered picture until "Seguir" replaces them by the program menu. It is never
 // hidden; "Salir" ends the application.
 //

@@ -1,4 +1,4 @@
-// Form30, the cover of the sundial program, which the start screen's menu opens. It only leads
+// The cover of the sundial program (Form30), which the start screen's menu opens. It only leads
 // on: to the calculators' index, the observations, the scheme, the equation of time, the alarm
 // clock, back to the menu, or out. Its small check box without caption shows the notice window.
 #include "shell/cover.h"

@@ -1,4 +1,4 @@
-// Form39: the scheme of a horizontal dial (left) and a vertical dial (right).
+// The dial scheme (Form39): a horizontal dial (left) and a vertical dial (right).
 //
 // Each dial is a dark grey plate with a lighter drawing zone, the fan of hour lines from the
 // centre (at the bottom of the horizontal zone, at the top of the vertical one), the red noon

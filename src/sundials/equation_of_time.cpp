@@ -1,4 +1,4 @@
-// Form38: the equation of time through the year, the difference between the sun's noon and the
+// The equation of time through the year (Form38), the difference between the sun's noon and the
 // clock's.
 //
 // A cyan line of width 3 stands for noon by the clock. Beside it, a chain of dots follows the

@@ -1,4 +1,4 @@
-// Form33 and Form36: how to read the hour-line values of horizontal and of vertical dials.
+// How to read the hour-line values of horizontal (Form33) and of vertical dials (Form36).
 //
 // Each chart shows the plate of side 1, the white square ("recuadro blanco") with the centre of
 // the hour lines in the middle of one side, and below or above it the square that the lines
@@ -11,8 +11,8 @@
 // its lower part, why the values on the right are half cotangents. A copy of that second text,
 // a little to the right, lies beneath the bordered one and is not seen.
 //
-// The screens only lead on: "Indice" to setting the dial's index (Form34, Form37), "Portada" to
-// the sundial cover, leaving the chart hidden, "Salir" out.
+// The screens only lead on: "Indice" to setting the dial's index, "Portada" to the sundial cover,
+// leaving the chart hidden, "Salir" out.
 #include "sundials/frame.h"
 
 #include "runtime/runtime.h"
@@ -22,7 +22,7 @@ namespace tabulon {
 
 namespace {
 
-// The half-cotangent text, with the ending shown and that of the copy hidden on Form36.
+// The half-cotangent text, with the ending shown and that of the copy hidden on the vertical chart.
 #define HALF_COTANGENT_OPENING                                                                                         \
     "Si piensa normalmente en un reloj más o menos cuadrado, observará que cuando tenga que trazar las líneas "     \
     "horarias dadas por la cotangente, la escala gráfica reduce la coordenada 'x' a la mitad, y por eso los "         \
@@ -77,7 +77,7 @@ constexpr ControlDesign navButton(std::string_view name, std::string_view captio
     return button(name, caption, left, 4680, 1215, 375).font(kSansBold).go(a, b);
 }
 
-// ---- Form33, horizontal dials ------------------------------------------------------------------
+// ---- Horizontal dials --------------------------------------------------------------------------
 
 // Back to front: the plate beneath everything, the lines, the dots, the texts, the buttons.
 // clang-format off
@@ -119,7 +119,7 @@ constexpr ControlDesign kHorizontalControls[] = {
 constexpr ScreenDesign kHorizontal
     = sundialScreen(screens::kHorizontalCharts, "Relojes horizontales", kHorizontalControls).withBack(kGrey);
 
-// ---- Form36, vertical dials --------------------------------------------------------------------
+// ---- Vertical dials ----------------------------------------------------------------------------
 
 // clang-format off
 constexpr ControlDesign kVerticalControls[] = {

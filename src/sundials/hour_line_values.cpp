@@ -1,4 +1,4 @@
-// Form32 and Form35: the hour-line values of horizontal and of vertical sundials. The user picks
+// The hour-line values of horizontal (Form32) and of vertical sundials (Form35). The user picks
 // a latitude and a declination in four one-row lists and clicks "Solución"; the screen prints
 // the eleven hour lines, the substyle and the index in its monospaced font. The two screens
 // differ only in their captions, in the chart that "Gráfico" opens and in the plane the values

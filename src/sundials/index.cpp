@@ -1,4 +1,4 @@
-// Form31, the entry to the two sundial calculators.
+// The index of the sundial program (Form31), the entry to its two calculators.
 #include "names/shell.h"
 #include "runtime/runtime.h"
 #include "runtime/screen_kit.h"

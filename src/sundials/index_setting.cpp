@@ -1,5 +1,5 @@
-// Form34 and Form37: setting the index (the style) of a horizontal and of a vertical dial with the
-// values TgS and TgI.
+// Setting the index (the style) of a horizontal dial (Form34) and of a vertical dial (Form37)
+// with the values TgS and TgI.
 //
 // The plate, dark with an olive border, shows the noon line in white, the substyle in green
 // leaning away from it (with the offset TsS it makes along the side opposite its foot), and the
@@ -74,7 +74,7 @@ constexpr ControlDesign navButton(std::string_view name, std::string_view captio
     return button(name, caption, left, top, 1095, 375).font(kSansBold).go(a, b);
 }
 
-// ---- Form34, horizontal dials ------------------------------------------------------------------
+// ---- Horizontal dials --------------------------------------------------------------------------
 
 // clang-format off
 constexpr ControlDesign kHorizontalControls[] = {
@@ -102,7 +102,7 @@ constexpr ScreenDesign kHorizontal
     = sundialScreen(screens::kHorizontalIndexSetting, "Indice de relojes horizontales", kHorizontalControls)
           .withBack(kGrey);
 
-// ---- Form37, vertical dials --------------------------------------------------------------------
+// ---- Vertical dials ----------------------------------------------------------------------------
 
 // clang-format off
 constexpr ControlDesign kVerticalControls[] = {

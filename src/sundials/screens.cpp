@@ -17,16 +17,12 @@ void registerSundialObservations(Runtime& runtime);
 
 namespace {
 
-// The program's sources of screens, each registered by the function its source defines.
+// The program's sources of screens, each registered by the function its source defines; the
+// hour-line values, their charts and the index setting hold a screen for horizontal and one for
+// vertical dials each.
 constexpr void (*kSources[])(Runtime&) = {
-    registerSundialCover,  // Form30
-    registerSundialIndex,  // Form31
-    registerHourLineValues,  // Form32, Form35
-    registerHourLineCharts,  // Form33, Form36
-    registerIndexSetting,  // Form34, Form37
-    registerEquationOfTime,  // Form38
-    registerDialScheme,  // Form39
-    registerSundialObservations,  // Form40
+    registerSundialCover, registerSundialIndex,   registerHourLineValues, registerHourLineCharts,
+    registerIndexSetting, registerEquationOfTime, registerDialScheme,     registerSundialObservations,
 };
 
 }  // namespace

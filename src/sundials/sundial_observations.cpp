@@ -1,4 +1,4 @@
-// Form40: the observations of the sundial program, a long text to read and scroll.
+// The observations of the sundial program (Form40): a long text to read and scroll.
 //
 // The text fills a borderless box with its scroll bar, on white: the heading, the contents and
 // five sections, from the idea of a dial to setting its index. Its first two lines are empty,

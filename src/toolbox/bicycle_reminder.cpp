@@ -1,4 +1,4 @@
-// Form47, the bicycle tool's reminder: "Repetir" shows the bicycle screen again.
+// The bicycles' reminder to pick both values (Form47): "Repetir" shows the bicycle screen again.
 #include "toolbox/confirmation.h"
 #include "toolbox/screens.h"
 

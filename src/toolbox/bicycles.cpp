@@ -1,12 +1,12 @@
-// Form17, bicycle gearing: six small calculators, each in a frame of its own colour. The user
+// Bicycle gearing (Form17): six small calculators, each in a frame of its own colour. The user
 // picks two values in the calculator's one-row lists and clicks its white result box, which
 // shows the third quantity (the sums are in toolbox/gearing.h); the sprocket and the chainring
 // come rounded, with their unrounded value in a borderless box to the left.
 //
-// A calculator with a list left unchosen shows Form47 and changes nothing; its "Repetir" brings
-// the screen back as the user left it. The screen has no work of its own when it comes to the
-// top: choices and results stay for as long as the application runs. A result box takes typing
-// like any text box; the next computation replaces what it holds.
+// A calculator with a list left unchosen shows the reminder to pick both values and changes
+// nothing; its "Repetir" brings the screen back as the user left it. The screen has no work of
+// its own when it comes to the top: choices and results stay for as long as the application runs.
+// A result box takes typing like any text box; the next computation replaces what it holds.
 #include "toolbox/frame.h"
 
 #include <string>

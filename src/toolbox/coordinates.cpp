@@ -1,4 +1,4 @@
-// Form49, the coordinate converter of Numerina: plane coordinates from Cartesian to polar and
+// The coordinate converter of Numerina (Form49): plane coordinates from Cartesian to polar and
 // back, the polar angle in radians or in degrees, minutes and seconds. The options of Frame1
 // choose the conversion ("Polares a cartesianas" then asks for the angle's unit in Frame2);
 // one of three frames shows its fields, and its yellow "Click" computes into its red boxes. The
@@ -6,8 +6,8 @@
 //
 // Every change of conversion, and every return of the screen to the top, empties the working
 // boxes (all but Text5, which serves as a caption) and starts from the Cartesian-to-polar form.
-// A text that is no number, a result beyond the number range, or polar inputs that are all 0
-// lead to Form50, whose "Repetir" brings this screen back, emptied; the boxes a conversion
+// A text that is no number, a result beyond the number range, or polar inputs that are all 0 lead
+// to the error screen, whose "Repetir" brings this screen back, emptied; the boxes a conversion
 // rewrote before it failed keep their new texts.
 #include <array>
 #include <string>
@@ -190,7 +190,7 @@ private:
     }
 
     // Reads the conversion's boxes, converts, and writes every box back as the conversion left
-    // it, also after a failure; a failure, or inputs that are all 0, then show Form50.
+    // it, also after a failure; a failure, or inputs that are all 0, then show the error screen.
     template <class Form, std::size_t N, class Conversion>
     void convert(const std::array<Box<Form>, N>& boxes, Conversion conversion)
     {
@@ -201,7 +201,7 @@ private:
         try {
             converted = conversion(form);
         } catch (const RuntimeFailure&) {
-            // Form50 below.
+            // The error screen below.
         }
         for (const auto& [name, field] : boxes)
             control(name).setText(form.*field);

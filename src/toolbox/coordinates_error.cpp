@@ -1,4 +1,4 @@
-// Form50, the coordinate tool's error screen: "Repetir" shows the tool again.
+// The coordinate conversion's error screen (Form50): "Repetir" shows the tool again.
 #include "toolbox/confirmation.h"
 #include "toolbox/screens.h"
 

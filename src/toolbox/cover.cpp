@@ -1,4 +1,4 @@
-// Form4, the cover of Numerina, which the start screen's menu opens. It only leads on: to the
+// The cover of Numerina (Form4), which the start screen's menu opens. It only leads on: to the
 // program's index, to the alarm clock, back to the menu, or out. Its small check box without
 // caption shows the notice window.
 #include "shell/cover.h"

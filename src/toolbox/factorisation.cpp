@@ -1,4 +1,4 @@
-// Form12, the factorisation tool of Numerina. Every time it comes to the top it clears its
+// The factorisation tool of Numerina (Form12). Every time it comes to the top it clears its
 // output, asks for a whole number below 10000, shows the answer as typed in Label2 and prints
 // one line per prime power in the screen's fixed-pitch face, the factor 2 first (also with
 // exponent 0), the primes right-aligned in a field of five characters:
@@ -12,9 +12,10 @@
 // screen prints in the darker green. The computation is in toolbox/prime_factors.h.
 //
 // An answer whose leading number is 0 (a cancel, an empty answer, "abc") and a text that is no
-// number lead to Form19, which lies over the tool, so "Volver" asks again. A number above 9999,
-// or one with a decimal part, leads to Form42; the tool hides itself first, and Form42's
-// "Repetir" shows it again. "Repetir" here empties Label2 before the new question.
+// number lead to the general retype screen, which lies over the tool, so "Volver" asks again. A
+// number above 9999, or one with a decimal part, leads to the factorisation's error screen; the
+// tool hides itself first, and the error screen's "Repetir" shows it again. "Repetir" here
+// empties Label2 before the new question.
 #include "names/shell.h"
 #include "toolbox/frame.h"
 #include "toolbox/prime_factors.h"
@@ -93,7 +94,8 @@ private:
         }
     }
 
-    // A failure (a text that is no number, one too large to read) shows Form19 over the tool.
+    // A failure (a text that is no number, one too large to read) shows the general retype screen
+    // over the tool.
     static constexpr Question kQuestion{
         .prompt = "Teclee el número inferior a 10000",
         .title = " Número a descomponer",

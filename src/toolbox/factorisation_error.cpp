@@ -1,4 +1,4 @@
-// Form42, the factorisation tool's error screen: "Repetir" hides and shows the tool so that it
+// The factorisation's error screen (Form42): "Repetir" hides and shows the tool so that it
 // asks again.
 #include "toolbox/confirmation.h"
 #include "toolbox/screens.h"

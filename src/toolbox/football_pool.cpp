@@ -1,4 +1,4 @@
-// Form44, a simple football-pool coupon ("Quiniela sencilla"). Every time it comes to the top
+// A simple football-pool coupon ("Quiniela sencilla", Form44). Every time it comes to the top
 // it fills a new coupon of 15 matches in 9 columns, built on the home-win sign "1": column k
 // varies exactly k matches with a yellow "X" or "2", the varied matches being nine different
 // rows drawn at random (toolbox/draws.h). Two reserve signs stand beside the columns.

@@ -1,6 +1,6 @@
-// Numerina's indices: Form5, the index of its tools, and Form6, the index of the pyramid screens
-// (second level under Form5). Every entry only shows its tool; the screen left behind stays
-// visible under it.
+// Numerina's indices: the index of its tools (Form5), and the index of the pyramid screens
+// (Form6), a second level under the first. Every entry only shows its tool; the screen left
+// behind stays visible under it.
 #include "names/alarm.h"
 #include "names/shell.h"
 #include "runtime/runtime.h"
@@ -12,7 +12,7 @@ namespace tabulon {
 
 namespace {
 
-// ---- Form5, index of Numerina ----------------------------------------------------------------
+// ---- The index of Numerina -------------------------------------------------------------------
 
 constexpr ControlDesign numerinaEntry(std::string_view name, std::string_view caption, int top, int width,
                                       ScreenName tool)
@@ -40,7 +40,7 @@ constexpr ControlDesign kNumerinaControls[] = {
 
 constexpr ScreenDesign kNumerina = numerinaScreen(screens::kNumerinaIndex, "Indice de Numerina", kNumerinaControls);
 
-// ---- Form6, index of the pyramid screens -----------------------------------------------------
+// ---- The index of the pyramid screens --------------------------------------------------------
 
 // clang-format off
 constexpr ControlDesign kPyramidControls[] = {

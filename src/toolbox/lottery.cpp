@@ -1,4 +1,4 @@
-// Form14, numbers for the lottery ("Números para la Loto"). Every time it comes to the top it
+// Numbers for the lottery ("Números para la Loto", Form14). Every time it comes to the top it
 // draws six different numbers from 1 to 49 and shows them, unsorted, in six boxes. The numbers
 // are cut out of the digits of one random value (toolbox/draws.h); a value that does not give
 // six good ones is thrown away and the generator re-seeded from the clock for the next.

@@ -1,5 +1,5 @@
-// Form46, the polygon tool's reminder. "Repetir" shows the polygon screen, which gives itself
-// back its normal look.
+// The polygons' reminder to pick a number of sides (Form46). "Repetir" shows the polygon screen,
+// which gives itself back its normal look.
 #include "toolbox/confirmation.h"
 #include "toolbox/screens.h"
 

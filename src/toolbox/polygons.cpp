@@ -1,16 +1,16 @@
-// Form15, regular polygons. The user clicks a number of sides, 3 to 15, in a one-row list; the
+// Regular polygons (Form15). The user clicks a number of sides, 3 to 15, in a one-row list; the
 // polygon is drawn at once in yellow, hanging from where the drawn axes cross, and its vertex
 // table is printed down the left side (the figure and the table are in toolbox/polygon_vertices.h).
-// The heading "Lados" draws nothing and shows the reminder Form46.
+// The heading "Lados" draws nothing and shows the reminder to pick a number of sides.
 //
 // "Imprimir" turns the screen into its page: white, the figure, table, axes and their labels in
 // black, the list and buttons hidden; it prints the screen's image and leaves only "Volver",
 // which gives back the normal look and so erases the figure. With no number of sides chosen it
-// switches the colours all the same and shows Form46.
+// switches the colours all the same and shows the reminder.
 //
 // The screen has no work of its own to do when it comes to the top; whatever was drawn stays.
-// Only after it has shown Form46 does coming back (Form46's "Repetir" shows it) give it back its
-// normal look, so that the reminder needs to know nothing of this screen.
+// Only after it has shown the reminder does coming back (the reminder's "Repetir" shows it) give
+// it back its normal look, so that the reminder needs to know nothing of this screen.
 #include "toolbox/frame.h"
 
 #include <array>
@@ -143,7 +143,7 @@ private:
         setForeColor(kYellow);
     }
 
-    // Coming back from Form46: the same, the background first, the drawing colour left as it is.
+    // Back from the reminder: the same, the background first, the drawing colour left as it is.
     void normalLookAfterReminder()
     {
         setBackColor(kNavy);
@@ -169,7 +169,7 @@ private:
             control(name).setBorderColor(fore);
     }
 
-    bool remindedOfChoice_ = false;  // Form46 was shown and has not sent the user back yet
+    bool remindedOfChoice_ = false;  // the reminder was shown and has not sent the user back yet
 };
 
 }  // namespace

@@ -1,12 +1,13 @@
-// Form10, the primes generator of Numerina. Every time it comes to the top it clears its
+// The primes generator of Numerina (Form10). Every time it comes to the top it clears its
 // output, asks for two limits "lower,upper" of at most five digits and lists the primes above
 // the lower limit and up to the upper one, at most 700 numbers ahead, in fourteen columns of
 // one 50-number band each (the computation is in toolbox/primes.h). The labels above the
 // listing recall Goldbach's conjecture; nothing computes it.
 //
-// Limits it refuses lead to Form41, which lists the possible causes; an even or missing lower
-// limit is answered on the screen itself; a limit too large to be read leads to Form19.
-// "Repetir" hides and shows the screen, so it asks again; "Indice" leaves it under the index.
+// Limits it refuses lead to its error screen, which lists the possible causes; an even or missing
+// lower limit is answered on the screen itself; a limit too large to be read leads to the general
+// retype screen. "Repetir" hides and shows the screen, so it asks again; "Indice" leaves it under
+// the index.
 
 #include "names/shell.h"
 #include "toolbox/frame.h"
@@ -63,7 +64,7 @@ private:
     {
         cls();
         PrimesRun result;
-        // A limit too large to be read shows Form19.
+        // A limit too large to be read shows the general retype screen.
         if (!ask(*this, kQuestion, [&result](std::string_view answer) { result = runPrimes(answer); }))
             return;
         switch (result.outcome) {

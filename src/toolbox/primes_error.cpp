@@ -1,5 +1,5 @@
-// Form41, the primes tool's error screen: the possible causes, "Repetir" hides and shows the
-// tool so that it asks again.
+// The prime range's error screen (Form41), which lists the possible causes: "Repetir" hides and
+// shows the tool so that it asks again.
 #include "toolbox/confirmation.h"
 #include "toolbox/screens.h"
 

@@ -1,4 +1,4 @@
-// Form45, the pyramid calculator's cancel screen: "Cancelar" leads to the pyramid index,
+// The pyramid calculator's cancel screen (Form45): "Cancelar" leads to the pyramid index,
 // "Volver" hides the screen so that the calculator asks again.
 #include "toolbox/confirmation.h"
 

@@ -1,4 +1,4 @@
-// The pyramid section of Numerina, under its index Form6:
+// The pyramid section of Numerina, under the index of the pyramid screens:
 //
 //   Form7  the golden section: a drawn construction of Φ, and the section of the pyramid
 //          through its central plane; the arc that swings the leg 1 onto the base line is
@@ -8,9 +8,10 @@
 //          computation gives 146,5287, as the table says).
 //   Form9  the user's own pyramid: at every activation it asks for the base and shows the
 //          seven measures (toolbox/golden_pyramid.h). An answer that gives no base (empty,
-//          cancelled, zero, no number) shows Form45, though "0,5" is half a metre; a base the
-//          regional reading cannot take ("2,97 m"), or a measure beyond the number range,
-//          shows Form19, and the measures shown before the failure keep their new values.
+//          cancelled, zero, no number) shows the cancel screen, though "0,5" is half a metre;
+//          a base the regional reading cannot take ("2,97 m"), or a measure beyond the number
+//          range, shows the general retype screen, and the measures shown before the failure
+//          keep their new values.
 #include "toolbox/frame.h"
 
 #include <optional>
@@ -46,7 +47,7 @@ constexpr ControlDesign edge(std::string_view name, int x1, int y1, int x2, int 
     return lineControl(name, x1, y1, x2, y2).outline(colour);
 }
 
-// ---- Form7, the golden section ---------------------------------------------------------------
+// ---- The golden section ----------------------------------------------------------------------
 
 // clang-format off
 constexpr ControlDesign kGoldenSectionControls[] = {
@@ -105,7 +106,7 @@ public:
     }
 };
 
-// ---- Form8, the comparison table -------------------------------------------------------------
+// ---- The comparison table --------------------------------------------------------------------
 
 constexpr ControlDesign rowCaption(std::string_view name, std::string_view caption, int top, int width,
                                    Rgb colour = kCyan)
@@ -180,7 +181,7 @@ constexpr ControlDesign kComparisonControls[] = {
 constexpr ScreenDesign kComparison = numerinaScreen(
     screens::kPyramidComparison, "Diferencias entre la Gran Pirámide y la pirámide regular", kComparisonControls);
 
-// ---- Form9, the user's own pyramid -----------------------------------------------------------
+// ---- The user's own pyramid ------------------------------------------------------------------
 
 constexpr ControlDesign measureName(std::string_view name, std::string_view caption, int top, int width)
 {

@@ -28,27 +28,17 @@ void registerCoordinates(Runtime& runtime);
 
 namespace {
 
-// The program's sources of screens, each registered by the function its source defines.
+// The program's sources of screens, each registered by the function its source defines: one
+// screen each, but for the two indices together and the pyramid section (the golden section, the
+// comparison table and the pyramid calculator).
 constexpr void (*kSources[])(Runtime&) = {
-    registerNumerinaCover,  // Form4
-    registerNumerinaIndices,  // Form5, Form6
-    registerPrimeRange,  // Form10
-    registerTimeDifference,  // Form16
-    registerTemperatures,  // Form18
-    registerPyramids,  // Form7, Form8, Form9
-    registerLottery,  // Form14
-    registerFootballPool,  // Form44
-    registerSticks,  // Form53
-    registerPolygons,  // Form15
-    registerBicycles,  // Form17
-    registerFactorisation,  // Form12
-    registerCoordinates,  // Form49
-    registerPrimesError,  // Form41
-    registerFactorisationError,  // Form42
-    registerPyramidCancel,  // Form45
-    registerPolygonReminder,  // Form46
-    registerBicycleReminder,  // Form47
-    registerCoordinatesError,  // Form50
+    registerNumerinaCover,    registerNumerinaIndices, registerPrimeRange,
+    registerTimeDifference,   registerTemperatures,    registerPyramids,
+    registerLottery,          registerFootballPool,    registerSticks,
+    registerPolygons,         registerBicycles,        registerFactorisation,
+    registerCoordinates,      registerPrimesError,     registerFactorisationError,
+    registerPyramidCancel,    registerPolygonReminder, registerBicycleReminder,
+    registerCoordinatesError,
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Form53, the sticks game ("Juego de los palillos") for two players, red and blue, at one
+// The sticks game ("Juego de los palillos", Form53) for two players, red and blue, at one
 // mouse. Twenty-five sticks stand in rows of 9, 7, 5, 3 and 1; a click on a stick takes it
 // away. The players keep the rules themselves, as the two notices say (one, several or all
 // sticks of one row a move; whoever has to take the last stick loses), and press the square of

@@ -1,4 +1,4 @@
-// Form18, temperature conversion. A whole degree picked in one of the two one-row lists fills
+// Temperature conversion (Form18). A whole degree picked in one of the two one-row lists fills
 // both value boxes and draws a red bar in each of the two thermometers (Celsius above,
 // Fahrenheit below), erasing the previous bars; a value typed into one of the two free boxes at
 // the bottom is converted into the other on a click into it, with no drawing. The conversions

@@ -1,4 +1,4 @@
-// Form16, the time difference between two places. The user picks, for each place, degrees,
+// The time difference between two places (Form16). The user picks, for each place, degrees,
 // minutes and seconds of longitude and East or West in one-row lists, then clicks the screen
 // (the yellow square under "'Click' aquí para el resultado" is the place meant for it); the
 // difference of solar time is printed between the two cyan lines as hours, minutes and
