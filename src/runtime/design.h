@@ -79,8 +79,7 @@ enum class ShapeKind : std::uint8_t {
 // A screen's design name ("Form25"), the name that the driver, `dump` and the window's role
 // show. Each program writes the names of its screens once, as constants in its header of names/
 // (screens::kEasterSunday in names/calendar.h); designs, navigation, handlers and tests use the
-// constants. A text
-// does not become a ScreenName by itself, so a mistyped name does not compile.
+// constants. A text does not become a ScreenName by itself, so a mistyped name does not compile.
 //
 // A name converts back to its text where a text is wanted: a std::string_view, or a C string for
 // Qt's texts and the tests' tables. Names are made from string literals, so the C string ends
