@@ -10,7 +10,7 @@ RUNTIME_PACKAGES=(fontconfig fonts-liberation2 fonts-urw-base35 fonts-dancingscr
 # What the tests and benchmarks need besides, and the checks of what is installed: the
 # validators of the desktop entry and the AppStream entry, dpkg-shlibdeps for the package, the
 # PDF tools that read printed pages back (text and rendering).
-TEST_PACKAGES=(libbenchmark-dev clang-format desktop-file-utils appstream dpkg-dev poppler-utils)
+TEST_PACKAGES=(libbenchmark-dev clang-format clang-tidy desktop-file-utils appstream dpkg-dev poppler-utils)
 # What the desktop tier needs (tests/desktop, tests/desktop_monkey): the real application on its
 # own X server under a window manager (openbox; and KWin, mutter and xfwm4, whose focus and
 # stacking the focus walks compare and the desktop monkey goes through in turn, xfwm4 with a
@@ -57,6 +57,17 @@ configure_and_build() {
   shift 2
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
   cmake --build "$dir" -j "$(nproc)"
+}
+
+# clang-tidy over the sources of src/ as DIR's compile_commands.json builds them, with the checks
+# of .clang-tidy, every finding an error; the generated sources (moc, resources) are left out.
+run_clang_tidy() {
+  local dir=$1
+  run-clang-tidy -quiet -p "$dir" -j "$(nproc)" "^$PWD/src/" >"$dir/clang-tidy.log" 2>&1 || {
+    grep -E "(warning|error):" "$dir/clang-tidy.log" | sort -u >&2
+    echo "clang-tidy found the above (all of it in $dir/clang-tidy.log)." >&2
+    return 1
+  }
 }
 
 # The sanitizer build in build-sanitize/: clang with AddressSanitizer and UndefinedBehavior-

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include "runtime/accessibility.h"
+#include "runtime/fonts.h"
 #include "runtime/runtime.h"
 #include "runtime/widgets.h"
 
