@@ -75,6 +75,6 @@ constexpr ScreenDesign kDesign{
 
 }  // namespace
 
-void registerObservations(Runtime& runtime) { runtime.add(kDesign); }
+void registerCalendarObservations(Runtime& runtime) { runtime.add(kDesign); }
 
 }  // namespace tabulon
