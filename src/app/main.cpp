@@ -23,5 +23,5 @@ int main(int argc, char** argv)
     if (runtime.ended())
         return 0;
     tabulon::whenFirstPainted(runtime.screen(tabulon::screens::kStart).window(), tabulon::setApplicationIcon);
-    return app.exec();
+    return QApplication::exec();
 }

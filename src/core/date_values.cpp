@@ -309,12 +309,8 @@ std::optional<DateTime> parseDateTime(std::string_view text)
     reader.skipBlanks();
     const std::optional<int> serial = reader.readDate();
     std::optional<int> seconds;
-    if (!serial) {
-        seconds = reader.readTime();
-        if (!seconds) {
-            return std::nullopt;
-        }
-    } else if (reader.skipBlanks() > 0 && !reader.atEnd()) {
+    // A time alone, or after the date and blanks.
+    if (!serial || (reader.skipBlanks() > 0 && !reader.atEnd())) {
         seconds = reader.readTime();
         if (!seconds) {
             return std::nullopt;

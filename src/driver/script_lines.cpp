@@ -57,7 +57,7 @@ void writeJson(JsonWriter& w, const QJsonValue& v)
     case QJsonValue::String: w.value(v.toString()); break;
     case QJsonValue::Array:
         w.open('[');
-        for (const QJsonValue& element : v.toArray())
+        for (const auto& element : v.toArray())
             writeJson(w, element);
         w.close(']');
         break;

@@ -92,7 +92,7 @@ void setUpApplication(QApplication& app)
     // One look everywhere, whatever the desktop's theme.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // Hidden screens and a closed clock never end the application: only "Salir" does.
-    app.setQuitOnLastWindowClosed(false);
+    QApplication::setQuitOnLastWindowClosed(false);
     // A prompt or message box comes back to the top whenever the application is raised.
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &app, [](Qt::ApplicationState state) {
         if (QWidget* modal = QApplication::activeModalWidget(); modal && state == Qt::ApplicationActive) {

@@ -86,7 +86,7 @@ std::vector<ScreenName> Runtime::screenNames() const
 {
     std::vector<ScreenName> names;
     for (const auto& [name, entry] : entries_)
-        names.emplace_back(name.c_str());
+        names.push_back(entry.design->name);
     return names;
 }
 
@@ -160,7 +160,7 @@ void Runtime::dispatch(Screen& screen, const QString& handler, const std::functi
 QString Runtime::inputPrompt(Screen& asking, PromptRequest request)
 {
     request.owner = asking.window();
-    const QString answer = services_.inputPrompt(request);
+    QString answer = services_.inputPrompt(request);
     orderDisturbed_ = true;
     return answer;
 }

@@ -66,7 +66,8 @@ struct ControlKey {
     std::string name;
     int index = -1;
 
-    friend auto operator<=>(const ControlKey&, const ControlKey&) = default;
+    // clang-tidy 14 takes the defaulted comparison's own zero for a null pointer.
+    friend auto operator<=>(const ControlKey&, const ControlKey&) = default;  // NOLINT(modernize-use-nullptr)
     // How handlers and messages name it: "Command1", "gg(0)".
     std::string text() const { return index < 0 ? name : name + '(' + std::to_string(index) + ')'; }
 };

@@ -23,7 +23,7 @@ void clickWidgetAt(QWidget* widget, QPointF pixel);
 void clickWidget(Control& control);
 // A double click there: press, release, double click, release.
 void doubleClickWidget(Control& control);
-void doubleClickAt(QWidget* widget, QPointF pixel);
+void doubleClickAt(QWidget* target, QPointF at);
 // A click at a point of the client area (pixels), on whatever widget lies there.
 void clickScreenAt(Screen& screen, QPointF pixel);
 // A click on the screen's own area, where no control takes it.

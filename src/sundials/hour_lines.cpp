@@ -93,7 +93,7 @@ std::string tangentText(double value)
 
 std::string cotangentText(double value)
 {
-    const std::string text = formatNumber(value, value > 0 ? kNonNegativePattern : kNegativePattern);
+    std::string text = formatNumber(value, value > 0 ? kNonNegativePattern : kNegativePattern);
     if (parseLocaleNumber(text) == 0)
         return formatNumber(0.0, kNonNegativePattern);
     return text;
@@ -126,7 +126,7 @@ std::vector<PrintedLine> hourLineValues(DialPlane plane, const DialChoice& choic
 std::vector<std::string> choiceItems(std::string_view heading, int largest)
 {
     std::vector<std::string> items{std::string(heading)};
-    items.reserve(std::size_t(2 * largest + 1));
+    items.reserve(2 * std::size_t(largest) + 1);
     for (int n = 1; n <= largest; ++n)
         items.push_back(std::to_string(n));
     for (int n = 1; n <= largest; ++n)

@@ -112,7 +112,7 @@ private:
         const int sides = chosenSides();
         for (std::string_view name : kHiddenOnPage)
             control(name).setVisible(false);
-        colourAxes(kBlack, kWhite);
+        colourAxes(kBlack, kWhite);  // NOLINT(readability-suspicious-call-argument): black on white
         if (sides != 0) {
             control("n").setVisible(false);
             draw(sides, kBlack);
