@@ -65,12 +65,20 @@ public:
     // A key pressed on the widget of the screen that has the focus.
     void key(ScreenName screen, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        pressKey(runtime.screen(screen), qtKey, modifiers);
+        key(runtime.screen(screen), qtKey, modifiers);
+    }
+    void key(Screen& screen, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        pressKey(screen, qtKey, modifiers);
     }
     // The user clicks a list item by its text, then the list's Click runs.
     void select(ScreenName screen, std::string_view list, int index, std::string_view item)
     {
-        Control& c = control(screen, list, index);
+        select(runtime.screen(screen), list, index, item);
+    }
+    void select(Screen& screen, std::string_view list, int index, std::string_view item)
+    {
+        Control& c = screen.control(list, index);
         for (std::size_t i = 0; i < c.items().size(); ++i)
             if (c.items()[i] == item) {
                 clickListRow(c, int(i));

@@ -84,24 +84,24 @@ private Q_SLOTS:
 
 void TestAlarmClock::everyCoverOpensTheClock_data()
 {
-    QTest::addColumn<QString>("cover");
+    QTest::addColumn<tabulon::ScreenName>("cover");
     QTest::addColumn<QString>("alarma");
-    QTest::newRow("Numerina") << qs(tabulon::screens::kNumerinaCover) << "Command3";
-    QTest::newRow("Fechario") << qs(tabulon::screens::kCalendarCover) << "Command4";
-    QTest::newRow("Relojes solares") << qs(tabulon::screens::kSundialCover) << "Command6";
+    QTest::newRow("Numerina") << tabulon::screens::kNumerinaCover << "Command3";
+    QTest::newRow("Fechario") << tabulon::screens::kCalendarCover << "Command4";
+    QTest::newRow("Relojes solares") << tabulon::screens::kSundialCover << "Command6";
 }
 
 void TestAlarmClock::everyCoverOpensTheClock()
 {
-    QFETCH(QString, cover);
+    QFETCH(tabulon::ScreenName, cover);
     QFETCH(QString, alarma);
     TestApp app;
     app.start();
-    app.open(cover.toStdString());
-    app.click(cover.toStdString(), alarma.toStdString());
+    app.open(cover);
+    app.click(cover, alarma.toStdString());
     QCOMPARE(app.active(), qs(tabulon::screens::kAlarmExplanation));
     app.click(tabulon::screens::kAlarmExplanation, "Command1");  // "Marcar hora"
-    QCOMPARE(app.visible(), (QStringList{qs(tabulon::screens::kAlarmClock), cover, qs(tabulon::screens::kStart)}));
+    QCOMPARE(app.visible(), (QStringList{qs(tabulon::screens::kAlarmClock), qs(cover), qs(tabulon::screens::kStart)}));
     QCOMPARE(app.active(), qs(tabulon::screens::kAlarmClock));
     QCOMPARE(caption(app), QString("Reloj con alarma"));
 }

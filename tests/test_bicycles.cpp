@@ -347,30 +347,30 @@ void TestBicycles::keptBetweenVisits()
 
 void TestBicycles::ways_data()
 {
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("active");  // empty: the application ended
-    QTest::newRow("Form17 Indice") << qs(tabulon::screens::kBicycles) << "Command2"
+    QTest::newRow("Form17 Indice") << tabulon::screens::kBicycles << "Command2"
                                    << qs(tabulon::screens::kNumerinaIndex);
-    QTest::newRow("Form17 Salir") << qs(tabulon::screens::kBicycles) << "Command1"
+    QTest::newRow("Form17 Salir") << tabulon::screens::kBicycles << "Command1"
                                   << "";
-    QTest::newRow("Form47 Indice") << qs(tabulon::screens::kBicycleReminder) << "Command1"
+    QTest::newRow("Form47 Indice") << tabulon::screens::kBicycleReminder << "Command1"
                                    << qs(tabulon::screens::kNumerinaIndex);
-    QTest::newRow("Form47 Salir") << qs(tabulon::screens::kBicycleReminder) << "Command2"
+    QTest::newRow("Form47 Salir") << tabulon::screens::kBicycleReminder << "Command2"
                                   << "";
 }
 
 // "Indice" shows the index over the screen, which stays beneath; "Salir" ends, also on Form47.
 void TestBicycles::ways()
 {
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(QString, control);
     QFETCH(QString, active);
     TestApp app;
     openBicycles(app);
     if (screen == tabulon::screens::kBicycleReminder)
         app.click(tabulon::screens::kBicycles, "Text1");
-    app.click(screen.toStdString(), control.toStdString());
+    app.click(screen, control.toStdString());
     if (active.isEmpty()) {
         QVERIFY(app.runtime.ended());
         return;

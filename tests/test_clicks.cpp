@@ -231,7 +231,7 @@ private Q_SLOTS:
         QFETCH(QString, cover);
         testing::TestApp app;
         app.start();
-        Screen& s = app.open(cover.toStdString());
+        Screen& s = app.open(cover);
         QWidget* box = s.control("Check1").widget();
         QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
         QCOMPARE(s.control("Check1").value(), 1);

@@ -331,33 +331,33 @@ void TestCoordinates::polarDegrees()
 
 void TestCoordinates::waysOut_data()
 {
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QStringList>("visible");  // top first; empty once the application ended
 
     const QStringList under{qs(tabulon::screens::kNumerinaIndex), qs(tabulon::screens::kNumerinaCover),
                             qs(tabulon::screens::kStart)};
     QTest::newRow("Indice leaves the converter under the index")
-        << qs(tabulon::screens::kCoordinates) << "Command2"
+        << tabulon::screens::kCoordinates << "Command2"
         << QStringList{qs(tabulon::screens::kNumerinaIndex), qs(tabulon::screens::kCoordinates),
                        qs(tabulon::screens::kNumerinaCover), qs(tabulon::screens::kStart)};
-    QTest::newRow("Salir ends") << qs(tabulon::screens::kCoordinates) << "Command3" << QStringList{};
+    QTest::newRow("Salir ends") << tabulon::screens::kCoordinates << "Command3" << QStringList{};
     QTest::newRow("error: Repetir brings the converter back, emptied")
-        << qs(tabulon::screens::kCoordinatesError) << "Command1"
+        << tabulon::screens::kCoordinatesError << "Command1"
         << QStringList{qs(tabulon::screens::kCoordinates), qs(tabulon::screens::kCoordinatesError)} + under;
-    QTest::newRow("error: Indice") << qs(tabulon::screens::kCoordinatesError) << "Command2"
+    QTest::newRow("error: Indice") << tabulon::screens::kCoordinatesError << "Command2"
                                    << QStringList{qs(tabulon::screens::kNumerinaIndex),
                                                   qs(tabulon::screens::kCoordinatesError),
                                                   qs(tabulon::screens::kCoordinates),
                                                   qs(tabulon::screens::kNumerinaCover), qs(tabulon::screens::kStart)};
-    QTest::newRow("error: Salir ends") << qs(tabulon::screens::kCoordinatesError) << "Command3" << QStringList{};
+    QTest::newRow("error: Salir ends") << tabulon::screens::kCoordinatesError << "Command3" << QStringList{};
 }
 
 // Where each button leads. Whatever state the converter was left in, it comes back to the top in
 // the Cartesian-to-polar state with its boxes empty.
 void TestCoordinates::waysOut()
 {
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(QString, control);
     QFETCH(QStringList, visible);
 
@@ -370,7 +370,7 @@ void TestCoordinates::waysOut()
     else
         fill(app, {"Text8", "Text9"}, {"10", "30"});
 
-    QCOMPARE(app.leadsTo(screen.toStdString(), control.toStdString()), visible);
+    QCOMPARE(app.leadsTo(screen, control.toStdString()), visible);
     if (visible.isEmpty())
         return;
     if (app.active() != tabulon::screens::kCoordinates)

@@ -153,7 +153,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, screen);
         TestApp app;
-        Screen& s = app.screen(screen.toStdString());
+        Screen& s = app.screen(screen);
         for (const qreal scale : {1.0, 2.0}) {
             const QStringList misfits = misfitsOf(s, scale);
             QVERIFY2(misfits.isEmpty(), qPrintable(QStringLiteral("at %1x: ").arg(scale) + misfits.join("; ")));
@@ -254,7 +254,7 @@ private Q_SLOTS:
         for (const QString& line : script)
             driver.feed(line.toStdString());
         QVERIFY2(driver.exitStatus() == 0, qPrintable(output.join('\n')));
-        Screen& s = app.screen(screen.toStdString());
+        Screen& s = app.screen(screen);
         QCOMPARE(qs(s.control(control.toStdString()).caption()), result);
         QVERIFY(s.control(control.toStdString()).shown());
         for (const qreal scale : {1.0, 2.0}) {
@@ -301,7 +301,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, screen);
         TestApp app;
-        Screen& s = app.screen(screen.toStdString());
+        Screen& s = app.screen(screen);
         QStringList misfits;
         for (const auto& c : s.controls()) {
             const ControlDesign& d = c->design();

@@ -322,7 +322,7 @@ void TestFactorisation::noteColourStays()
 void TestFactorisation::waysOut_data()
 {
     QTest::addColumn<QString>("answer");
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QStringList>("visible");  // top first; empty once the application ended
     QTest::addColumn<int>("prompts");  // new prompts after the click
@@ -366,7 +366,7 @@ void TestFactorisation::waysOut_data()
 void TestFactorisation::waysOut()
 {
     QFETCH(QString, answer);
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(QString, control);
     QFETCH(QStringList, visible);
     QFETCH(int, prompts);
@@ -387,7 +387,7 @@ void TestFactorisation::waysOut()
     });
     app.answer("9409");
 
-    QCOMPARE(app.leadsTo(screen.toStdString(), control.toStdString()), visible);
+    QCOMPARE(app.leadsTo(screen, control.toStdString()), visible);
     QCOMPARE(atPrompt.size(), std::size_t(prompts));
     for (const AtPrompt& p : atPrompt) {
         QCOMPARE(p.drawn, std::size_t(0));

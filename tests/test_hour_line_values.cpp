@@ -113,19 +113,19 @@ private Q_SLOTS:
 
 void TestHourLineValues::design_data()
 {
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<QString>("label1");
     QTest::addColumn<QString>("chart");
     QTest::addColumn<QString>("title");
 
     QTest::newRow(tabulon::screens::kHorizontalValues)
-        << qs(tabulon::screens::kHorizontalValues)
+        << tabulon::screens::kHorizontalValues
         << "En la página de Gráfico H (relojes horizontales) , se explica cómo debe interpretar "
            "estos datos."
         << "Gráfico H"
         << "Valores reloj horizontal";
     QTest::newRow(tabulon::screens::kVerticalValues)
-        << qs(tabulon::screens::kVerticalValues)
+        << tabulon::screens::kVerticalValues
         << "En la página de Gráfico V (relojes verticales) , se explica cómo debe interpretar "
            "estos datos."
         << "Gráfico V"
@@ -135,7 +135,7 @@ void TestHourLineValues::design_data()
 // Texts of the screen, and the title that names its printed pages.
 void TestHourLineValues::design()
 {
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(QString, label1);
     QFETCH(QString, chart);
     QFETCH(QString, title);
@@ -172,7 +172,7 @@ void TestHourLineValues::design()
 
 void TestHourLineValues::lists_data()
 {
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<QString>("list");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("heading");
@@ -194,7 +194,7 @@ void TestHourLineValues::lists_data()
 // Heading first, then 1 .. n and -1 .. -n; nothing selected at first.
 void TestHourLineValues::lists()
 {
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(QString, list);
     QFETCH(int, index);
     QFETCH(QString, heading);
@@ -202,7 +202,7 @@ void TestHourLineValues::lists()
     QFETCH(QString, last);
 
     TestApp app;
-    const Control& c = app.control(screen.toStdString(), list.toStdString(), index);
+    const Control& c = app.control(screen, list.toStdString(), index);
     QCOMPARE(int(c.items().size()), count);
     QCOMPARE(qs(c.items().front()), heading);
     QCOMPARE(qs(c.items()[1]), QString("1"));
@@ -214,12 +214,12 @@ void TestHourLineValues::lists()
 
 void TestHourLineValues::solution_data()
 {
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<QStringList>("choice");
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("Form32: 40, declination -20")
-        << qs(tabulon::screens::kHorizontalValues) << QStringList{"40", "", "-20", ""}
+        << tabulon::screens::kHorizontalValues << QStringList{"40", "", "-20", ""}
         << QStringList{
                "TgT =  0,1705",         "TgT =  0,3402",        "CgT =  1,8695 0,9348", "CgT =  1,2516 0,6258",
                "CgT =  0,7993 0,3997",  "CgT =  0,4076 0,2038", "CgT =  0,0159 0,0079", "CgT = -0,4364-0,2182",
@@ -227,7 +227,7 @@ void TestHourLineValues::solution_data()
                "TgI =  0,7579(Indice)",
            };
     QTest::newRow("Form35: 40, declination -20")
-        << qs(tabulon::screens::kVerticalValues) << QStringList{"40", "", "-20", ""}
+        << tabulon::screens::kVerticalValues << QStringList{"40", "", "-20", ""}
         << QStringList{
                "TgT =  0,2055",         "TgT =  0,4147",        "CgT =  1,5137 0,7568", "CgT =  0,9952 0,4976",
                "CgT =  0,6157 0,3078",  "CgT =  0,2870 0,1435", "CgT = -0,0417-0,0208", "CgT = -0,4212-0,2106",
@@ -235,7 +235,7 @@ void TestHourLineValues::solution_data()
                "TgI =  1,0370(Indice)",
            };
     // Nothing chosen: the colatitude 90 and the index square to the wall; the rest as usual.
-    QTest::newRow("Form35: nothing chosen") << qs(tabulon::screens::kVerticalValues) << QStringList{"", "", "", ""}
+    QTest::newRow("Form35: nothing chosen") << tabulon::screens::kVerticalValues << QStringList{"", "", "", ""}
                                             << QStringList{
                                                    "TgT =  0,2679",
                                                    "CgT =  1,7321 0,8660",
@@ -252,7 +252,7 @@ void TestHourLineValues::solution_data()
                                                    "TgI =  infinita (Indice perpendicular a la pared)",
                                                };
     QTest::newRow("Form35: equator, declination 10")
-        << qs(tabulon::screens::kVerticalValues) << QStringList{"", "", "10", ""}
+        << tabulon::screens::kVerticalValues << QStringList{"", "", "10", ""}
         << QStringList{
                "TgT =  0,2721",         "CgT =  1,7057 0,8529", "CgT =  0,9848 0,4924", "CgT =  0,5686 0,2843",
                "CgT =  0,2639 0,1319",  "CgT =  0,0000 0,0000", "CgT = -0,2639-0,1319", "CgT = -0,5686-0,2843",
@@ -261,7 +261,7 @@ void TestHourLineValues::solution_data()
            };
     // Headings chosen explicitly read 0 as well.
     QTest::newRow("Form32: 40 30, headings chosen")
-        << qs(tabulon::screens::kHorizontalValues) << QStringList{"40", "30", "Grados declin.", "Minutos declin."}
+        << tabulon::screens::kHorizontalValues << QStringList{"40", "30", "Grados declin.", "Minutos declin."}
         << QStringList{"TgT =  0,1740",        "TgT =  0,3750",        "CgT =  1,5398 0,7699",
                        "CgT =  0,8890 0,4445", "CgT =  0,4126 0,2063", "CgT =  0,0000 0,0000",
                        "CgT = -0,4126-0,2063", "CgT = -0,8890-0,4445", "CgT = -1,5398-0,7699",
@@ -273,7 +273,7 @@ void TestHourLineValues::solution_data()
 // 4400, in the screen's font and black, the commas of the eleven hour lines in one column.
 void TestHourLineValues::solution()
 {
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(QStringList, choice);
     QFETCH(QStringList, expected);
     const std::string name = screen.toStdString();
@@ -336,18 +336,18 @@ void TestHourLineValues::secondSolutionReplaces()
 
 void TestHourLineValues::activationClearsValuesKeepsChoices_data()
 {
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<bool>("printing");
-    QTest::newRow(tabulon::screens::kHorizontalValues) << qs(tabulon::screens::kHorizontalValues) << false;
-    QTest::newRow(tabulon::screens::kVerticalValues) << qs(tabulon::screens::kVerticalValues) << false;
-    QTest::newRow("Form32 in its printing state") << qs(tabulon::screens::kHorizontalValues) << true;
+    QTest::newRow(tabulon::screens::kHorizontalValues) << tabulon::screens::kHorizontalValues << false;
+    QTest::newRow(tabulon::screens::kVerticalValues) << tabulon::screens::kVerticalValues << false;
+    QTest::newRow("Form32 in its printing state") << tabulon::screens::kHorizontalValues << true;
 }
 
 // Leaving for the cover and coming back from the index: the result area is empty, the lists
 // keep their choices. The printing state outlasts the activation.
 void TestHourLineValues::activationClearsValuesKeepsChoices()
 {
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(bool, printing);
     const std::string name = screen.toStdString();
 
@@ -383,16 +383,16 @@ void TestHourLineValues::activationClearsValuesKeepsChoices()
 
 void TestHourLineValues::printing_data()
 {
-    QTest::addColumn<QString>("screen");
-    QTest::newRow(tabulon::screens::kHorizontalValues) << qs(tabulon::screens::kHorizontalValues);
-    QTest::newRow(tabulon::screens::kVerticalValues) << qs(tabulon::screens::kVerticalValues);
+    QTest::addColumn<tabulon::ScreenName>("screen");
+    QTest::newRow(tabulon::screens::kHorizontalValues) << tabulon::screens::kHorizontalValues;
+    QTest::newRow(tabulon::screens::kVerticalValues) << tabulon::screens::kVerticalValues;
 }
 
 // "Imprimir": one page with the values alone on white, then "Volver" in the place of
 // "Solución"; "Volver" brings the twelve controls back.
 void TestHourLineValues::printing()
 {
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     const std::string name = screen.toStdString();
     QTemporaryDir pages;
     TestApp app;
@@ -473,21 +473,21 @@ void TestHourLineValues::backgroundClickPrintsAsItStands()
 
 void TestHourLineValues::ways_data()
 {
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("active");  // empty: the application ended
 
-    QTest::newRow("Form32 Gráfico H") << qs(tabulon::screens::kHorizontalValues) << "Command1"
+    QTest::newRow("Form32 Gráfico H") << tabulon::screens::kHorizontalValues << "Command1"
                                       << qs(tabulon::screens::kHorizontalCharts);
-    QTest::newRow("Form35 Gráfico V") << qs(tabulon::screens::kVerticalValues) << "Command1"
+    QTest::newRow("Form35 Gráfico V") << tabulon::screens::kVerticalValues << "Command1"
                                       << qs(tabulon::screens::kVerticalCharts);
-    QTest::newRow("Form32 Portada") << qs(tabulon::screens::kHorizontalValues) << "Command2"
+    QTest::newRow("Form32 Portada") << tabulon::screens::kHorizontalValues << "Command2"
                                     << qs(tabulon::screens::kSundialCover);
-    QTest::newRow("Form35 Portada") << qs(tabulon::screens::kVerticalValues) << "Command2"
+    QTest::newRow("Form35 Portada") << tabulon::screens::kVerticalValues << "Command2"
                                     << qs(tabulon::screens::kSundialCover);
-    QTest::newRow("Form32 Salir") << qs(tabulon::screens::kHorizontalValues) << "Command3"
+    QTest::newRow("Form32 Salir") << tabulon::screens::kHorizontalValues << "Command3"
                                   << "";
-    QTest::newRow("Form35 Salir") << qs(tabulon::screens::kVerticalValues) << "Command3"
+    QTest::newRow("Form35 Salir") << tabulon::screens::kVerticalValues << "Command3"
                                   << "";
 }
 
@@ -495,20 +495,20 @@ void TestHourLineValues::ways_data()
 // beneath. "Salir" ends.
 void TestHourLineValues::ways()
 {
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(QString, control);
     QFETCH(QString, active);
 
     TestApp app;
     openValues(app, screen);
-    app.click(screen.toStdString(), control.toStdString());
+    app.click(screen, control.toStdString());
     if (active.isEmpty()) {
         QVERIFY(app.runtime.ended());
         QCOMPARE(app.trail(), QStringList{"end"});
         return;
     }
     QCOMPARE(app.active(), active);
-    QVERIFY(app.isVisible(screen.toStdString()));
+    QVERIFY(app.isVisible(screen));
 }
 
 QTEST_MAIN(TestHourLineValues)

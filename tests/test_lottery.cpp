@@ -255,13 +255,13 @@ void TestLottery::screenShowsTheDraw()
 
 void TestLottery::screenDrawsAgain_data()
 {
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("thenScreen");
     QTest::addColumn<QString>("thenControl");
 
-    QTest::newRow("Repetir") << qs(tabulon::screens::kLottery) << "Command2" << QString() << QString();
-    QTest::newRow("back from the index") << qs(tabulon::screens::kLottery) << "Command3"
+    QTest::newRow("Repetir") << tabulon::screens::kLottery << "Command2" << QString() << QString();
+    QTest::newRow("back from the index") << tabulon::screens::kLottery << "Command3"
                                          << qs(tabulon::screens::kNumerinaIndex) << "Label4";
 }
 
@@ -269,7 +269,7 @@ void TestLottery::screenDrawsAgain_data()
 // generator, shown in full.
 void TestLottery::screenDrawsAgain()
 {
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(QString, control);
     QFETCH(QString, thenScreen);
     QFETCH(QString, thenControl);
@@ -286,9 +286,9 @@ void TestLottery::screenDrawsAgain()
     openLottery(app);
     QCOMPARE(shownOn(app), textOf(first));
     app.clearEvents();
-    app.click(screen.toStdString(), control.toStdString());
+    app.click(screen, control.toStdString());
     if (!thenScreen.isEmpty())
-        app.click(thenScreen.toStdString(), thenControl.toStdString());
+        app.click(thenScreen, thenControl.toStdString());
     QCOMPARE(shownOn(app), textOf(second));
     QCOMPARE(app.active(), qs(tabulon::screens::kLottery));
     QCOMPARE(app.eventsOf("activate").back().value("screen").toString(), qs(tabulon::screens::kLottery));

@@ -160,12 +160,12 @@ private Q_SLOTS:
 void TestPages::pdfHoldsThePage_data()
 {
     QTest::addColumn<QString>("what");
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::newRow("horizontal sundial values")
-        << qs(tabulon::screens::kHorizontalValues) << qs(tabulon::screens::kHorizontalValues);
+        << tabulon::screens::kHorizontalValues << qs(tabulon::screens::kHorizontalValues);
     QTest::newRow("vertical sundial values")
-        << qs(tabulon::screens::kVerticalValues) << qs(tabulon::screens::kVerticalValues);
-    QTest::newRow("polygon of 12 sides") << qs(tabulon::screens::kPolygons) << qs(tabulon::screens::kPolygons);
+        << tabulon::screens::kVerticalValues << qs(tabulon::screens::kVerticalValues);
+    QTest::newRow("polygon of 12 sides") << tabulon::screens::kPolygons << qs(tabulon::screens::kPolygons);
 }
 
 // The PDF of a page: a few tens of KB, its faces embedded, its text the values the screen
@@ -174,14 +174,14 @@ void TestPages::pdfHoldsThePage_data()
 void TestPages::pdfHoldsThePage()
 {
     QFETCH(QString, what);
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QTemporaryDir pages;
     TestApp app;
     app.services.setPrinterDirectory(pages.path());
     printPage(app, what);
     QCOMPARE(app.eventsOf("print").size(), std::size_t(1));
     // The page as the screen stands now, as a desktop without a printer saves it.
-    Screen& s = app.screen(screen.toStdString());
+    Screen& s = app.screen(screen);
     const QString pdf = pages.filePath("page.pdf");
     QVERIFY(tabulon::writePagePdf(s.printedPage(), pdf));
     const QImage png = s.window()->image();

@@ -233,7 +233,7 @@ void TestPrimes::answers()
 void TestPrimes::waysOut_data()
 {
     QTest::addColumn<QString>("answer");
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QStringList>("visible");  // top first; empty once the application ended
     QTest::addColumn<int>("prompts");  // new prompts after the click
@@ -273,7 +273,7 @@ void TestPrimes::waysOut_data()
 void TestPrimes::waysOut()
 {
     QFETCH(QString, answer);
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(QString, control);
     QFETCH(QStringList, visible);
     QFETCH(int, prompts);
@@ -289,7 +289,7 @@ void TestPrimes::waysOut()
     });
     app.answer("23,30");
 
-    QCOMPARE(app.leadsTo(screen.toStdString(), control.toStdString()), visible);
+    QCOMPARE(app.leadsTo(screen, control.toStdString()), visible);
     QCOMPARE(drawnAtPrompt, std::vector<std::size_t>(std::size_t(prompts), 0));
     if (prompts > 0)
         QCOMPARE(listingOf(app.screen(tabulon::screens::kPrimeRange)), QStringLiteral("0: 29"));

@@ -565,7 +565,7 @@ void TestPyramids::noteClickChangesNothingOnTheTable()
 
 void TestPyramids::ways_data()
 {
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("active");  // empty: the application ended
 
@@ -597,7 +597,7 @@ void TestPyramids::ways_data()
 // over the screen left behind, which stays visible under it; the calculator asks on arrival.
 void TestPyramids::ways()
 {
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(QString, control);
     QFETCH(QString, active);
 
@@ -614,7 +614,7 @@ void TestPyramids::ways()
     app.clearEvents();
     app.answer("2");
 
-    app.click(screen.toStdString(), control.toStdString());
+    app.click(screen, control.toStdString());
 
     QCOMPARE(app.runtime.ended(), active.isEmpty());
     if (active.isEmpty())

@@ -164,7 +164,7 @@ private Q_SLOTS:
 
 void TestSundialExplanations::everyControlLeads_data()
 {
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("steps");
 
@@ -191,18 +191,18 @@ void TestSundialExplanations::everyControlLeads_data()
 // screen hidden under the cover, "Salir" ends at once.
 void TestSundialExplanations::everyControlLeads()
 {
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(QString, control);
     QFETCH(QString, steps);
 
     TestApp app;
     app.start();
     app.open(tabulon::screens::kSundialCover);
-    app.open(screen.toStdString());
+    app.open(screen);
     app.clearEvents();
-    QCOMPARE(stepsText(app.control(screen.toStdString(), control.toStdString()).design()), steps);
+    QCOMPARE(stepsText(app.control(screen, control.toStdString()).design()), steps);
 
-    app.click(screen.toStdString(), control.toStdString());
+    app.click(screen, control.toStdString());
 
     if (steps == "end") {
         QVERIFY(app.runtime.ended());
@@ -335,19 +335,19 @@ void TestSundialExplanations::checkBoxSwitchesTheZones()
 
 void TestSundialExplanations::diagramsMatchTheirGoldenFiles_data()
 {
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<int>("checks");  // clicks on the scheme's check box first
     QTest::addColumn<QString>("golden");
     QTest::newRow("Form33 horizontal chart")
-        << qs(tabulon::screens::kHorizontalCharts) << 0 << "hour_line_chart_horizontal";
-    QTest::newRow("Form36 vertical chart") << qs(tabulon::screens::kVerticalCharts) << 0 << "hour_line_chart_vertical";
+        << tabulon::screens::kHorizontalCharts << 0 << "hour_line_chart_horizontal";
+    QTest::newRow("Form36 vertical chart") << tabulon::screens::kVerticalCharts << 0 << "hour_line_chart_vertical";
     QTest::newRow("Form34 horizontal index")
-        << qs(tabulon::screens::kHorizontalIndexSetting) << 0 << "index_setting_horizontal";
+        << tabulon::screens::kHorizontalIndexSetting << 0 << "index_setting_horizontal";
     QTest::newRow("Form37 vertical index")
-        << qs(tabulon::screens::kVerticalIndexSetting) << 0 << "index_setting_vertical";
-    QTest::newRow("Form38 equation of time") << qs(tabulon::screens::kEquationOfTime) << 0 << "equation_of_time";
-    QTest::newRow("Form39 scheme") << qs(tabulon::screens::kDialScheme) << 0 << "dial_scheme";
-    QTest::newRow("Form39 scheme, zones merged") << qs(tabulon::screens::kDialScheme) << 1 << "dial_scheme_merged";
+        << tabulon::screens::kVerticalIndexSetting << 0 << "index_setting_vertical";
+    QTest::newRow("Form38 equation of time") << tabulon::screens::kEquationOfTime << 0 << "equation_of_time";
+    QTest::newRow("Form39 scheme") << tabulon::screens::kDialScheme << 0 << "dial_scheme";
+    QTest::newRow("Form39 scheme, zones merged") << tabulon::screens::kDialScheme << 1 << "dial_scheme_merged";
 }
 
 // Every element each diagram draws (kind, place, colours, width, style, texts), as the screen
@@ -355,28 +355,28 @@ void TestSundialExplanations::diagramsMatchTheirGoldenFiles_data()
 // review.
 void TestSundialExplanations::diagramsMatchTheirGoldenFiles()
 {
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(int, checks);
     QFETCH(QString, golden);
 
     TestApp app;
     app.start();
-    app.open(screen.toStdString());
+    app.open(screen);
     for (int i = 0; i < checks; ++i)
-        app.click(screen.toStdString(), "Check1");
+        app.click(screen, "Check1");
     QString difference;
-    QVERIFY2(TestApp::matchesGolden(drawnElements(app.screen(screen.toStdString())), golden, &difference),
+    QVERIFY2(TestApp::matchesGolden(drawnElements(app.screen(screen)), golden, &difference),
              qPrintable(difference));
 }
 
 void TestSundialExplanations::coveredLabelsAreNotSeen_data()
 {
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<QString>("covered");  // beneath the bordered order text
     QTest::addColumn<QString>("shown");  // over it
-    QTest::newRow(tabulon::screens::kHorizontalCharts) << qs(tabulon::screens::kHorizontalCharts) << "Label8"
+    QTest::newRow(tabulon::screens::kHorizontalCharts) << tabulon::screens::kHorizontalCharts << "Label8"
                                                        << "Label6";
-    QTest::newRow(tabulon::screens::kVerticalCharts) << qs(tabulon::screens::kVerticalCharts) << "Label6"
+    QTest::newRow(tabulon::screens::kVerticalCharts) << tabulon::screens::kVerticalCharts << "Label6"
                                                      << "Label1";
 }
 
@@ -384,14 +384,14 @@ void TestSundialExplanations::coveredLabelsAreNotSeen_data()
 // changes no pixel of the window, hiding this one does. Neither covers the order text above.
 void TestSundialExplanations::coveredLabelsAreNotSeen()
 {
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(QString, covered);
     QFETCH(QString, shown);
 
     TestApp app;
     app.start();
-    app.open(screen.toStdString());
-    Screen& s = app.screen(screen.toStdString());
+    app.open(screen);
+    Screen& s = app.screen(screen);
     const QImage before = s.window()->image();
 
     Control& hidden = s.control(covered.toStdString());
@@ -410,12 +410,12 @@ void TestSundialExplanations::coveredLabelsAreNotSeen()
 // its lower part, which would hide its last lines.
 void TestSundialExplanations::orderTextEndsAboveTheTextOverIt()
 {
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(QString, shown);
 
     TestApp app;
-    const Control& order = app.control(screen.toStdString(), "Label5");
-    const Control& over = app.control(screen.toStdString(), shown.toStdString());
+    const Control& order = app.control(screen, "Label5");
+    const Control& over = app.control(screen, shown.toStdString());
     const QFontMetrics fm(tabulon::fontFor(order.fontDesign()));
     const int inner = tabulon::toPixels(order.width()) - 2;  // within its border
     const QRect text
@@ -426,36 +426,36 @@ void TestSundialExplanations::orderTextEndsAboveTheTextOverIt()
 
 void TestSundialExplanations::wideLinesAreWholePixelsAtBothScales_data()
 {
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<QString>("line");
     QTest::addColumn<int>("width");
-    QTest::newRow("Form33 noon, down the plate") << qs(tabulon::screens::kHorizontalCharts) << "Line1" << 3;
-    QTest::newRow("Form33 positive tangents, along the top") << qs(tabulon::screens::kHorizontalCharts) << "Line7" << 3;
-    QTest::newRow("Form33 positive cotangents, up the side") << qs(tabulon::screens::kHorizontalCharts) << "Line8" << 3;
+    QTest::newRow("Form33 noon, down the plate") << tabulon::screens::kHorizontalCharts << "Line1" << 3;
+    QTest::newRow("Form33 positive tangents, along the top") << tabulon::screens::kHorizontalCharts << "Line7" << 3;
+    QTest::newRow("Form33 positive cotangents, up the side") << tabulon::screens::kHorizontalCharts << "Line8" << 3;
     QTest::newRow("Form36 negative tangents of the extension")
-        << qs(tabulon::screens::kVerticalCharts) << "Line11" << 3;
+        << tabulon::screens::kVerticalCharts << "Line11" << 3;
     QTest::newRow("Form34 offset of the substyle, width 5")
-        << qs(tabulon::screens::kHorizontalIndexSetting) << "Line6" << 5;
-    QTest::newRow("Form34 template leg, width 2") << qs(tabulon::screens::kHorizontalIndexSetting) << "Line7" << 2;
-    QTest::newRow("Form38 noon by the clock") << qs(tabulon::screens::kEquationOfTime) << "Line1" << 3;
-    QTest::newRow("Form39 noon line") << qs(tabulon::screens::kDialScheme) << "Line1" << 3;
+        << tabulon::screens::kHorizontalIndexSetting << "Line6" << 5;
+    QTest::newRow("Form34 template leg, width 2") << tabulon::screens::kHorizontalIndexSetting << "Line7" << 2;
+    QTest::newRow("Form38 noon by the clock") << tabulon::screens::kEquationOfTime << "Line1" << 3;
+    QTest::newRow("Form39 noon line") << tabulon::screens::kDialScheme << "Line1" << 3;
     // Off their row by one twip and by seven: still along it.
-    QTest::newRow("Form39 six o'clock, nearly level") << qs(tabulon::screens::kDialScheme) << "Line13" << 3;
-    QTest::newRow("Form39 vertical dial's line, nearly level") << qs(tabulon::screens::kDialScheme) << "Line24" << 2;
+    QTest::newRow("Form39 six o'clock, nearly level") << tabulon::screens::kDialScheme << "Line13" << 3;
+    QTest::newRow("Form39 vertical dial's line, nearly level") << tabulon::screens::kDialScheme << "Line24" << 2;
 }
 
 // A line of width w along a row or a column covers exactly w pixels across at 1x and 2w at 2x,
 // the latter starting at twice the former: crisp at both scales and in the same place.
 void TestSundialExplanations::wideLinesAreWholePixelsAtBothScales()
 {
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(QString, line);
     QFETCH(int, width);
 
     TestApp app;
     app.start();
-    app.open(screen.toStdString());
-    Screen& s = app.screen(screen.toStdString());
+    app.open(screen);
+    Screen& s = app.screen(screen);
     const Control& c = s.control(line.toStdString());
     const auto [first1, count1] = runAcross(s.window()->image(1), c, 1);
     const auto [first2, count2] = runAcross(s.window()->image(2), c, 2);
@@ -466,23 +466,23 @@ void TestSundialExplanations::wideLinesAreWholePixelsAtBothScales()
 
 void TestSundialExplanations::dashedLinesKeepTheirDashesAtBothScales_data()
 {
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<QString>("line");
-    QTest::newRow("Form33 noon run on downwards") << qs(tabulon::screens::kHorizontalCharts) << "Line5";
-    QTest::newRow("Form36 noon run on upwards") << qs(tabulon::screens::kVerticalCharts) << "Line9";
+    QTest::newRow("Form33 noon run on downwards") << tabulon::screens::kHorizontalCharts << "Line5";
+    QTest::newRow("Form36 noon run on upwards") << tabulon::screens::kVerticalCharts << "Line9";
 }
 
 // A dashed line is dashes and gaps one pixel wide at 1x; at 2x every pixel of it is two, dashes
 // and gaps where they were.
 void TestSundialExplanations::dashedLinesKeepTheirDashesAtBothScales()
 {
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(QString, line);
 
     TestApp app;
     app.start();
-    app.open(screen.toStdString());
-    Screen& s = app.screen(screen.toStdString());
+    app.open(screen);
+    Screen& s = app.screen(screen);
     const Control& c = s.control(line.toStdString());
     const QImage one = s.window()->image(1), two = s.window()->image(2);
     const int x = int(c.left() / tabulon::kTwipsPerPixel);

@@ -139,7 +139,7 @@ private Q_SLOTS:
 void TestWeekdaySearchScreens::prompts_data()
 {
     QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("tool");
+    QTest::addColumn<tabulon::ScreenName>("tool");
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("title");
 
@@ -161,7 +161,7 @@ void TestWeekdaySearchScreens::prompts_data()
 void TestWeekdaySearchScreens::prompts()
 {
     QFETCH(QString, entry);
-    QFETCH(QString, tool);
+    QFETCH(tabulon::ScreenName, tool);
     QFETCH(QString, prompt);
     QFETCH(QString, title);
 
@@ -178,13 +178,13 @@ void TestWeekdaySearchScreens::prompts()
     QVERIFY(!app.isVisible(tabulon::screens::kCalendarIndex));
     const bool answered = tool == tabulon::screens::kThirteenths
         ? caption(app, tabulon::screens::kThirteenths, "Label9") == "1998"
-        : !app.screen(tool.toStdString()).surface().ops().empty();
+        : !app.screen(tool).surface().ops().empty();
     QVERIFY(answered);
 }
 
 void TestWeekdaySearchScreens::zeroCheckLeavesTheScreen_data()
 {
-    QTest::addColumn<QString>("tool");
+    QTest::addColumn<tabulon::ScreenName>("tool");
     QTest::addColumn<QString>("answer");  // null: cancel
 
     for (const char* tool :
@@ -204,7 +204,7 @@ void TestWeekdaySearchScreens::zeroCheckLeavesTheScreen_data()
 // Form28 cleared its list before asking but keeps its ordinal. "Volver" asks again.
 void TestWeekdaySearchScreens::zeroCheckLeavesTheScreen()
 {
-    QFETCH(QString, tool);
+    QFETCH(tabulon::ScreenName, tool);
     QFETCH(QString, answer);
     const std::string name = tool.toStdString();
 
@@ -234,14 +234,14 @@ void TestWeekdaySearchScreens::zeroCheckLeavesTheScreen()
 
 void TestWeekdaySearchScreens::failuresShowRetypeScreen_data()
 {
-    QTest::addColumn<QString>("tool");
+    QTest::addColumn<tabulon::ScreenName>("tool");
     QTest::addColumn<QString>("answer");
 
-    QTest::newRow("Form26 leading number beyond doubles") << qs(tabulon::screens::kJubilees) << "1e999,07,7";
-    QTest::newRow("Form27 leading number beyond doubles") << qs(tabulon::screens::kThirteenths) << "1e999";
-    QTest::newRow("Form27 congruence beyond 32 bits") << qs(tabulon::screens::kThirteenths) << "1e99";
-    QTest::newRow("Form27 100000 nines") << qs(tabulon::screens::kThirteenths) << QString(100000, '9');
-    QTest::newRow("Form28 leading number beyond doubles") << qs(tabulon::screens::kWeekdayCoincidences) << "1e999,04";
+    QTest::newRow("Form26 leading number beyond doubles") << tabulon::screens::kJubilees << "1e999,07,7";
+    QTest::newRow("Form27 leading number beyond doubles") << tabulon::screens::kThirteenths << "1e999";
+    QTest::newRow("Form27 congruence beyond 32 bits") << tabulon::screens::kThirteenths << "1e99";
+    QTest::newRow("Form27 100000 nines") << tabulon::screens::kThirteenths << QString(100000, '9');
+    QTest::newRow("Form28 leading number beyond doubles") << tabulon::screens::kWeekdayCoincidences << "1e999,04";
 }
 
 // After a good run, an answer that cannot be read or computed shows Form19: Form26 keeps its
@@ -249,12 +249,12 @@ void TestWeekdaySearchScreens::failuresShowRetypeScreen_data()
 // "Volver" asks again.
 void TestWeekdaySearchScreens::failuresShowRetypeScreen()
 {
-    QFETCH(QString, tool);
+    QFETCH(tabulon::ScreenName, tool);
     QFETCH(QString, answer);
 
     TestApp app;
     openTool(app, tool, defaultOf(tool));
-    Screen& screen = app.screen(tool.toStdString());
+    Screen& screen = app.screen(tool);
     const QStringList before = printed(screen);
 
     repeat(app, tool, answer);
@@ -312,8 +312,8 @@ void TestWeekdaySearchScreens::jubileeColumns()
     QFETCH(int, count);
 
     TestApp app;
-    openTool(app, qs(tabulon::screens::kJubilees), "01,01,1");
-    repeat(app, qs(tabulon::screens::kJubilees), answer);
+    openTool(app, tabulon::screens::kJubilees, "01,01,1");
+    repeat(app, tabulon::screens::kJubilees, answer);
     const auto columns = printedYears(app.screen(tabulon::screens::kJubilees));
     const QList<int> years(columns[std::size_t(column - 1)].begin(), columns[std::size_t(column - 1)].end());
     QCOMPARE(years.size(), count);
@@ -343,13 +343,13 @@ void TestWeekdaySearchScreens::jubileeColoursCarry()
     QFETCH(QString, colours);
 
     TestApp app;
-    openTool(app, qs(tabulon::screens::kJubilees), answers.first());
+    openTool(app, tabulon::screens::kJubilees, answers.first());
     for (const QString& answer : answers.mid(1)) {
         if (app.active() == tabulon::screens::kCalendarRetype) {
             app.answer(answer);
             app.click(tabulon::screens::kCalendarRetype, "Command3");  // "Volver": the tool asks again
         } else {
-            repeat(app, qs(tabulon::screens::kJubilees), answer);
+            repeat(app, tabulon::screens::kJubilees, answer);
         }
     }
     QCOMPARE(columnColours(app.screen(tabulon::screens::kJubilees)), colours);
@@ -372,7 +372,7 @@ void TestWeekdaySearchScreens::jubileeGolden()
     QFETCH(QString, golden);
 
     TestApp app;
-    openTool(app, qs(tabulon::screens::kJubilees), answer);
+    openTool(app, tabulon::screens::kJubilees, answer);
     QString difference;
     QVERIFY2(TestApp::matchesGolden(app.screen(tabulon::screens::kJubilees), golden, &difference),
              qPrintable(difference));
@@ -384,7 +384,7 @@ void TestWeekdaySearchScreens::jubileeGolden()
 void TestWeekdaySearchScreens::everyDateAndWeekdayListsItsYears()
 {
     TestApp app;
-    openTool(app, qs(tabulon::screens::kJubilees), "03,07,7");
+    openTool(app, tabulon::screens::kJubilees, "03,07,7");
     const Screen& screen = app.screen(tabulon::screens::kJubilees);
     for (unsigned m = 1; m <= 12; ++m)
         for (unsigned d = 1; d <= unsigned((chr::year{2000} / chr::month{m} / chr::last).day()); ++d)
@@ -398,7 +398,7 @@ void TestWeekdaySearchScreens::everyDateAndWeekdayListsItsYears()
                     if (weekdayOf(date) == s)
                         expected[std::size_t(y <= 1600 ? 0 : (y - 1501) / 100)].push_back(y);
                 }
-                repeat(app, qs(tabulon::screens::kJubilees), answer);
+                repeat(app, tabulon::screens::kJubilees, answer);
                 if (printedYears(screen) != expected)
                     QFAIL(qPrintable(answer));
             }
@@ -439,8 +439,8 @@ void TestWeekdaySearchScreens::thirteenths()
     QFETCH(QStringList, fridays);
 
     TestApp app;
-    openTool(app, qs(tabulon::screens::kThirteenths), "1998");
-    repeat(app, qs(tabulon::screens::kThirteenths), answer);
+    openTool(app, tabulon::screens::kThirteenths, "1998");
+    repeat(app, tabulon::screens::kThirteenths, answer);
     QCOMPARE(app.active(), qs(tabulon::screens::kThirteenths));
     QCOMPARE(caption(app, tabulon::screens::kThirteenths, "Label9"), year);
     QCOMPARE((QStringList{caption(app, tabulon::screens::kThirteenths, "Label2"),
@@ -459,9 +459,9 @@ void TestWeekdaySearchScreens::thirteenths()
 void TestWeekdaySearchScreens::thirteenthsEmptiedAtEveryRun()
 {
     TestApp app;
-    openTool(app, qs(tabulon::screens::kThirteenths), "1998");
+    openTool(app, tabulon::screens::kThirteenths, "1998");
     QCOMPARE(caption(app, tabulon::screens::kThirteenths, "Label8"), QString("Noviembre"));
-    repeat(app, qs(tabulon::screens::kThirteenths), "1997");
+    repeat(app, tabulon::screens::kThirteenths, "1997");
     for (const char* name : {"Label3", "Label4", "Label7", "Label8"})
         QCOMPARE(caption(app, tabulon::screens::kThirteenths, name), QString());
 }
@@ -475,7 +475,7 @@ void TestWeekdaySearchScreens::everyYearNamesItsThirteenths()
     static constexpr const char* kTuesdays[] = {"Label2", "Label3", "Label4"};
     static constexpr const char* kFridays[] = {"Label6", "Label7", "Label8"};
     TestApp app;
-    openTool(app, qs(tabulon::screens::kThirteenths), "1998");
+    openTool(app, tabulon::screens::kThirteenths, "1998");
     for (int y = 1583; y <= 2400; ++y) {
         std::vector<std::string> tuesdays, fridays;
         for (unsigned m = 1; m <= 12; ++m) {
@@ -487,7 +487,7 @@ void TestWeekdaySearchScreens::everyYearNamesItsThirteenths()
         }
         tuesdays.resize(3);
         fridays.resize(3);
-        repeat(app, qs(tabulon::screens::kThirteenths), QString::number(y));
+        repeat(app, tabulon::screens::kThirteenths, QString::number(y));
         for (std::size_t i = 0; i < 3; ++i)
             if (app.control(tabulon::screens::kThirteenths, kTuesdays[i]).caption() != tuesdays[i]
                 || app.control(tabulon::screens::kThirteenths, kFridays[i]).caption() != fridays[i])
@@ -560,7 +560,7 @@ void TestWeekdaySearchScreens::coincidenceLines()
     QFETCH(int, lineCount);
 
     TestApp app;
-    openTool(app, qs(tabulon::screens::kWeekdayCoincidences), answer);
+    openTool(app, tabulon::screens::kWeekdayCoincidences, answer);
     QCOMPARE(app.active(), qs(tabulon::screens::kWeekdayCoincidences));
     QCOMPARE(caption(app, tabulon::screens::kWeekdayCoincidences, "Label1"), ordinal);
     const QStringList all = printedLines(app.screen(tabulon::screens::kWeekdayCoincidences));
@@ -606,8 +606,8 @@ void TestWeekdaySearchScreens::coincidenceColoursCarry()
     QFETCH(QString, earlier);
 
     TestApp app;
-    openTool(app, qs(tabulon::screens::kWeekdayCoincidences), first);
-    repeat(app, qs(tabulon::screens::kWeekdayCoincidences), second);
+    openTool(app, tabulon::screens::kWeekdayCoincidences, first);
+    repeat(app, tabulon::screens::kWeekdayCoincidences, second);
     QString expected = earlier;
     bool seen = false;
     for (const QString& line : printedLines(app.screen(tabulon::screens::kWeekdayCoincidences))) {
@@ -636,8 +636,8 @@ void TestWeekdaySearchScreens::coincidencesWithoutStart()
     QFETCH(QString, answer);
 
     TestApp app;
-    openTool(app, qs(tabulon::screens::kWeekdayCoincidences), "21,04");
-    repeat(app, qs(tabulon::screens::kWeekdayCoincidences), answer);
+    openTool(app, tabulon::screens::kWeekdayCoincidences, "21,04");
+    repeat(app, tabulon::screens::kWeekdayCoincidences, answer);
     QCOMPARE(app.active(), qs(tabulon::screens::kRetype));
     QCOMPARE(caption(app, tabulon::screens::kWeekdayCoincidences, "Label1"), QString("111"));
     QCOMPARE(printedLines(app.screen(tabulon::screens::kWeekdayCoincidences)), QStringList());
@@ -665,7 +665,7 @@ void TestWeekdaySearchScreens::coincidenceGolden()
     QFETCH(QString, golden);
 
     TestApp app;
-    openTool(app, qs(tabulon::screens::kWeekdayCoincidences), answer);
+    openTool(app, tabulon::screens::kWeekdayCoincidences, answer);
     QString difference;
     QVERIFY2(TestApp::matchesGolden(app.screen(tabulon::screens::kWeekdayCoincidences), golden, &difference),
              qPrintable(difference));
@@ -682,7 +682,7 @@ void TestWeekdaySearchScreens::everyDayListsItsWeekday()
         = {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"};
     static constexpr int kGroupX[] = {50, 1600, 3150, 4700};
     TestApp app;
-    openTool(app, qs(tabulon::screens::kWeekdayCoincidences), "21,04");
+    openTool(app, tabulon::screens::kWeekdayCoincidences, "21,04");
     const Screen& screen = app.screen(tabulon::screens::kWeekdayCoincidences);
     QString carried = "#00FFFF";  // 21,04 ends after its date
     const chr::sys_days first = chr::year{2023} / chr::January / 1;
@@ -705,7 +705,7 @@ void TestWeekdaySearchScreens::everyDayListsItsWeekday()
                 leap.insert({unsigned(ymd.month()), unsigned(ymd.day())});
             }
 
-        repeat(app, qs(tabulon::screens::kWeekdayCoincidences), answer);
+        repeat(app, tabulon::screens::kWeekdayCoincidences, answer);
         std::set<std::pair<unsigned, unsigned>> listedCommon, listedLeap;
         int rows[4] = {};
         QString colour;
