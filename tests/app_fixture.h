@@ -30,6 +30,13 @@ inline char* toString(const ScreenName& screen) { return qstrdup(screen); }
 
 namespace tabulon::testing {
 
+// A user's click on a control of a screen, as tables of roads through the screens write it.
+struct Click {
+    ScreenName screen;
+    const char* control;
+};
+using Clicks = QList<Click>;
+
 // The text that stands for Cancel in a table of answers.
 inline const QString kCancelled = QStringLiteral("<cancel>");
 
@@ -205,5 +212,25 @@ public:
     Runtime runtime;
     std::vector<QJsonObject> events;
 };
+
+// The names of every screen the application registers, for tables of all screens. A runtime's
+// names live as long as the runtime does; these are kept for the whole test run.
+inline const std::vector<ScreenName>& registeredScreens()
+{
+    static const std::vector<std::string> texts = [] {
+        TestApp app;
+        std::vector<std::string> out;
+        for (const ScreenName name : app.runtime.screenNames())
+            out.emplace_back(name.text());
+        return out;
+    }();
+    static const std::vector<ScreenName> names = [] {
+        std::vector<ScreenName> out;
+        for (const std::string& text : texts)
+            out.emplace_back(text.c_str());
+        return out;
+    }();
+    return names;
+}
 
 }  // namespace tabulon::testing

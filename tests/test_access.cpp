@@ -190,8 +190,7 @@ private Q_SLOTS:
     void everyScreen_data()
     {
         QTest::addColumn<ScreenName>("screen");
-        TestApp app;
-        for (ScreenName name : app.runtime.screenNames())
+        for (const ScreenName name : testing::registeredScreens())
             QTest::newRow(name) << name;
     }
 
@@ -270,9 +269,9 @@ private Q_SLOTS:
                 TestApp byKey;
                 Screen& k1 = open(byKey, screen);
                 for (std::size_t i = 0; i <= k; ++i)
-                    byKey.key(k1.name(), Qt::Key_Tab);
+                    byKey.key(k1, Qt::Key_Tab);
                 QVERIFY2(focused(k1) && nameOf(*focused(k1)) == name, qPrintable(name + " has not the focus"));
-                byKey.key(k1.name(), Qt::Key_Return);
+                byKey.key(k1, Qt::Key_Return);
                 if (m.hasClickHandler(target.name(), target.index()))
                     clickWidget(target);
                 QVERIFY2(state(byKey) == state(byMouse), qPrintable(name + ": Enter differs from a click"));
@@ -292,9 +291,9 @@ private Q_SLOTS:
             TestApp byKey;
             Screen& k1 = open(byKey, screen);
             for (std::size_t i = 0; i <= k; ++i)
-                byKey.key(k1.name(), Qt::Key_Tab);
+                byKey.key(k1, Qt::Key_Tab);
             QVERIFY2(focused(k1) && nameOf(*focused(k1)) == name, qPrintable(name + " has not the focus"));
-            byKey.key(k1.name(), Qt::Key_Space);
+            byKey.key(k1, Qt::Key_Space);
             QVERIFY2(state(byKey) == state(byMouse), qPrintable(name + ": Space differs from a click"));
 
             if (target.kind() != Kind::ListBox) {
@@ -314,7 +313,7 @@ private Q_SLOTS:
         TestApp byMouse, byKey, untouched;
         clickScreen(open(byMouse, screen));
         Screen& k1 = open(byKey, screen);
-        byKey.key(k1.name(), Qt::Key_Return);
+        byKey.key(k1, Qt::Key_Return);
         open(untouched, screen);
         QCOMPARE(state(byKey), state(byMouse));
         QVERIFY2(state(byKey) != state(untouched), "Enter on the screen did nothing");

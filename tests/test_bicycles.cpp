@@ -350,8 +350,7 @@ void TestBicycles::ways_data()
     QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("active");  // empty: the application ended
-    QTest::newRow("Form17 Indice") << tabulon::screens::kBicycles << "Command2"
-                                   << qs(tabulon::screens::kNumerinaIndex);
+    QTest::newRow("Form17 Indice") << tabulon::screens::kBicycles << "Command2" << qs(tabulon::screens::kNumerinaIndex);
     QTest::newRow("Form17 Salir") << tabulon::screens::kBicycles << "Command1"
                                   << "";
     QTest::newRow("Form47 Indice") << tabulon::screens::kBicycleReminder << "Command1"

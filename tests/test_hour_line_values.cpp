@@ -23,19 +23,19 @@ namespace {
 
 // The application with the sundial index and the value screen on top, as "Valores H" or
 // "Valores V" leaves them.
-void openValues(TestApp& app, const QString& screen)
+void openValues(TestApp& app, tabulon::ScreenName screen)
 {
     app.start();
     app.open(tabulon::screens::kSundialCover);
     app.open(tabulon::screens::kSundialIndex);
     app.click(tabulon::screens::kSundialIndex, screen == tabulon::screens::kHorizontalValues ? "Command1" : "Command2");
-    QCOMPARE(app.active(), screen);
+    QCOMPARE(app.active(), qs(screen));
     app.clearEvents();
 }
 
 // The four lists, in the order of a choice: latitude degrees and minutes, declination degrees
 // and minutes. An empty text leaves the list alone.
-void choose(TestApp& app, const std::string& screen, const QStringList& items)
+void choose(TestApp& app, tabulon::ScreenName screen, const QStringList& items)
 {
     const std::pair<const char*, int> lists[] = {{"gg", 0}, {"mm", 0}, {"gg", 1}, {"mm", 1}};
     for (int i = 0; i < 4; ++i)
@@ -75,7 +75,7 @@ int countOther(const QImage& image, QRgb colour, int left, int top, int width, i
 }
 
 // Whether the twelve controls that printing hides are all shown (true) or all hidden (false).
-bool controlsShown(TestApp& app, const std::string& screen, bool shown)
+bool controlsShown(TestApp& app, tabulon::ScreenName screen, bool shown)
 {
     for (const char* name : {"Command1", "Command2", "Command3", "Label1", "Label2", "Label3", "Label4", "Label5"})
         if (app.control(screen, name).visible() != shown)
@@ -141,24 +141,23 @@ void TestHourLineValues::design()
     QFETCH(QString, title);
 
     TestApp app;
-    const std::string name = screen.toStdString();
-    const Screen& s = app.screen(name);
+    const Screen& s = app.screen(screen);
     QCOMPARE(qs(s.design().title), title);
-    QCOMPARE(qs(app.control(name, "Label1").caption()), label1);
-    QCOMPARE(qs(app.control(name, "Command1").caption()), chart);
-    QCOMPARE(qs(app.control(name, "Command2").caption()), QString("Portada "));
-    QCOMPARE(qs(app.control(name, "Command3").caption()), QString("Salir"));
-    QCOMPARE(qs(app.control(name, "Label4").caption()), QString("Solución"));
-    QCOMPARE(qs(app.control(name, "Label5").caption()), QString("Imprimir"));
-    QCOMPARE(qs(app.control(name, "Label6").caption()), QString("Volver"));
-    QVERIFY(!app.control(name, "Label6").visible());
+    QCOMPARE(qs(app.control(screen, "Label1").caption()), label1);
+    QCOMPARE(qs(app.control(screen, "Command1").caption()), chart);
+    QCOMPARE(qs(app.control(screen, "Command2").caption()), QString("Portada "));
+    QCOMPARE(qs(app.control(screen, "Command3").caption()), QString("Salir"));
+    QCOMPARE(qs(app.control(screen, "Label4").caption()), QString("Solución"));
+    QCOMPARE(qs(app.control(screen, "Label5").caption()), QString("Imprimir"));
+    QCOMPARE(qs(app.control(screen, "Label6").caption()), QString("Volver"));
+    QVERIFY(!app.control(screen, "Label6").visible());
 
-    const QString help = qs(app.control(name, "Label2").caption());
+    const QString help = qs(app.control(screen, "Label2").caption());
     QVERIFY(help.startsWith("Se da la cotangente cuando la tangente \"se sale del papel\". Si quiere un reloj "
                             "cuadrado, utilice los valores mitad de las cotangentes (los de la derecha)."));
     QVERIFY(help.contains("según el tamaño que desee.Si quiere un reloj de 40 x 40 cmts multiplique"));
     QVERIFY(help.endsWith("tendrá en cmts los puntos a los que van a parar los trazos horarios."));
-    QCOMPARE(qs(app.control(name, "Label3").caption()),
+    QCOMPARE(qs(app.control(screen, "Label3").caption()),
              QString("Si el reloj no va a ser cuadrado, considere los valores como funciones trigonométricas, que "
                      "es lo que son."));
 
@@ -179,10 +178,10 @@ void TestHourLineValues::lists_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("last");
 
-    for (const char* screen : {tabulon::screens::kHorizontalValues, tabulon::screens::kVerticalValues}) {
+    for (const tabulon::ScreenName screen : {tabulon::screens::kHorizontalValues, tabulon::screens::kVerticalValues}) {
         const auto row = [screen](const char* list, int index, const char* heading, int count, const char* last) {
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2(%3)").arg(screen, list).arg(index)))
-                << QString(screen) << QString(list) << index << QString(heading) << count << QString(last);
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2(%3)").arg(qs(screen), list).arg(index)))
+                << screen << QString(list) << index << QString(heading) << count << QString(last);
         };
         row("gg", 0, "Grados latitud", 179, "-89");
         row("mm", 0, "Minutos latitud", 119, "-59");
@@ -276,14 +275,13 @@ void TestHourLineValues::solution()
     QFETCH(tabulon::ScreenName, screen);
     QFETCH(QStringList, choice);
     QFETCH(QStringList, expected);
-    const std::string name = screen.toStdString();
 
     TestApp app;
     openValues(app, screen);
-    choose(app, name, choice);
-    app.click(name, "Label4");
+    choose(app, screen, choice);
+    app.click(screen, "Label4");
 
-    const Screen& s = app.screen(name);
+    const Screen& s = app.screen(screen);
     const auto lines = printedLines(s);
     QList<double> ys;
     QStringList texts;
@@ -319,14 +317,14 @@ void TestHourLineValues::solution()
 void TestHourLineValues::secondSolutionReplaces()
 {
     TestApp app;
-    openValues(app, qs(tabulon::screens::kHorizontalValues));
-    choose(app, std::string(tabulon::screens::kHorizontalValues), {"40", "", "-20", ""});
+    openValues(app, tabulon::screens::kHorizontalValues);
+    choose(app, tabulon::screens::kHorizontalValues, {"40", "", "-20", ""});
     app.click(tabulon::screens::kHorizontalValues, "Label4");
     const std::size_t once = app.screen(tabulon::screens::kHorizontalValues).surface().ops().size();
     app.click(tabulon::screens::kHorizontalValues, "Label4");
     QCOMPARE(app.screen(tabulon::screens::kHorizontalValues).surface().ops().size(), once);
 
-    choose(app, std::string(tabulon::screens::kHorizontalValues), {"-40", "", "Grados declin.", ""});
+    choose(app, tabulon::screens::kHorizontalValues, {"-40", "", "Grados declin.", ""});
     app.click(tabulon::screens::kHorizontalValues, "Label4");
     const auto lines = printedLines(app.screen(tabulon::screens::kHorizontalValues));
     QCOMPARE(lines.size(), std::size_t(13));
@@ -349,36 +347,35 @@ void TestHourLineValues::activationClearsValuesKeepsChoices()
 {
     QFETCH(tabulon::ScreenName, screen);
     QFETCH(bool, printing);
-    const std::string name = screen.toStdString();
 
     TestApp app;
     openValues(app, screen);
-    choose(app, name, {"40", "30", "-20", "-30"});
-    app.click(name, "Label4");
-    QVERIFY(!app.screen(name).surface().ops().empty());
+    choose(app, screen, {"40", "30", "-20", "-30"});
+    app.click(screen, "Label4");
+    QVERIFY(!app.screen(screen).surface().ops().empty());
     if (printing)
-        app.click(name, "Label5");
+        app.click(screen, "Label5");
 
     if (printing) {
         app.open(tabulon::screens::kSundialCover);
     } else {
-        app.click(name, "Command2");  // "Portada "
+        app.click(screen, "Command2");  // "Portada "
         QCOMPARE(app.active(), qs(tabulon::screens::kSundialCover));
     }
     app.click(tabulon::screens::kSundialCover, "Command3");  // "Ejecutar"
     app.click(tabulon::screens::kSundialIndex, screen == tabulon::screens::kHorizontalValues ? "Command1" : "Command2");
-    QCOMPARE(app.active(), screen);
+    QCOMPARE(app.active(), qs(screen));
 
-    QVERIFY(app.screen(name).surface().ops().empty());
-    QCOMPARE(qs(app.control(name, "gg", 0).text()), QString("40"));
-    QCOMPARE(qs(app.control(name, "mm", 0).text()), QString("30"));
-    QCOMPARE(qs(app.control(name, "gg", 1).text()), QString("-20"));
-    QCOMPARE(qs(app.control(name, "mm", 1).text()), QString("-30"));
-    QVERIFY(controlsShown(app, name, !printing));
-    QCOMPARE(app.control(name, "Label6").visible(), printing);
+    QVERIFY(app.screen(screen).surface().ops().empty());
+    QCOMPARE(qs(app.control(screen, "gg", 0).text()), QString("40"));
+    QCOMPARE(qs(app.control(screen, "mm", 0).text()), QString("30"));
+    QCOMPARE(qs(app.control(screen, "gg", 1).text()), QString("-20"));
+    QCOMPARE(qs(app.control(screen, "mm", 1).text()), QString("-30"));
+    QVERIFY(controlsShown(app, screen, !printing));
+    QCOMPARE(app.control(screen, "Label6").visible(), printing);
 
-    app.click(name, "Label4");
-    QVERIFY(!app.screen(name).surface().ops().empty());
+    app.click(screen, "Label4");
+    QVERIFY(!app.screen(screen).surface().ops().empty());
 }
 
 void TestHourLineValues::printing_data()
@@ -393,19 +390,18 @@ void TestHourLineValues::printing_data()
 void TestHourLineValues::printing()
 {
     QFETCH(tabulon::ScreenName, screen);
-    const std::string name = screen.toStdString();
     QTemporaryDir pages;
     TestApp app;
     app.services.setPrinterDirectory(pages.path());
     openValues(app, screen);
-    choose(app, name, {"40", "", "-20", ""});
-    app.click(name, "Label4");
-    const std::size_t printed = app.screen(name).surface().ops().size();
+    choose(app, screen, {"40", "", "-20", ""});
+    app.click(screen, "Label4");
+    const std::size_t printed = app.screen(screen).surface().ops().size();
 
-    app.click(name, "Label5");
+    app.click(screen, "Label5");
     const auto prints = app.eventsOf("print");
     QCOMPARE(prints.size(), std::size_t(1));
-    QCOMPARE(prints[0].value("screen").toString(), screen);
+    QCOMPARE(prints[0].value("screen").toString(), qs(screen));
     const QImage page(prints[0].value("file").toString());
     QCOMPARE(page.size(), QSize(483, 347));  // 7245 x 5205 twips
 
@@ -419,19 +415,19 @@ void TestHourLineValues::printing()
     for (int y = 800; y <= 4400; y += 300)
         QVERIFY2(countColour(page, 0x000000, 200, y, 3000, 240) > 20, qPrintable(QString::number(y)));
     // What the screen shows now is the page with "Volver" added.
-    QCOMPARE(app.screen(name).window()->image().copy(0, 0, 483, 310), page.copy(0, 0, 483, 310));
+    QCOMPARE(app.screen(screen).window()->image().copy(0, 0, 483, 310), page.copy(0, 0, 483, 310));
 
-    QVERIFY(controlsShown(app, name, false));
-    const Control& back = app.control(name, "Label6");
+    QVERIFY(controlsShown(app, screen, false));
+    const Control& back = app.control(screen, "Label6");
     QVERIFY(back.visible());
     QCOMPARE(back.left(), 120.0);
     QCOMPARE(back.top(), 4700.0);
-    QCOMPARE(app.screen(name).surface().ops().size(), printed);
+    QCOMPARE(app.screen(screen).surface().ops().size(), printed);
 
-    app.click(name, "Label6");  // "Volver"
-    QVERIFY(controlsShown(app, name, true));
+    app.click(screen, "Label6");  // "Volver"
+    QVERIFY(controlsShown(app, screen, true));
     QVERIFY(!back.visible());
-    QCOMPARE(app.screen(name).surface().ops().size(), printed);
+    QCOMPARE(app.screen(screen).surface().ops().size(), printed);
     QCOMPARE(app.eventsOf("print").size(), std::size_t(1));
 }
 
@@ -444,11 +440,11 @@ void TestHourLineValues::aPageThatGoesNowhereLeavesTheScreen()
     blocker.close();
     TestApp app;
     app.services.setPrinterDirectory(scratch.filePath("occupied/pages"));  // under a file: nothing can go there
-    openValues(app, qs(tabulon::screens::kHorizontalValues));
+    openValues(app, tabulon::screens::kHorizontalValues);
     app.click(tabulon::screens::kHorizontalValues, "Label4");
     app.click(tabulon::screens::kHorizontalValues, "Label5");
     QCOMPARE(app.eventsOf("print").size(), std::size_t(1));
-    QVERIFY(controlsShown(app, std::string(tabulon::screens::kHorizontalValues), true));
+    QVERIFY(controlsShown(app, tabulon::screens::kHorizontalValues, true));
     QVERIFY(!app.control(tabulon::screens::kHorizontalValues, "Label6").visible());
 }
 
@@ -458,7 +454,7 @@ void TestHourLineValues::backgroundClickPrintsAsItStands()
     QTemporaryDir pages;
     TestApp app;
     app.services.setPrinterDirectory(pages.path());
-    openValues(app, qs(tabulon::screens::kVerticalValues));
+    openValues(app, tabulon::screens::kVerticalValues);
     app.click(tabulon::screens::kVerticalValues, "Label4");
     app.click(tabulon::screens::kVerticalValues);
 
@@ -468,7 +464,7 @@ void TestHourLineValues::backgroundClickPrintsAsItStands()
     QVERIFY(countColour(page, 0xFFFF00, 120, 4700, 1335, 300) > 1000);  // "Solución"
     QVERIFY(countColour(page, 0x00FF00, 1560, 4700, 1575, 300) > 1000);  // "Imprimir"
     QCOMPARE(page, app.screen(tabulon::screens::kVerticalValues).window()->image());
-    QVERIFY(controlsShown(app, std::string(tabulon::screens::kVerticalValues), true));
+    QVERIFY(controlsShown(app, tabulon::screens::kVerticalValues, true));
 }
 
 void TestHourLineValues::ways_data()

@@ -257,12 +257,12 @@ void TestLottery::screenDrawsAgain_data()
 {
     QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("thenScreen");
+    QTest::addColumn<tabulon::ScreenName>("thenScreen");  // empty: none
     QTest::addColumn<QString>("thenControl");
 
-    QTest::newRow("Repetir") << tabulon::screens::kLottery << "Command2" << QString() << QString();
-    QTest::newRow("back from the index") << tabulon::screens::kLottery << "Command3"
-                                         << qs(tabulon::screens::kNumerinaIndex) << "Label4";
+    QTest::newRow("Repetir") << tabulon::screens::kLottery << "Command2" << tabulon::ScreenName() << QString();
+    QTest::newRow("back from the index") << tabulon::screens::kLottery << "Command3" << tabulon::screens::kNumerinaIndex
+                                         << "Label4";
 }
 
 // Repetir and a return from the index each draw once more: the next draw of the same
@@ -271,7 +271,7 @@ void TestLottery::screenDrawsAgain()
 {
     QFETCH(tabulon::ScreenName, screen);
     QFETCH(QString, control);
-    QFETCH(QString, thenScreen);
+    QFETCH(tabulon::ScreenName, thenScreen);
     QFETCH(QString, thenControl);
 
     TestApp app;
@@ -287,7 +287,7 @@ void TestLottery::screenDrawsAgain()
     QCOMPARE(shownOn(app), textOf(first));
     app.clearEvents();
     app.click(screen, control.toStdString());
-    if (!thenScreen.isEmpty())
+    if (!thenScreen.empty())
         app.click(thenScreen, thenControl.toStdString());
     QCOMPARE(shownOn(app), textOf(second));
     QCOMPARE(app.active(), qs(tabulon::screens::kLottery));

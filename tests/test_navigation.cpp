@@ -18,19 +18,14 @@ using tabulon::ControlDesign;
 using tabulon::NavStep;
 using tabulon::qs;
 using tabulon::Screen;
+using tabulon::testing::Click;
+using tabulon::testing::Clicks;
 using tabulon::testing::stepsText;
 using tabulon::testing::TestApp;
 
 namespace {
 
 using Screens = QList<tabulon::ScreenName>;
-
-// A user's click on a control of a screen.
-struct Click {
-    tabulon::ScreenName screen;
-    const char* control;
-};
-using Clicks = QList<Click>;
 
 // The application with the given screens shown in order, events cleared.
 void openAll(TestApp& app, const Screens& names)

@@ -569,9 +569,9 @@ void TestPyramids::ways_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("active");  // empty: the application ended
 
-    const auto row = [](const char* screen, const char* control, const char* caption, const char* active) {
-        QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(screen, control, caption)))
-            << QString(screen) << QString(control) << QString(active);
+    const auto row = [](tabulon::ScreenName screen, const char* control, const char* caption, const char* active) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(qs(screen), control, caption)))
+            << screen << QString(control) << QString(active);
     };
     row(tabulon::screens::kPyramidIndex, "Command5", "Sección áurea", tabulon::screens::kGoldenSection);
     row(tabulon::screens::kPyramidIndex, "Command6", "Diferencias", tabulon::screens::kPyramidComparison);
@@ -610,7 +610,7 @@ void TestPyramids::ways()
         app.click(tabulon::screens::kPyramidIndex, "Command6");
     else if (screen == tabulon::screens::kPyramidCalculator)
         app.click(tabulon::screens::kPyramidIndex, "Command7");
-    QCOMPARE(app.active(), screen);
+    QCOMPARE(app.active(), qs(screen));
     app.clearEvents();
     app.answer("2");
 
@@ -620,7 +620,7 @@ void TestPyramids::ways()
     if (active.isEmpty())
         return;
     QCOMPARE(app.active(), active);
-    QCOMPARE(app.visible().mid(0, 2), (QStringList{active, screen}));
+    QCOMPARE(app.visible().mid(0, 2), (QStringList{active, qs(screen)}));
     QCOMPARE(prompts(app), active == tabulon::screens::kPyramidCalculator ? 1 : 0);
 }
 

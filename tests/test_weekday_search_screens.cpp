@@ -35,7 +35,10 @@ const char* const kJubileePrompt
 const char* const kCoincidencePrompt
     = "Introduzca con dos dígitos el día (01 a 31) y el mes en cifra (01 a 12), separados por una coma (dd,mm)";
 
-QString caption(TestApp& app, const char* screen, const char* name) { return qs(app.control(screen, name).caption()); }
+QString caption(TestApp& app, tabulon::ScreenName screen, const char* name)
+{
+    return qs(app.control(screen, name).caption());
+}
 
 QString colourName(Rgb rgb) { return QStringLiteral("#%1").arg(rgb, 6, 16, QChar('0')).toUpper(); }
 
@@ -147,13 +150,13 @@ void TestWeekdaySearchScreens::prompts_data()
     const QString jubileeTitle = QString::fromUtf8("  Día del mes, mes del año y día de la semana");
     const QString coincidence = QString::fromUtf8(kCoincidencePrompt);
     const QString coincidenceTitle = QString::fromUtf8("  Día y mes");
-    QTest::newRow("Jubileos") << "Label21" << qs(tabulon::screens::kJubilees) << jubilee << jubileeTitle;
-    QTest::newRow("teaser Mozart") << "Label12" << qs(tabulon::screens::kJubilees) << jubilee << jubileeTitle;
-    QTest::newRow("Treces") << "Label22" << qs(tabulon::screens::kThirteenths) << "Escriba el año"
+    QTest::newRow("Jubileos") << "Label21" << tabulon::screens::kJubilees << jubilee << jubileeTitle;
+    QTest::newRow("teaser Mozart") << "Label12" << tabulon::screens::kJubilees << jubilee << jubileeTitle;
+    QTest::newRow("Treces") << "Label22" << tabulon::screens::kThirteenths << "Escriba el año"
                             << QString::fromUtf8("  Año");
-    QTest::newRow("teaser 27408") << "Label10" << qs(tabulon::screens::kThirteenths) << "Escriba el año"
+    QTest::newRow("teaser 27408") << "Label10" << tabulon::screens::kThirteenths << "Escriba el año"
                                   << QString::fromUtf8("  Año");
-    QTest::newRow("Coincidencias") << "Label23" << qs(tabulon::screens::kWeekdayCoincidences) << coincidence
+    QTest::newRow("Coincidencias") << "Label23" << tabulon::screens::kWeekdayCoincidences << coincidence
                                    << coincidenceTitle;
 }
 
@@ -174,7 +177,7 @@ void TestWeekdaySearchScreens::prompts()
     QCOMPARE(prompts[0].value("default").toString(), defaultOf(tool));
     QCOMPARE(prompts[0].value("x").toInt(), 1600);
     QCOMPARE(prompts[0].value("y").toInt(), 2500);
-    QCOMPARE(app.active(), tool);
+    QCOMPARE(app.active(), qs(tool));
     QVERIFY(!app.isVisible(tabulon::screens::kCalendarIndex));
     const bool answered = tool == tabulon::screens::kThirteenths
         ? caption(app, tabulon::screens::kThirteenths, "Label9") == "1998"
@@ -187,10 +190,10 @@ void TestWeekdaySearchScreens::zeroCheckLeavesTheScreen_data()
     QTest::addColumn<tabulon::ScreenName>("tool");
     QTest::addColumn<QString>("answer");  // null: cancel
 
-    for (const char* tool :
+    for (const tabulon::ScreenName tool :
          {tabulon::screens::kJubilees, tabulon::screens::kThirteenths, tabulon::screens::kWeekdayCoincidences}) {
         const auto row = [tool](const char* name, const QString& answer) {
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(tool, name))) << QString(tool) << answer;
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(qs(tool), name))) << tool << answer;
         };
         row("cancel", QString());
         row("empty", "");
@@ -206,11 +209,10 @@ void TestWeekdaySearchScreens::zeroCheckLeavesTheScreen()
 {
     QFETCH(tabulon::ScreenName, tool);
     QFETCH(QString, answer);
-    const std::string name = tool.toStdString();
 
     TestApp app;
     openTool(app, tool, defaultOf(tool));
-    Screen& screen = app.screen(name);
+    Screen& screen = app.screen(tool);
     const QStringList before = printed(screen);
     const QString year = caption(app, tabulon::screens::kThirteenths, "Label9");
     const QString october = caption(app, tabulon::screens::kThirteenths, "Label3");
@@ -229,7 +231,7 @@ void TestWeekdaySearchScreens::zeroCheckLeavesTheScreen()
     const auto prompts = app.eventsOf("prompt");
     QCOMPARE(prompts.size(), std::size_t(1));
     QCOMPARE(prompts[0].value("default").toString(), defaultOf(tool));
-    QCOMPARE(app.active(), tool);
+    QCOMPARE(app.active(), qs(tool));
 }
 
 void TestWeekdaySearchScreens::failuresShowRetypeScreen_data()
@@ -271,7 +273,7 @@ void TestWeekdaySearchScreens::failuresShowRetypeScreen()
     app.answer(defaultOf(tool));
     app.click(tabulon::screens::kRetype, "Command1");
     QCOMPARE(app.eventsOf("prompt").size(), std::size_t(1));
-    QCOMPARE(app.active(), tool);
+    QCOMPARE(app.active(), qs(tool));
     QVERIFY(app.eventsOf("failure").empty());
 }
 
