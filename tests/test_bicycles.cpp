@@ -350,13 +350,14 @@ void TestBicycles::ways_data()
     QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("active");  // empty: the application ended
-    QTest::newRow("Form17 Indice") << tabulon::screens::kBicycles << "Command2" << qs(tabulon::screens::kNumerinaIndex);
-    QTest::newRow("Form17 Salir") << tabulon::screens::kBicycles << "Command1"
-                                  << "";
-    QTest::newRow("Form47 Indice") << tabulon::screens::kBicycleReminder << "Command1"
-                                   << qs(tabulon::screens::kNumerinaIndex);
-    QTest::newRow("Form47 Salir") << tabulon::screens::kBicycleReminder << "Command2"
-                                  << "";
+    QTest::newRow("bicycles Indice") << tabulon::screens::kBicycles << "Command2"
+                                     << qs(tabulon::screens::kNumerinaIndex);
+    QTest::newRow("bicycles Salir") << tabulon::screens::kBicycles << "Command1"
+                                    << "";
+    QTest::newRow("reminder Indice") << tabulon::screens::kBicycleReminder << "Command1"
+                                     << qs(tabulon::screens::kNumerinaIndex);
+    QTest::newRow("reminder Salir") << tabulon::screens::kBicycleReminder << "Command2"
+                                    << "";
 }
 
 // "Indice" shows the index over the screen, which stays beneath; "Salir" ends, also on Form47.

@@ -110,22 +110,22 @@ void TestDayTools::prompts_data()
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("title");
 
-    QTest::newRow("Form22 from its entry")
+    QTest::newRow("days between from its entry")
         << "Label17" << tabulon::screens::kDaysBetween
         << QString::fromUtf8("Escriba día, mes y año de la primera fecha y día, mes y año  de la segunda fecha "
                              "dd,mm,aaaa,dd,mm,aaaa separados de comas, sin coma final")
         << "  ";
-    QTest::newRow("Form23 from its entry")
+    QTest::newRow("day of the year from its entry")
         << "Label18" << tabulon::screens::kDayOfYear
         << QString::fromUtf8("Introduzca con dos dígitos el día (01 a 31) y el mes en cifra (01 a 12), separados por "
                              "una coma (dd,mm)")
         << QString::fromUtf8("  Día y mes");
-    QTest::newRow("Form24 from its entry")
+    QTest::newRow("date of a day of the year from its entry")
         << "Label19" << tabulon::screens::kDateOfYearDay << QString::fromUtf8("Escriba un número del 1 al 366")
         << QString::fromUtf8("  Número anual");
-    QTest::newRow("Form25 from its entry")
+    QTest::newRow("Easter Sunday from its entry")
         << "Label20" << tabulon::screens::kEasterSunday << "Introduzca el año" << QString::fromUtf8("  Año");
-    QTest::newRow("Form25 from the teaser 185")
+    QTest::newRow("Easter Sunday from the teaser 185")
         << "Label9" << tabulon::screens::kEasterSunday << "Introduzca el año" << QString::fromUtf8("  Año");
 }
 
@@ -209,10 +209,10 @@ void TestDayTools::failuresShowRetypeScreen_data()
 
     for (const tabulon::ScreenName tool : kTools)
         QTest::newRow(qPrintable(qs(tool) + " leading number beyond doubles")) << tool << "1e999";
-    QTest::newRow("Form23 month 13 has no name") << tabulon::screens::kDayOfYear << "21,13";
-    QTest::newRow("Form23 month -1 has no name") << tabulon::screens::kDayOfYear << "21,-1";
-    QTest::newRow("Form23 month not whole") << tabulon::screens::kDayOfYear << "21,.5";
-    QTest::newRow("Form25 year beyond the 32-bit remainders") << tabulon::screens::kEasterSunday << "3e9";
+    QTest::newRow("day of the year month 13 has no name") << tabulon::screens::kDayOfYear << "21,13";
+    QTest::newRow("day of the year month -1 has no name") << tabulon::screens::kDayOfYear << "21,-1";
+    QTest::newRow("day of the year month not whole") << tabulon::screens::kDayOfYear << "21,.5";
+    QTest::newRow("Easter Sunday year beyond the 32-bit remainders") << tabulon::screens::kEasterSunday << "3e9";
 }
 
 // A failure shows Form19 and leaves the tool as the good run before left it (Easter Sunday's

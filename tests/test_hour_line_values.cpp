@@ -217,7 +217,7 @@ void TestHourLineValues::solution_data()
     QTest::addColumn<QStringList>("choice");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("Form32: 40, declination -20")
+    QTest::newRow("horizontal: 40, declination -20")
         << tabulon::screens::kHorizontalValues << QStringList{"40", "", "-20", ""}
         << QStringList{
                "TgT =  0,1705",         "TgT =  0,3402",        "CgT =  1,8695 0,9348", "CgT =  1,2516 0,6258",
@@ -225,7 +225,7 @@ void TestHourLineValues::solution_data()
                "CgT = -1,0543-0,5271",  "TgT = -0,4707",        "TgT = -0,1981",        "TgS =  0,2870(Subestilar)",
                "TgI =  0,7579(Indice)",
            };
-    QTest::newRow("Form35: 40, declination -20")
+    QTest::newRow("vertical: 40, declination -20")
         << tabulon::screens::kVerticalValues << QStringList{"40", "", "-20", ""}
         << QStringList{
                "TgT =  0,2055",         "TgT =  0,4147",        "CgT =  1,5137 0,7568", "CgT =  0,9952 0,4976",
@@ -234,23 +234,23 @@ void TestHourLineValues::solution_data()
                "TgI =  1,0370(Indice)",
            };
     // Nothing chosen: the colatitude 90 and the index square to the wall; the rest as usual.
-    QTest::newRow("Form35: nothing chosen") << tabulon::screens::kVerticalValues << QStringList{"", "", "", ""}
-                                            << QStringList{
-                                                   "TgT =  0,2679",
-                                                   "CgT =  1,7321 0,8660",
-                                                   "CgT =  1,0000 0,5000",
-                                                   "CgT =  0,5774 0,2887",
-                                                   "CgT =  0,2679 0,1340",
-                                                   "CgT =  0,0000 0,0000",
-                                                   "CgT = -0,2679-0,1340",
-                                                   "CgT = -0,5774-0,2887",
-                                                   "CgT = -1,0000-0,5000",
-                                                   "CgT = -1,7321-0,8660",
-                                                   "TgT = -0,2679",
-                                                   "TgS =  0,0000(Subestilar)",
-                                                   "TgI =  infinita (Indice perpendicular a la pared)",
-                                               };
-    QTest::newRow("Form35: equator, declination 10")
+    QTest::newRow("vertical: nothing chosen") << tabulon::screens::kVerticalValues << QStringList{"", "", "", ""}
+                                              << QStringList{
+                                                     "TgT =  0,2679",
+                                                     "CgT =  1,7321 0,8660",
+                                                     "CgT =  1,0000 0,5000",
+                                                     "CgT =  0,5774 0,2887",
+                                                     "CgT =  0,2679 0,1340",
+                                                     "CgT =  0,0000 0,0000",
+                                                     "CgT = -0,2679-0,1340",
+                                                     "CgT = -0,5774-0,2887",
+                                                     "CgT = -1,0000-0,5000",
+                                                     "CgT = -1,7321-0,8660",
+                                                     "TgT = -0,2679",
+                                                     "TgS =  0,0000(Subestilar)",
+                                                     "TgI =  infinita (Indice perpendicular a la pared)",
+                                                 };
+    QTest::newRow("vertical: equator, declination 10")
         << tabulon::screens::kVerticalValues << QStringList{"", "", "10", ""}
         << QStringList{
                "TgT =  0,2721",         "CgT =  1,7057 0,8529", "CgT =  0,9848 0,4924", "CgT =  0,5686 0,2843",
@@ -259,7 +259,7 @@ void TestHourLineValues::solution_data()
                "TgI =  5,6713(Indice)",  // tan 80
            };
     // Headings chosen explicitly read 0 as well.
-    QTest::newRow("Form32: 40 30, headings chosen")
+    QTest::newRow("horizontal: 40 30, headings chosen")
         << tabulon::screens::kHorizontalValues << QStringList{"40", "30", "Grados declin.", "Minutos declin."}
         << QStringList{"TgT =  0,1740",        "TgT =  0,3750",        "CgT =  1,5398 0,7699",
                        "CgT =  0,8890 0,4445", "CgT =  0,4126 0,2063", "CgT =  0,0000 0,0000",
@@ -338,7 +338,7 @@ void TestHourLineValues::activationClearsValuesKeepsChoices_data()
     QTest::addColumn<bool>("printing");
     QTest::newRow(tabulon::screens::kHorizontalValues) << tabulon::screens::kHorizontalValues << false;
     QTest::newRow(tabulon::screens::kVerticalValues) << tabulon::screens::kVerticalValues << false;
-    QTest::newRow("Form32 in its printing state") << tabulon::screens::kHorizontalValues << true;
+    QTest::newRow("horizontal in its printing state") << tabulon::screens::kHorizontalValues << true;
 }
 
 // Leaving for the cover and coming back from the index: the result area is empty, the lists
@@ -473,18 +473,18 @@ void TestHourLineValues::ways_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("active");  // empty: the application ended
 
-    QTest::newRow("Form32 Gráfico H") << tabulon::screens::kHorizontalValues << "Command1"
-                                      << qs(tabulon::screens::kHorizontalCharts);
-    QTest::newRow("Form35 Gráfico V") << tabulon::screens::kVerticalValues << "Command1"
-                                      << qs(tabulon::screens::kVerticalCharts);
-    QTest::newRow("Form32 Portada") << tabulon::screens::kHorizontalValues << "Command2"
-                                    << qs(tabulon::screens::kSundialCover);
-    QTest::newRow("Form35 Portada") << tabulon::screens::kVerticalValues << "Command2"
-                                    << qs(tabulon::screens::kSundialCover);
-    QTest::newRow("Form32 Salir") << tabulon::screens::kHorizontalValues << "Command3"
-                                  << "";
-    QTest::newRow("Form35 Salir") << tabulon::screens::kVerticalValues << "Command3"
-                                  << "";
+    QTest::newRow("horizontal Gráfico H")
+        << tabulon::screens::kHorizontalValues << "Command1" << qs(tabulon::screens::kHorizontalCharts);
+    QTest::newRow("vertical Gráfico V") << tabulon::screens::kVerticalValues << "Command1"
+                                        << qs(tabulon::screens::kVerticalCharts);
+    QTest::newRow("horizontal Portada") << tabulon::screens::kHorizontalValues << "Command2"
+                                        << qs(tabulon::screens::kSundialCover);
+    QTest::newRow("vertical Portada") << tabulon::screens::kVerticalValues << "Command2"
+                                      << qs(tabulon::screens::kSundialCover);
+    QTest::newRow("horizontal Salir") << tabulon::screens::kHorizontalValues << "Command3"
+                                      << "";
+    QTest::newRow("vertical Salir") << tabulon::screens::kVerticalValues << "Command3"
+                                    << "";
 }
 
 // "Gráfico" shows its chart and "Portada " the cover over the screen, which stays loaded

@@ -413,17 +413,17 @@ void TestNavigation::escapeKey_data()
     QTest::addColumn<bool>("ends");
     QTest::addColumn<QStringList>("visibleAfter");
 
-    QTest::newRow("Form19: Volver") << Screens{tabulon::screens::kNumerinaCover, tabulon::screens::kNumerinaIndex,
-                                               tabulon::screens::kRetype}
-                                    << false
-                                    << QStringList{qs(tabulon::screens::kNumerinaIndex),
-                                                   qs(tabulon::screens::kNumerinaCover), qs(tabulon::screens::kStart)};
-    QTest::newRow("Form48: Salir") << Screens{tabulon::screens::kCalendarCover, tabulon::screens::kCalendarRetype}
-                                   << true << QStringList{};
+    QTest::newRow("retype screen: Volver")
+        << Screens{tabulon::screens::kNumerinaCover, tabulon::screens::kNumerinaIndex, tabulon::screens::kRetype}
+        << false
+        << QStringList{qs(tabulon::screens::kNumerinaIndex), qs(tabulon::screens::kNumerinaCover),
+                       qs(tabulon::screens::kStart)};
+    QTest::newRow("calendar retype screen: Salir")
+        << Screens{tabulon::screens::kCalendarCover, tabulon::screens::kCalendarRetype} << true << QStringList{};
     QTest::newRow("cover without a cancel button")
         << Screens{tabulon::screens::kNumerinaCover} << false
         << QStringList{qs(tabulon::screens::kNumerinaCover), qs(tabulon::screens::kStart)};
-    QTest::newRow("Form45 has none either")
+    QTest::newRow("pyramid cancel screen has none either")
         << Screens{tabulon::screens::kPyramidIndex, tabulon::screens::kPyramidCancel} << false
         << QStringList{qs(tabulon::screens::kPyramidCancel), qs(tabulon::screens::kPyramidIndex),
                        qs(tabulon::screens::kStart)};

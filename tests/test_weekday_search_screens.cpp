@@ -239,11 +239,11 @@ void TestWeekdaySearchScreens::failuresShowRetypeScreen_data()
     QTest::addColumn<tabulon::ScreenName>("tool");
     QTest::addColumn<QString>("answer");
 
-    QTest::newRow("Form26 leading number beyond doubles") << tabulon::screens::kJubilees << "1e999,07,7";
-    QTest::newRow("Form27 leading number beyond doubles") << tabulon::screens::kThirteenths << "1e999";
-    QTest::newRow("Form27 congruence beyond 32 bits") << tabulon::screens::kThirteenths << "1e99";
-    QTest::newRow("Form27 100000 nines") << tabulon::screens::kThirteenths << QString(100000, '9');
-    QTest::newRow("Form28 leading number beyond doubles") << tabulon::screens::kWeekdayCoincidences << "1e999,04";
+    QTest::newRow("jubilees leading number beyond doubles") << tabulon::screens::kJubilees << "1e999,07,7";
+    QTest::newRow("thirteenths leading number beyond doubles") << tabulon::screens::kThirteenths << "1e999";
+    QTest::newRow("thirteenths congruence beyond 32 bits") << tabulon::screens::kThirteenths << "1e99";
+    QTest::newRow("thirteenths 100000 nines") << tabulon::screens::kThirteenths << QString(100000, '9');
+    QTest::newRow("coincidences leading number beyond doubles") << tabulon::screens::kWeekdayCoincidences << "1e999,04";
 }
 
 // After a good run, an answer that cannot be read or computed shows Form19: Form26 keeps its
