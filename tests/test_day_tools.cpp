@@ -417,18 +417,18 @@ void TestDayTools::aboveLeapYearAsksAgain_data()
     QTest::addColumn<QStringList>("answers");  // after the first run's 100; a null text cancels
     QTest::addColumn<QStringList>("duringPrompts");  // Label9 while each prompt is open
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("active");
+    QTest::addColumn<tabulon::ScreenName>("active");
 
     QTest::newRow("367, then 184") << QStringList{"367", "184"} << QStringList{"100", "367"} << "184|3|Julio|2|Julio"
-                                   << qs(tabulon::screens::kDateOfYearDay);
+                                   << tabulon::screens::kDateOfYearDay;
     QTest::newRow("three refusals in a row")
         << QStringList{"400", "1000", "367", "60"} << QStringList{"100", "400", "1000", "367"}
-        << "60|1|Marzo|29|Febrero" << qs(tabulon::screens::kDateOfYearDay);
+        << "60|1|Marzo|29|Febrero" << tabulon::screens::kDateOfYearDay;
     QTest::newRow("367, then a cancel keeps 367") << QStringList{"367", QString()} << QStringList{"100", "367"}
-                                                  << "367|10|Abril|9|Abril" << qs(tabulon::screens::kCalendarRetype);
+                                                  << "367|10|Abril|9|Abril" << tabulon::screens::kCalendarRetype;
     // The refused 366,5 would match December in a leap year; it leaves no trace once 184 is shown.
     QTest::newRow("366.5 refused, no December left") << QStringList{"366.5", "184"} << QStringList{"100", "366,5"}
-                                                     << "184|3|Julio|2|Julio" << qs(tabulon::screens::kDateOfYearDay);
+                                                     << "184|3|Julio|2|Julio" << tabulon::screens::kDateOfYearDay;
 }
 
 // An ordinal above 366 brings up a new prompt at once, with the whole run: the index hidden
@@ -438,7 +438,7 @@ void TestDayTools::aboveLeapYearAsksAgain()
     QFETCH(QStringList, answers);
     QFETCH(QStringList, duringPrompts);
     QFETCH(QString, shown);
-    QFETCH(QString, active);
+    QFETCH(tabulon::ScreenName, active);
 
     TestApp app;
     openTool(app, tabulon::screens::kDateOfYearDay, "100");
@@ -457,7 +457,7 @@ void TestDayTools::aboveLeapYearAsksAgain()
     for (const auto& prompt : app.eventsOf("prompt"))
         QCOMPARE(prompt.value("default").toString(), QString("184"));
     QCOMPARE(captions(app, tabulon::screens::kDateOfYearDay, kOrdinalDates), shown);
-    QCOMPARE(app.active(), active);
+    QCOMPARE(app.active(), qs(active));
     QVERIFY(!app.isVisible(tabulon::screens::kCalendarIndex));
 }
 

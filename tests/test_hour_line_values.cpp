@@ -471,20 +471,18 @@ void TestHourLineValues::ways_data()
 {
     QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("active");  // empty: the application ended
+    QTest::addColumn<tabulon::ScreenName>("active");  // empty: the application ended
 
     QTest::newRow("horizontal Gráfico H")
-        << tabulon::screens::kHorizontalValues << "Command1" << qs(tabulon::screens::kHorizontalCharts);
+        << tabulon::screens::kHorizontalValues << "Command1" << tabulon::screens::kHorizontalCharts;
     QTest::newRow("vertical Gráfico V") << tabulon::screens::kVerticalValues << "Command1"
-                                        << qs(tabulon::screens::kVerticalCharts);
+                                        << tabulon::screens::kVerticalCharts;
     QTest::newRow("horizontal Portada") << tabulon::screens::kHorizontalValues << "Command2"
-                                        << qs(tabulon::screens::kSundialCover);
+                                        << tabulon::screens::kSundialCover;
     QTest::newRow("vertical Portada") << tabulon::screens::kVerticalValues << "Command2"
-                                      << qs(tabulon::screens::kSundialCover);
-    QTest::newRow("horizontal Salir") << tabulon::screens::kHorizontalValues << "Command3"
-                                      << "";
-    QTest::newRow("vertical Salir") << tabulon::screens::kVerticalValues << "Command3"
-                                    << "";
+                                      << tabulon::screens::kSundialCover;
+    QTest::newRow("horizontal Salir") << tabulon::screens::kHorizontalValues << "Command3" << tabulon::ScreenName();
+    QTest::newRow("vertical Salir") << tabulon::screens::kVerticalValues << "Command3" << tabulon::ScreenName();
 }
 
 // "Gráfico" shows its chart and "Portada " the cover over the screen, which stays loaded
@@ -493,17 +491,17 @@ void TestHourLineValues::ways()
 {
     QFETCH(tabulon::ScreenName, screen);
     QFETCH(QString, control);
-    QFETCH(QString, active);
+    QFETCH(tabulon::ScreenName, active);
 
     TestApp app;
     openValues(app, screen);
     app.click(screen, control.toStdString());
-    if (active.isEmpty()) {
+    if (active.empty()) {
         QVERIFY(app.runtime.ended());
         QCOMPARE(app.trail(), QStringList{"end"});
         return;
     }
-    QCOMPARE(app.active(), active);
+    QCOMPARE(app.active(), qs(active));
     QVERIFY(app.isVisible(screen));
 }
 
