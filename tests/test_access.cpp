@@ -199,7 +199,7 @@ private Q_SLOTS:
     void tabWalksTheActingControlsInReadingOrder_data() { everyScreen_data(); }
     void tabWalksTheActingControlsInReadingOrder()
     {
-        QFETCH(tabulon::ScreenName, screen);
+        QFETCH(ScreenName, screen);
         TestApp app;
         Screen& s = open(app, screen);
         const std::vector<Control*> want = reachable(s);
@@ -251,7 +251,7 @@ private Q_SLOTS:
     void spaceDoesWhatAClickDoes_data() { everyScreen_data(); }
     void spaceDoesWhatAClickDoes()
     {
-        QFETCH(tabulon::ScreenName, screen);
+        QFETCH(ScreenName, screen);
         std::size_t count = 0;
         {
             TestApp app;
@@ -324,7 +324,7 @@ private Q_SLOTS:
     void screenReadersNameAndPressEveryActingControl_data() { everyScreen_data(); }
     void screenReadersNameAndPressEveryActingControl()
     {
-        QFETCH(tabulon::ScreenName, screen);
+        QFETCH(ScreenName, screen);
         TestApp app;
         Screen& s = open(app, screen);
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(s.window());
@@ -351,7 +351,7 @@ private Q_SLOTS:
     // A control without a caption to say is named by its screen, or for its kind and index.
     void captionlessControlsHaveSpokenNames_data()
     {
-        QTest::addColumn<tabulon::ScreenName>("screen");
+        QTest::addColumn<ScreenName>("screen");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
         QTest::newRow("first stick") << screens::kSticks << "Label22"
@@ -365,7 +365,7 @@ private Q_SLOTS:
     }
     void captionlessControlsHaveSpokenNames()
     {
-        QFETCH(tabulon::ScreenName, screen);
+        QFETCH(ScreenName, screen);
         QFETCH(QString, control);
         QFETCH(QString, name);
         TestApp app;
@@ -379,7 +379,7 @@ private Q_SLOTS:
     void namesAreUniqueOnEveryScreen_data() { everyScreen_data(); }
     void namesAreUniqueOnEveryScreen()
     {
-        QFETCH(tabulon::ScreenName, screen);
+        QFETCH(ScreenName, screen);
         TestApp app;
         Screen& s = open(app, screen);
         QMap<QString, QString> seen;
@@ -392,7 +392,7 @@ private Q_SLOTS:
 
     void namesFromTheScreen_data()
     {
-        QTest::addColumn<tabulon::ScreenName>("screen");
+        QTest::addColumn<ScreenName>("screen");
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("name");
@@ -410,7 +410,7 @@ private Q_SLOTS:
     }
     void namesFromTheScreen()
     {
-        QFETCH(tabulon::ScreenName, screen);
+        QFETCH(ScreenName, screen);
         QFETCH(QString, control);
         QFETCH(int, index);
         QFETCH(QString, name);
@@ -427,7 +427,7 @@ private Q_SLOTS:
     void printedLinesAreStaticTextOfTheirScreen_data() { everyScreen_data(); }
     void printedLinesAreStaticTextOfTheirScreen()
     {
-        QFETCH(tabulon::ScreenName, screen);
+        QFETCH(ScreenName, screen);
         TestApp app;
         Screen& s = open(app, screen);
         QCOMPARE(accessibleLines(s), readingLines(s));
@@ -435,7 +435,7 @@ private Q_SLOTS:
 
     void toolResultsReachScreenReaders_data()
     {
-        QTest::addColumn<tabulon::ScreenName>("screen");
+        QTest::addColumn<ScreenName>("screen");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("factorisation") << screens::kFactorisation << "1932"
@@ -446,7 +446,7 @@ private Q_SLOTS:
     }
     void toolResultsReachScreenReaders()
     {
-        QFETCH(tabulon::ScreenName, screen);
+        QFETCH(ScreenName, screen);
         QFETCH(QString, answer);
         QFETCH(QStringList, lines);
         TestApp app;
@@ -476,7 +476,7 @@ private Q_SLOTS:
     // from the keyboard. No tool needs the mouse.
     void keyboardWaysToResults_data()
     {
-        QTest::addColumn<tabulon::ScreenName>("screen");
+        QTest::addColumn<ScreenName>("screen");
         QTest::addColumn<QString>("setup");  // "list(index)=item" picks and "box=text" typings
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("control");  // the control that shows the result, empty: printed
@@ -496,7 +496,7 @@ private Q_SLOTS:
     }
     void keyboardWaysToResults()
     {
-        QFETCH(tabulon::ScreenName, screen);
+        QFETCH(ScreenName, screen);
         QFETCH(QString, setup);
         QFETCH(QString, target);
         QFETCH(QString, control);
@@ -546,7 +546,7 @@ private Q_SLOTS:
     void firstTabLandsOnTheFirstControl_data() { everyScreen_data(); }
     void firstTabLandsOnTheFirstControl()
     {
-        QFETCH(tabulon::ScreenName, screen);
+        QFETCH(ScreenName, screen);
         TestApp app;
         app.start();
         Screen& s = app.screen(screen);
@@ -596,14 +596,14 @@ private Q_SLOTS:
     // In the menu and the indices the arrow keys walk the entries as Tab does.
     void arrowsWalkTheEntries_data()
     {
-        QTest::addColumn<tabulon::ScreenName>("screen");
+        QTest::addColumn<ScreenName>("screen");
         for (ScreenName name : {screens::kStart, screens::kCalendarIndex, screens::kSundialIndex,
                                 screens::kNumerinaIndex, screens::kPyramidIndex})
             QTest::newRow(name) << name;
     }
     void arrowsWalkTheEntries()
     {
-        QFETCH(tabulon::ScreenName, screen);
+        QFETCH(ScreenName, screen);
         TestApp app;
         Screen& s = open(app, screen);
         if (screen == screens::kStart) {
@@ -637,7 +637,7 @@ private Q_SLOTS:
     void theFocusMarkStandsOut_data() { everyScreen_data(); }
     void theFocusMarkStandsOut()
     {
-        QFETCH(tabulon::ScreenName, screen);
+        QFETCH(ScreenName, screen);
         TestApp app;
         Screen& s = open(app, screen);
         const std::vector<Control*> controls = reachable(s);

@@ -154,13 +154,13 @@ private Q_SLOTS:
 
     void labelCaptionsFitTheirBoxes_data()
     {
-        QTest::addColumn<tabulon::ScreenName>("screen");
+        QTest::addColumn<ScreenName>("screen");
         for (const ScreenName name : testing::registeredScreens())
             QTest::newRow(name) << name;
     }
     void labelCaptionsFitTheirBoxes()
     {
-        QFETCH(tabulon::ScreenName, screen);
+        QFETCH(ScreenName, screen);
         TestApp app;
         Screen& s = app.screen(screen);
         for (const qreal scale : {1.0, 2.0}) {
@@ -175,7 +175,7 @@ private Q_SLOTS:
     void resultsFitTheirBoxes_data()
     {
         QTest::addColumn<QStringList>("script");
-        QTest::addColumn<tabulon::ScreenName>("screen");
+        QTest::addColumn<ScreenName>("screen");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("result");
 
@@ -259,7 +259,7 @@ private Q_SLOTS:
     void resultsFitTheirBoxes()
     {
         QFETCH(QStringList, script);
-        QFETCH(tabulon::ScreenName, screen);
+        QFETCH(ScreenName, screen);
         QFETCH(QString, control);
         QFETCH(QString, result);
         TestApp app;
@@ -314,7 +314,7 @@ private Q_SLOTS:
     void autoSizedLabelsKeepTheirDesignWidth_data() { labelCaptionsFitTheirBoxes_data(); }
     void autoSizedLabelsKeepTheirDesignWidth()
     {
-        QFETCH(tabulon::ScreenName, screen);
+        QFETCH(ScreenName, screen);
         TestApp app;
         Screen& s = app.screen(screen);
         QStringList misfits;
