@@ -21,7 +21,21 @@
 #include "runtime/user_input.h"
 #include "suite/all_screens.h"
 
+namespace tabulon {
+
+// A failed comparison of two screens names them.
+inline char* toString(const ScreenName& screen) { return qstrdup(screen); }
+
+}  // namespace tabulon
+
 namespace tabulon::testing {
+
+// A user's click on a control of a screen, as tables of roads through the screens write it.
+struct Click {
+    ScreenName screen;
+    const char* control;
+};
+using Clicks = QList<Click>;
 
 // The text that stands for Cancel in a table of answers.
 inline const QString kCancelled = QStringLiteral("<cancel>");
@@ -39,31 +53,39 @@ public:
 
     void start() { runtime.start(screens::kStart); }
 
-    Screen& screen(std::string_view name) { return runtime.screenNamed(name); }
-    Control& control(std::string_view screenName, std::string_view name, int index = -1)
+    Screen& screen(ScreenName name) { return runtime.screen(name); }
+    Control& control(ScreenName screen, std::string_view name, int index = -1)
     {
-        return runtime.screenNamed(screenName).control(name, index);
+        return runtime.screen(screen).control(name, index);
     }
 
     // A user's click on a control's widget, or on the screen's client area when `name` is
     // empty: real mouse events, as the driver sends them.
-    void click(std::string_view screenName, std::string_view name = {}, int index = -1)
+    void click(ScreenName screen, std::string_view name = {}, int index = -1)
     {
-        Screen& s = runtime.screenNamed(screenName);
+        Screen& s = runtime.screen(screen);
         if (name.empty())
             clickScreen(s);
         else
             clickWidget(s.control(name, index));
     }
     // A key pressed on the widget of the screen that has the focus.
-    void key(std::string_view screenName, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    void key(ScreenName screen, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        pressKey(runtime.screenNamed(screenName), qtKey, modifiers);
+        key(runtime.screen(screen), qtKey, modifiers);
+    }
+    void key(Screen& screen, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        pressKey(screen, qtKey, modifiers);
     }
     // The user clicks a list item by its text, then the list's Click runs.
-    void select(std::string_view screenName, std::string_view list, int index, std::string_view item)
+    void select(ScreenName screen, std::string_view list, int index, std::string_view item)
     {
-        Control& c = control(screenName, list, index);
+        select(runtime.screen(screen), list, index, item);
+    }
+    void select(Screen& screen, std::string_view list, int index, std::string_view item)
+    {
+        Control& c = screen.control(list, index);
         for (std::size_t i = 0; i < c.items().size(); ++i)
             if (c.items()[i] == item) {
                 clickListRow(c, int(i));
@@ -72,15 +94,15 @@ public:
         throw std::out_of_range("no item " + std::string(item));
     }
     // The user types a text over what a text box holds.
-    void type(std::string_view screenName, std::string_view name, const QString& text, int index = -1)
+    void type(ScreenName screen, std::string_view name, const QString& text, int index = -1)
     {
-        typeInto(control(screenName, name, index), text);
+        typeInto(control(screen, name, index), text);
     }
 
     // Shows a screen as a handler would, so that its activation runs before the test goes on.
-    Screen& open(std::string_view screenName)
+    Screen& open(ScreenName screen)
     {
-        Screen& s = runtime.screenNamed(screenName);
+        Screen& s = runtime.screen(screen);
         runtime.dispatch(s, "test", [&s] { s.show(); });
         return s;
     }
@@ -109,17 +131,17 @@ public:
             names << qs(s->name());
         return names;
     }
-    bool isVisible(std::string_view name) const
+    bool isVisible(ScreenName screen) const
     {
-        const Screen* s = runtime.findCreated(name);
+        const Screen* s = runtime.findCreated(screen);
         return s && s->visible();
     }
     // Where a way out of a screen leads: the screens visible after the click on it, top first;
     // none once the application has ended. An ended application that still shows a screen, or
     // a running one that shows none, says so in the first line.
-    QStringList leadsTo(std::string_view screenName, std::string_view name)
+    QStringList leadsTo(ScreenName screen, std::string_view name)
     {
-        click(screenName, name);
+        click(screen, name);
         QStringList screens = visible();
         if (runtime.ended() != screens.isEmpty())
             screens.prepend(runtime.ended() ? QStringLiteral("ended, yet showing")
@@ -190,5 +212,25 @@ public:
     Runtime runtime;
     std::vector<QJsonObject> events;
 };
+
+// The names of every screen the application registers, for tables of all screens. A runtime's
+// names live as long as the runtime does; these are kept for the whole test run.
+inline const std::vector<ScreenName>& registeredScreens()
+{
+    static const std::vector<std::string> texts = [] {
+        TestApp app;
+        std::vector<std::string> out;
+        for (const ScreenName name : app.runtime.screenNames())
+            out.emplace_back(name.text());
+        return out;
+    }();
+    static const std::vector<ScreenName> names = [] {
+        std::vector<ScreenName> out;
+        for (const std::string& text : texts)
+            out.emplace_back(text.c_str());
+        return out;
+    }();
+    return names;
+}
 
 }  // namespace tabulon::testing

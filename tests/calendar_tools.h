@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <stdexcept>
+#include <string>
 
 #include "app_fixture.h"
 #include "calendar/screens.h"
@@ -14,7 +15,7 @@
 namespace tabulon::testing {
 
 struct CalendarToolEntry {
-    const char* tool;
+    ScreenName tool;
     const char* entry;  // the label of Form13 that opens it
     const char* defaultAnswer;  // its prompt's worked example
 };
@@ -31,16 +32,16 @@ inline constexpr CalendarToolEntry kCalendarTools[] = {
     {screens::kWeekdayCoincidences, "Label23", "21,04"},
 };
 
-inline const CalendarToolEntry& calendarTool(const QString& tool)
+inline const CalendarToolEntry& calendarTool(ScreenName tool)
 {
     for (const CalendarToolEntry& t : kCalendarTools)
-        if (tool == QLatin1String(t.tool))
+        if (tool == t.tool)
             return t;
-    throw std::out_of_range("no calendar tool " + tool.toStdString());
+    throw std::out_of_range("no calendar tool " + std::string(tool.text()));
 }
 
-inline QString entryOf(const QString& tool) { return QString::fromLatin1(calendarTool(tool).entry); }
-inline QString defaultOf(const QString& tool) { return QString::fromLatin1(calendarTool(tool).defaultAnswer); }
+inline QString entryOf(ScreenName tool) { return QString::fromLatin1(calendarTool(tool).entry); }
+inline QString defaultOf(ScreenName tool) { return QString::fromLatin1(calendarTool(tool).defaultAnswer); }
 
 // The application with the calendar index up, events cleared; a click on `entry` opens a tool,
 // whose prompt is answered with `answer` (a null text cancels it).
@@ -53,13 +54,13 @@ inline void openFrom(TestApp& app, const QString& entry, const QString& answer)
     app.click(screens::kCalendarIndex, entry.toStdString());
 }
 
-inline void openTool(TestApp& app, const QString& tool, const QString& answer) { openFrom(app, entryOf(tool), answer); }
+inline void openTool(TestApp& app, ScreenName tool, const QString& answer) { openFrom(app, entryOf(tool), answer); }
 
 // "Repetir" with an answer (a null text cancels).
-inline void repeat(TestApp& app, const QString& tool, const QString& answer)
+inline void repeat(TestApp& app, ScreenName tool, const QString& answer)
 {
     app.reply(answer);
-    app.click(tool.toStdString(), "Command1");
+    app.click(tool, "Command1");
 }
 
 }  // namespace tabulon::testing

@@ -35,10 +35,10 @@ QString nameOf(const Control& c)
 }
 
 // The screen shown as navigation shows it, its activation done, the focus on no control.
-Screen& open(TestApp& app, const QString& name)
+Screen& open(TestApp& app, ScreenName name)
 {
     app.start();
-    Screen& s = app.screen(name.toStdString());
+    Screen& s = app.screen(name);
     if (!s.visible() || !s.active())
         app.runtime.dispatch(s, QStringLiteral("Show"), [&s] { s.show(); });
     s.syncWidgets();
@@ -189,10 +189,9 @@ private Q_SLOTS:
 
     void everyScreen_data()
     {
-        QTest::addColumn<QString>("screen");
-        TestApp app;
-        for (ScreenName name : app.runtime.screenNames())
-            QTest::newRow(name) << qs(name);
+        QTest::addColumn<ScreenName>("screen");
+        for (const ScreenName name : testing::registeredScreens())
+            QTest::newRow(name) << name;
     }
 
     // Tab visits each acting control once, top to bottom and left to right, and comes round to
@@ -200,7 +199,7 @@ private Q_SLOTS:
     void tabWalksTheActingControlsInReadingOrder_data() { everyScreen_data(); }
     void tabWalksTheActingControlsInReadingOrder()
     {
-        QFETCH(QString, screen);
+        QFETCH(ScreenName, screen);
         TestApp app;
         Screen& s = open(app, screen);
         const std::vector<Control*> want = reachable(s);
@@ -223,7 +222,7 @@ private Q_SLOTS:
         for (Control* c : want)
             expected << nameOf(*c);
         for (std::size_t i = 0; i < want.size(); ++i) {
-            app.key(s.name(), Qt::Key_Tab);
+            app.key(s, Qt::Key_Tab);
             Control* c = focused(s);
             walked << (c ? nameOf(*c) : QStringLiteral("-"));
         }
@@ -231,16 +230,16 @@ private Q_SLOTS:
         if (want.empty())
             return;
         // A screen with a Click of its own takes the focus itself between the last and the first.
-        app.key(s.name(), Qt::Key_Tab);
+        app.key(s, Qt::Key_Tab);
         if (s.hasScreenClick()) {
             QCOMPARE(s.window()->focusWidget(), s.window());
-            app.key(s.name(), Qt::Key_Tab);
+            app.key(s, Qt::Key_Tab);
         }
         QCOMPARE(focused(s), want.front());
-        app.key(s.name(), Qt::Key_Tab, Qt::ShiftModifier);
+        app.key(s, Qt::Key_Tab, Qt::ShiftModifier);
         if (s.hasScreenClick()) {
             QCOMPARE(s.window()->focusWidget(), s.window());
-            app.key(s.name(), Qt::Key_Tab, Qt::ShiftModifier);
+            app.key(s, Qt::Key_Tab, Qt::ShiftModifier);
         }
         QCOMPARE(focused(s), want.back());
     }
@@ -252,7 +251,7 @@ private Q_SLOTS:
     void spaceDoesWhatAClickDoes_data() { everyScreen_data(); }
     void spaceDoesWhatAClickDoes()
     {
-        QFETCH(QString, screen);
+        QFETCH(ScreenName, screen);
         std::size_t count = 0;
         {
             TestApp app;
@@ -270,9 +269,9 @@ private Q_SLOTS:
                 TestApp byKey;
                 Screen& k1 = open(byKey, screen);
                 for (std::size_t i = 0; i <= k; ++i)
-                    byKey.key(k1.name(), Qt::Key_Tab);
+                    byKey.key(k1, Qt::Key_Tab);
                 QVERIFY2(focused(k1) && nameOf(*focused(k1)) == name, qPrintable(name + " has not the focus"));
-                byKey.key(k1.name(), Qt::Key_Return);
+                byKey.key(k1, Qt::Key_Return);
                 if (m.hasClickHandler(target.name(), target.index()))
                     clickWidget(target);
                 QVERIFY2(state(byKey) == state(byMouse), qPrintable(name + ": Enter differs from a click"));
@@ -292,9 +291,9 @@ private Q_SLOTS:
             TestApp byKey;
             Screen& k1 = open(byKey, screen);
             for (std::size_t i = 0; i <= k; ++i)
-                byKey.key(k1.name(), Qt::Key_Tab);
+                byKey.key(k1, Qt::Key_Tab);
             QVERIFY2(focused(k1) && nameOf(*focused(k1)) == name, qPrintable(name + " has not the focus"));
-            byKey.key(k1.name(), Qt::Key_Space);
+            byKey.key(k1, Qt::Key_Space);
             QVERIFY2(state(byKey) == state(byMouse), qPrintable(name + ": Space differs from a click"));
 
             if (target.kind() != Kind::ListBox) {
@@ -314,7 +313,7 @@ private Q_SLOTS:
         TestApp byMouse, byKey, untouched;
         clickScreen(open(byMouse, screen));
         Screen& k1 = open(byKey, screen);
-        byKey.key(k1.name(), Qt::Key_Return);
+        byKey.key(k1, Qt::Key_Return);
         open(untouched, screen);
         QCOMPARE(state(byKey), state(byMouse));
         QVERIFY2(state(byKey) != state(untouched), "Enter on the screen did nothing");
@@ -325,7 +324,7 @@ private Q_SLOTS:
     void screenReadersNameAndPressEveryActingControl_data() { everyScreen_data(); }
     void screenReadersNameAndPressEveryActingControl()
     {
-        QFETCH(QString, screen);
+        QFETCH(ScreenName, screen);
         TestApp app;
         Screen& s = open(app, screen);
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(s.window());
@@ -352,21 +351,21 @@ private Q_SLOTS:
     // A control without a caption to say is named by its screen, or for its kind and index.
     void captionlessControlsHaveSpokenNames_data()
     {
-        QTest::addColumn<QString>("screen");
+        QTest::addColumn<ScreenName>("screen");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::newRow("first stick") << qs(screens::kSticks) << "Label22"
+        QTest::newRow("first stick") << screens::kSticks << "Label22"
                                      << "Palillo 1 de la fila 1";
-        QTest::newRow("third of the second row") << qs(screens::kSticks) << "Label3"
+        QTest::newRow("third of the second row") << screens::kSticks << "Label3"
                                                  << "Palillo 3 de la fila 2";
-        QTest::newRow("the lone stick") << qs(screens::kSticks) << "Label16"
+        QTest::newRow("the lone stick") << screens::kSticks << "Label16"
                                         << "Palillo 1 de la fila 5";
-        QTest::newRow("red square") << qs(screens::kSticks) << "Label32"
+        QTest::newRow("red square") << screens::kSticks << "Label32"
                                     << "Termina el rojo";
     }
     void captionlessControlsHaveSpokenNames()
     {
-        QFETCH(QString, screen);
+        QFETCH(ScreenName, screen);
         QFETCH(QString, control);
         QFETCH(QString, name);
         TestApp app;
@@ -380,7 +379,7 @@ private Q_SLOTS:
     void namesAreUniqueOnEveryScreen_data() { everyScreen_data(); }
     void namesAreUniqueOnEveryScreen()
     {
-        QFETCH(QString, screen);
+        QFETCH(ScreenName, screen);
         TestApp app;
         Screen& s = open(app, screen);
         QMap<QString, QString> seen;
@@ -393,27 +392,25 @@ private Q_SLOTS:
 
     void namesFromTheScreen_data()
     {
-        QTest::addColumn<QString>("screen");
+        QTest::addColumn<ScreenName>("screen");
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("name");
-        QTest::newRow("chainring of the first group") << qs(screens::kBicycles) << "List2" << 1 << "Plato, grupo 1";
-        QTest::newRow("sprocket of the first group") << qs(screens::kBicycles) << "List3" << 1 << "Piñón, grupo 1";
-        QTest::newRow("development box") << qs(screens::kBicycles) << "Text1" << -1 << "Pedalada, grupo 1";
-        QTest::newRow("theoretical sprocket") << qs(screens::kBicycles) << "Text7" << -1 << "Piñón teórico";
-        QTest::newRow("degrees of the first place") << qs(screens::kTimeDifference) << "gg" << 0 << "Grados 1º";
-        QTest::newRow("seconds of the second place") << qs(screens::kTimeDifference) << "ss" << 1 << "Segundos 2º";
-        QTest::newRow("side of the first place") << qs(screens::kTimeDifference) << "long1" << -1 << "Este u Oeste 1º";
-        QTest::newRow("the yellow square")
-            << qs(screens::kTimeDifference) << "Shape1" << -1 << "Calcular la diferencia";
+        QTest::newRow("chainring of the first group") << screens::kBicycles << "List2" << 1 << "Plato, grupo 1";
+        QTest::newRow("sprocket of the first group") << screens::kBicycles << "List3" << 1 << "Piñón, grupo 1";
+        QTest::newRow("development box") << screens::kBicycles << "Text1" << -1 << "Pedalada, grupo 1";
+        QTest::newRow("theoretical sprocket") << screens::kBicycles << "Text7" << -1 << "Piñón teórico";
+        QTest::newRow("degrees of the first place") << screens::kTimeDifference << "gg" << 0 << "Grados 1º";
+        QTest::newRow("seconds of the second place") << screens::kTimeDifference << "ss" << 1 << "Segundos 2º";
+        QTest::newRow("side of the first place") << screens::kTimeDifference << "long1" << -1 << "Este u Oeste 1º";
+        QTest::newRow("the yellow square") << screens::kTimeDifference << "Shape1" << -1 << "Calcular la diferencia";
         QTest::newRow("a labelled box in a frame")
-            << qs(screens::kCoordinates) << "Text1" << -1 << "Abscisa X, Cartesianas a polares";
-        QTest::newRow("a box named by its screen")
-            << qs(screens::kTemperatures) << "Text3" << -1 << "Convertir de Celsius";
+            << screens::kCoordinates << "Text1" << -1 << "Abscisa X, Cartesianas a polares";
+        QTest::newRow("a box named by its screen") << screens::kTemperatures << "Text3" << -1 << "Convertir de Celsius";
     }
     void namesFromTheScreen()
     {
-        QFETCH(QString, screen);
+        QFETCH(ScreenName, screen);
         QFETCH(QString, control);
         QFETCH(int, index);
         QFETCH(QString, name);
@@ -430,7 +427,7 @@ private Q_SLOTS:
     void printedLinesAreStaticTextOfTheirScreen_data() { everyScreen_data(); }
     void printedLinesAreStaticTextOfTheirScreen()
     {
-        QFETCH(QString, screen);
+        QFETCH(ScreenName, screen);
         TestApp app;
         Screen& s = open(app, screen);
         QCOMPARE(accessibleLines(s), readingLines(s));
@@ -438,25 +435,25 @@ private Q_SLOTS:
 
     void toolResultsReachScreenReaders_data()
     {
-        QTest::addColumn<QString>("screen");
+        QTest::addColumn<ScreenName>("screen");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("factorisation") << qs(screens::kFactorisation) << "1932"
+        QTest::newRow("factorisation") << screens::kFactorisation << "1932"
                                        << QStringList{"2 elevado a 2", "3 elevado a 1", "7 elevado a 1",
                                                       "23 elevado a 1"};
-        QTest::newRow("a prime") << qs(screens::kFactorisation) << "7"
+        QTest::newRow("a prime") << screens::kFactorisation << "7"
                                  << QStringList{"2 elevado a 0 Es número primo", "7 elevado a 1"};
     }
     void toolResultsReachScreenReaders()
     {
-        QFETCH(QString, screen);
+        QFETCH(ScreenName, screen);
         QFETCH(QString, answer);
         QFETCH(QStringList, lines);
         TestApp app;
         app.start();
         Listener listener;
         app.answer(answer);
-        Screen& s = app.screen(screen.toStdString());
+        Screen& s = app.screen(screen);
         app.runtime.dispatch(s, QStringLiteral("Show"), [&s] { s.show(); });
         // Each new line is announced once, when the handler has ended.
         const QStringList heard = listener.lines();
@@ -479,27 +476,27 @@ private Q_SLOTS:
     // from the keyboard. No tool needs the mouse.
     void keyboardWaysToResults_data()
     {
-        QTest::addColumn<QString>("screen");
+        QTest::addColumn<ScreenName>("screen");
         QTest::addColumn<QString>("setup");  // "list(index)=item" picks and "box=text" typings
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("control");  // the control that shows the result, empty: printed
         QTest::addColumn<QString>("result");
-        QTest::newRow("bicycle development") << qs(screens::kBicycles) << "List2(1)=50,List3(1)=14"
+        QTest::newRow("bicycle development") << screens::kBicycles << "List2(1)=50,List3(1)=14"
                                              << "Text1"
                                              << "Text1"
                                              << "";
-        QTest::newRow("celsius to fahrenheit") << qs(screens::kTemperatures) << "Text3=100"
+        QTest::newRow("celsius to fahrenheit") << screens::kTemperatures << "Text3=100"
                                                << "Text3"
                                                << "Text4"
                                                << "212";
-        QTest::newRow("time difference") << qs(screens::kTimeDifference) << "gg(0)=15,gg(1)=30"
+        QTest::newRow("time difference") << screens::kTimeDifference << "gg(0)=15,gg(1)=30"
                                          << "Shape1"
                                          << ""
                                          << "1 horas 0 minutos 0 segundos";
     }
     void keyboardWaysToResults()
     {
-        QFETCH(QString, screen);
+        QFETCH(ScreenName, screen);
         QFETCH(QString, setup);
         QFETCH(QString, target);
         QFETCH(QString, control);
@@ -518,7 +515,7 @@ private Q_SLOTS:
                 const QStringList parts = step.split('=');
                 Control& c = controlOf(s, parts[0]);
                 if (c.kind() == Kind::ListBox)
-                    app.select(s.name(), c.name(), c.index(), parts[1].toStdString());
+                    app.select(s, c.name(), c.index(), parts[1].toStdString());
                 else
                     typeInto(c, parts[1]);
             }
@@ -526,9 +523,9 @@ private Q_SLOTS:
             if (keys) {
                 t.widget()->clearFocus();
                 for (std::size_t i = 0; focused(s) != &t && i < s.keyboardOrder().size() + 2; ++i)
-                    app.key(s.name(), Qt::Key_Tab);
+                    app.key(s, Qt::Key_Tab);
                 QCOMPARE(focused(s), &t);
-                app.key(s.name(), Qt::Key_Return);
+                app.key(s, Qt::Key_Return);
             } else if (t.kind() == Kind::Shape) {
                 clickScreenAt(s, QRectF(t.widget()->geometry()).center());
             } else {
@@ -549,17 +546,17 @@ private Q_SLOTS:
     void firstTabLandsOnTheFirstControl_data() { everyScreen_data(); }
     void firstTabLandsOnTheFirstControl()
     {
-        QFETCH(QString, screen);
+        QFETCH(ScreenName, screen);
         TestApp app;
         app.start();
-        Screen& s = app.screen(screen.toStdString());
+        Screen& s = app.screen(screen);
         if (!s.visible() || !s.active())
             app.runtime.dispatch(s, QStringLiteral("Show"), [&s] { s.show(); });
         const std::vector<Control*> want = reachable(s);
         // A screen that puts the caret in a box of its own (the coordinates' form) opens there.
         if (want.empty() || focused(s))
             return;
-        app.key(s.name(), Qt::Key_Tab);
+        app.key(s, Qt::Key_Tab);
         QCOMPARE(focused(s) ? nameOf(*focused(s)) : QString("-"), nameOf(*want.front()));
     }
 
@@ -585,10 +582,10 @@ private Q_SLOTS:
     void tabWalksAGroupBeforeTheNext()
     {
         TestApp app;
-        Screen& s = open(app, qs(screens::kBicycles));
+        Screen& s = open(app, screens::kBicycles);
         QStringList walked;
         for (int i = 0; i < 8; ++i) {
-            app.key(s.name(), Qt::Key_Tab);
+            app.key(s, Qt::Key_Tab);
             walked << (focused(s) ? nameOf(*focused(s)) : QString("-"));
         }
         QCOMPARE(
@@ -599,14 +596,14 @@ private Q_SLOTS:
     // In the menu and the indices the arrow keys walk the entries as Tab does.
     void arrowsWalkTheEntries_data()
     {
-        QTest::addColumn<QString>("screen");
-        for (const char* name : {screens::kStart, screens::kCalendarIndex, screens::kSundialIndex,
-                                 screens::kNumerinaIndex, screens::kPyramidIndex})
+        QTest::addColumn<ScreenName>("screen");
+        for (ScreenName name : {screens::kStart, screens::kCalendarIndex, screens::kSundialIndex,
+                                screens::kNumerinaIndex, screens::kPyramidIndex})
             QTest::newRow(name) << name;
     }
     void arrowsWalkTheEntries()
     {
-        QFETCH(QString, screen);
+        QFETCH(ScreenName, screen);
         TestApp app;
         Screen& s = open(app, screen);
         if (screen == screens::kStart) {
@@ -615,20 +612,20 @@ private Q_SLOTS:
         }
         const std::vector<Control*> want = reachable(s);
         QVERIFY(want.size() >= 2);
-        app.key(s.name(), Qt::Key_Tab);
+        app.key(s, Qt::Key_Tab);
         QCOMPARE(focused(s), want[0]);
         for (std::size_t i = 1; i < want.size(); ++i) {
             if (want[i - 1]->kind() != Kind::Label)
                 break;
-            app.key(s.name(), Qt::Key_Down);
+            app.key(s, Qt::Key_Down);
             QCOMPARE(focused(s), want[i]);
         }
-        app.key(s.name(), Qt::Key_Tab, Qt::ShiftModifier);
+        app.key(s, Qt::Key_Tab, Qt::ShiftModifier);
         Control* now = focused(s);
-        app.key(s.name(), Qt::Key_Tab);
+        app.key(s, Qt::Key_Tab);
         if (now->kind() == Kind::Label) {
             Control* next = focused(s);
-            app.key(s.name(), Qt::Key_Up);
+            app.key(s, Qt::Key_Up);
             QCOMPARE(focused(s), now);
             Q_UNUSED(next);
         }
@@ -640,7 +637,7 @@ private Q_SLOTS:
     void theFocusMarkStandsOut_data() { everyScreen_data(); }
     void theFocusMarkStandsOut()
     {
-        QFETCH(QString, screen);
+        QFETCH(ScreenName, screen);
         TestApp app;
         Screen& s = open(app, screen);
         const std::vector<Control*> controls = reachable(s);
@@ -713,7 +710,7 @@ private Q_SLOTS:
     void aChangedCaptionIsTheNewAccessibleName()
     {
         TestApp app;
-        Screen& s = open(app, qs(screens::kStart));
+        Screen& s = open(app, screens::kStart);
         for (const auto& c : s.controls()) {
             if (c->kind() != Kind::Label || !c->widget() || !c->shown())
                 continue;

@@ -84,24 +84,24 @@ private Q_SLOTS:
 
 void TestAlarmClock::everyCoverOpensTheClock_data()
 {
-    QTest::addColumn<QString>("cover");
+    QTest::addColumn<tabulon::ScreenName>("cover");
     QTest::addColumn<QString>("alarma");
-    QTest::newRow("Numerina") << qs(tabulon::screens::kNumerinaCover) << "Command3";
-    QTest::newRow("Fechario") << qs(tabulon::screens::kCalendarCover) << "Command4";
-    QTest::newRow("Relojes solares") << qs(tabulon::screens::kSundialCover) << "Command6";
+    QTest::newRow("Numerina") << tabulon::screens::kNumerinaCover << "Command3";
+    QTest::newRow("Fechario") << tabulon::screens::kCalendarCover << "Command4";
+    QTest::newRow("Relojes solares") << tabulon::screens::kSundialCover << "Command6";
 }
 
 void TestAlarmClock::everyCoverOpensTheClock()
 {
-    QFETCH(QString, cover);
+    QFETCH(tabulon::ScreenName, cover);
     QFETCH(QString, alarma);
     TestApp app;
     app.start();
-    app.open(cover.toStdString());
-    app.click(cover.toStdString(), alarma.toStdString());
+    app.open(cover);
+    app.click(cover, alarma.toStdString());
     QCOMPARE(app.active(), qs(tabulon::screens::kAlarmExplanation));
     app.click(tabulon::screens::kAlarmExplanation, "Command1");  // "Marcar hora"
-    QCOMPARE(app.visible(), (QStringList{qs(tabulon::screens::kAlarmClock), cover, qs(tabulon::screens::kStart)}));
+    QCOMPARE(app.visible(), (QStringList{qs(tabulon::screens::kAlarmClock), qs(cover), qs(tabulon::screens::kStart)}));
     QCOMPARE(app.active(), qs(tabulon::screens::kAlarmClock));
     QCOMPARE(caption(app), QString("Reloj con alarma"));
 }
@@ -294,7 +294,7 @@ void TestAlarmClock::noMarcarBeforeAnyClock()
     QCOMPARE(beeps(app), 0);
     app.click(tabulon::screens::kSundialCover, "Command6");
     app.click(tabulon::screens::kAlarmExplanation, "Command1");
-    const auto loads = app.trail().filter("load AlarmForm");
+    const auto loads = app.trail().filter("load " + qs(tabulon::screens::kAlarmClock));
     QCOMPARE(loads.size(), 1);  // the same clock
     QCOMPARE(app.active(), qs(tabulon::screens::kAlarmClock));
 }
@@ -356,7 +356,7 @@ void TestAlarmClock::closeDestroysClockAndAlarm()
     app.clearEvents();
     app.click(tabulon::screens::kCalendarCover, "Command4");
     app.click(tabulon::screens::kAlarmExplanation, "Command1");
-    QCOMPARE(app.trail(), QStringList{"load AlarmForm"});
+    QCOMPARE(app.trail(), QStringList{"load " + qs(tabulon::screens::kAlarmClock)});
     QCOMPARE(app.screen(tabulon::screens::kAlarmClock).windowState(), WindowState::Normal);
     QCOMPARE(caption(app), QString("Reloj con alarma"));
     app.cancel();
@@ -396,7 +396,9 @@ void TestAlarmClock::goesOffUnderAnotherToolsPrompt()
     app.services.queueAnswer("03,07,1932", 40'250);  // the user takes 40 seconds over the prompt
     app.click(tabulon::screens::kCalendarIndex, "Label24");  // "Otro calendario", the weekday of a date
     QCOMPARE(app.trail().mid(0, 6),
-             (QStringList{"load Form20", "activate Form20", "prompt", "beep", "load Form52", "activate Form52"}));
+             (QStringList{"load " + qs(tabulon::screens::kWeekday), "activate " + qs(tabulon::screens::kWeekday),
+                          "prompt", "beep", "load " + qs(tabulon::screens::kAlarmWarning),
+                          "activate " + qs(tabulon::screens::kAlarmWarning)}));
     QCOMPARE(beeps(app), 1);
     QCOMPARE(warningTime(app), QString("17:45:00"));
     QCOMPARE(timeLabel(app), QString("17:45:10"));

@@ -347,35 +347,32 @@ void TestBicycles::keptBetweenVisits()
 
 void TestBicycles::ways_data()
 {
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("active");  // empty: the application ended
-    QTest::newRow("Form17 Indice") << qs(tabulon::screens::kBicycles) << "Command2"
-                                   << qs(tabulon::screens::kNumerinaIndex);
-    QTest::newRow("Form17 Salir") << qs(tabulon::screens::kBicycles) << "Command1"
-                                  << "";
-    QTest::newRow("Form47 Indice") << qs(tabulon::screens::kBicycleReminder) << "Command1"
-                                   << qs(tabulon::screens::kNumerinaIndex);
-    QTest::newRow("Form47 Salir") << qs(tabulon::screens::kBicycleReminder) << "Command2"
-                                  << "";
+    QTest::addColumn<tabulon::ScreenName>("active");  // empty: the application ended
+    QTest::newRow("bicycles Indice") << tabulon::screens::kBicycles << "Command2" << tabulon::screens::kNumerinaIndex;
+    QTest::newRow("bicycles Salir") << tabulon::screens::kBicycles << "Command1" << tabulon::ScreenName();
+    QTest::newRow("reminder Indice") << tabulon::screens::kBicycleReminder << "Command1"
+                                     << tabulon::screens::kNumerinaIndex;
+    QTest::newRow("reminder Salir") << tabulon::screens::kBicycleReminder << "Command2" << tabulon::ScreenName();
 }
 
 // "Indice" shows the index over the screen, which stays beneath; "Salir" ends, also on Form47.
 void TestBicycles::ways()
 {
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(QString, control);
-    QFETCH(QString, active);
+    QFETCH(tabulon::ScreenName, active);
     TestApp app;
     openBicycles(app);
     if (screen == tabulon::screens::kBicycleReminder)
         app.click(tabulon::screens::kBicycles, "Text1");
-    app.click(screen.toStdString(), control.toStdString());
-    if (active.isEmpty()) {
+    app.click(screen, control.toStdString());
+    if (active.empty()) {
         QVERIFY(app.runtime.ended());
         return;
     }
-    QCOMPARE(app.active(), active);
+    QCOMPARE(app.active(), qs(active));
     QVERIFY(app.isVisible(tabulon::screens::kBicycles));
 }
 

@@ -30,7 +30,7 @@ const char* const kWeekdayPrompt
 const char* const kSheetPrompt
     = "Escriba el mes y el año, de dos y cuatro dígitos, sin punto, y separados por una coma mm,aaaa";
 
-QString caption(TestApp& app, const char* screen, const QString& name)
+QString caption(TestApp& app, tabulon::ScreenName screen, const QString& name)
 {
     return qs(app.control(screen, name.toStdString()).caption());
 }
@@ -88,20 +88,20 @@ private Q_SLOTS:
 
 void TestCalendarScreens::prompts_data()
 {
-    QTest::addColumn<QString>("tool");
+    QTest::addColumn<tabulon::ScreenName>("tool");
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("title");
 
     QTest::newRow(tabulon::screens::kWeekday)
-        << qs(tabulon::screens::kWeekday) << QString::fromUtf8(kWeekdayPrompt) << "  Fecha";
+        << tabulon::screens::kWeekday << QString::fromUtf8(kWeekdayPrompt) << "  Fecha";
     QTest::newRow(tabulon::screens::kMonthSheet)
-        << qs(tabulon::screens::kMonthSheet) << QString::fromUtf8(kSheetPrompt) << QString::fromUtf8("  Mes y año");
+        << tabulon::screens::kMonthSheet << QString::fromUtf8(kSheetPrompt) << QString::fromUtf8("  Mes y año");
 }
 
 // Opened from the calendar index, the tool hides it and asks at (1600, 2400).
 void TestCalendarScreens::prompts()
 {
-    QFETCH(QString, tool);
+    QFETCH(tabulon::ScreenName, tool);
     QFETCH(QString, prompt);
     QFETCH(QString, title);
 
@@ -114,18 +114,18 @@ void TestCalendarScreens::prompts()
     QCOMPARE(prompts[0].value("default").toString(), defaultOf(tool));
     QCOMPARE(prompts[0].value("x").toInt(), 1600);
     QCOMPARE(prompts[0].value("y").toInt(), 2400);
-    QCOMPARE(app.visible().first(), tool);
+    QCOMPARE(app.visible().first(), qs(tool));
     QVERIFY(!app.isVisible(tabulon::screens::kCalendarIndex));
 }
 
 void TestCalendarScreens::zeroCheckShowsCancelScreen_data()
 {
-    QTest::addColumn<QString>("tool");
+    QTest::addColumn<tabulon::ScreenName>("tool");
     QTest::addColumn<QString>("answer");  // null: cancel
 
-    for (const char* tool : {tabulon::screens::kWeekday, tabulon::screens::kMonthSheet}) {
+    for (const tabulon::ScreenName tool : {tabulon::screens::kWeekday, tabulon::screens::kMonthSheet}) {
         const auto row = [tool](const char* name, const QString& answer) {
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(tool, name))) << QString(tool) << answer;
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(qs(tool), name))) << tool << answer;
         };
         row("cancel", QString());
         row("empty", "");
@@ -139,14 +139,14 @@ void TestCalendarScreens::zeroCheckShowsCancelScreen_data()
 // default.
 void TestCalendarScreens::zeroCheckShowsCancelScreen()
 {
-    QFETCH(QString, tool);
+    QFETCH(tabulon::ScreenName, tool);
     QFETCH(QString, answer);
 
     TestApp app;
     openTool(app, tool, answer);
     QCOMPARE(app.active(), qs(tabulon::screens::kCalendarRetype));
-    QCOMPARE(caption(app, qPrintable(tool), tool == tabulon::screens::kWeekday ? "Label14" : "Label52"), QString());
-    QCOMPARE(caption(app, qPrintable(tool), tool == tabulon::screens::kWeekday ? "Label1" : "Label4"), QString());
+    QCOMPARE(caption(app, tool, tool == tabulon::screens::kWeekday ? "Label14" : "Label52"), QString());
+    QCOMPARE(caption(app, tool, tool == tabulon::screens::kWeekday ? "Label1" : "Label4"), QString());
 
     app.answer(defaultOf(tool));
     app.click(tabulon::screens::kCalendarRetype, "Command3");
@@ -154,37 +154,35 @@ void TestCalendarScreens::zeroCheckShowsCancelScreen()
     QCOMPARE(prompts.size(), std::size_t(2));
     QCOMPARE(prompts[1].value("default").toString(), defaultOf(tool));
     QCOMPARE(prompts[1].value("prompt").toString(), prompts[0].value("prompt").toString());
-    QCOMPARE(app.active(), tool);
-    QVERIFY(!caption(app, qPrintable(tool), tool == tabulon::screens::kWeekday ? "Label14" : "Label52").isEmpty());
+    QCOMPARE(app.active(), qs(tool));
+    QVERIFY(!caption(app, tool, tool == tabulon::screens::kWeekday ? "Label14" : "Label52").isEmpty());
 }
 
 void TestCalendarScreens::buttons_data()
 {
-    QTest::addColumn<QString>("tool");
+    QTest::addColumn<tabulon::ScreenName>("tool");
     for (const auto& tool : tabulon::testing::kCalendarTools)
-        QTest::newRow(tool.tool) << QString(tool.tool);
+        QTest::newRow(tool.tool) << tool.tool;
 }
 
 // On every calendar tool, "Repetir" asks at once without hiding anything; "Indice" brings the
 // index over the tool without asking; "Salir" ends.
 void TestCalendarScreens::buttons()
 {
-    QFETCH(QString, tool);
-    const std::string name = tool.toStdString();
-
+    QFETCH(tabulon::ScreenName, tool);
     TestApp app;
     openTool(app, tool, defaultOf(tool));
     app.clearEvents();
     repeat(app, tool, defaultOf(tool));
     QCOMPARE(app.trail(), (QStringList{"prompt"}));
-    QCOMPARE(app.active(), tool);
+    QCOMPARE(app.active(), qs(tool));
 
     app.clearEvents();
-    app.click(name, "Command2");
+    app.click(tool, "Command2");
     QVERIFY(app.eventsOf("prompt").empty());
-    QCOMPARE(app.visible().mid(0, 2), (QStringList{qs(tabulon::screens::kCalendarIndex), tool}));
+    QCOMPARE(app.visible().mid(0, 2), (QStringList{qs(tabulon::screens::kCalendarIndex), qs(tool)}));
 
-    app.click(name, "Command3");
+    app.click(tool, "Command3");
     QVERIFY(app.runtime.ended());
 }
 
@@ -226,7 +224,7 @@ void TestCalendarScreens::weekdays()
     QFETCH(QString, weekday);
 
     TestApp app;
-    openTool(app, qs(tabulon::screens::kWeekday), answer);
+    openTool(app, tabulon::screens::kWeekday, answer);
     QCOMPARE(app.active(), qs(tabulon::screens::kWeekday));
     QCOMPARE(caption(app, tabulon::screens::kWeekday, "Label14"), date);
     QCOMPARE(caption(app, tabulon::screens::kWeekday, "Label1"), weekday);
@@ -257,8 +255,8 @@ void TestCalendarScreens::weekdayFailures()
     QFETCH(QString, date);
 
     TestApp app;
-    openTool(app, qs(tabulon::screens::kWeekday), "09,01,1827");
-    repeat(app, qs(tabulon::screens::kWeekday), answer);
+    openTool(app, tabulon::screens::kWeekday, "09,01,1827");
+    repeat(app, tabulon::screens::kWeekday, answer);
     QCOMPARE(app.active(), qs(tabulon::screens::kRetype));
     QCOMPARE(caption(app, tabulon::screens::kWeekday, "Label14"), date);
     QCOMPARE(caption(app, tabulon::screens::kWeekday, "Label1"), QString("Martes"));
@@ -313,8 +311,8 @@ void TestCalendarScreens::sheets()
     QFETCH(QString, cells);
 
     TestApp app;
-    openTool(app, qs(tabulon::screens::kMonthSheet), "03,2003");  // 31 days from Saturday: cells 6 .. 36
-    repeat(app, qs(tabulon::screens::kMonthSheet), answer);
+    openTool(app, tabulon::screens::kMonthSheet, "03,2003");  // 31 days from Saturday: cells 6 .. 36
+    repeat(app, tabulon::screens::kMonthSheet, answer);
     QCOMPARE(app.active(), qs(tabulon::screens::kMonthSheet));
     QCOMPARE(caption(app, tabulon::screens::kMonthSheet, "Label52"), month);
     QCOMPARE(caption(app, tabulon::screens::kMonthSheet, "Label51"), year);
@@ -337,8 +335,8 @@ void TestCalendarScreens::sheetFailures()
     QFETCH(QString, answer);
 
     TestApp app;
-    openTool(app, qs(tabulon::screens::kMonthSheet), "07,1999");
-    repeat(app, qs(tabulon::screens::kMonthSheet), answer);
+    openTool(app, tabulon::screens::kMonthSheet, "07,1999");
+    repeat(app, tabulon::screens::kMonthSheet, answer);
     QCOMPARE(app.active(), qs(tabulon::screens::kRetype));
     QCOMPARE(caption(app, tabulon::screens::kMonthSheet, "Label52"), QString("Julio"));
     QCOMPARE(caption(app, tabulon::screens::kMonthSheet, "Label51"), QString("1999"));
@@ -367,7 +365,7 @@ void TestCalendarScreens::everyDayHasItsWeekday()
     static constexpr std::string_view kNames[]
         = {"DOMINGO", "Lunes", "Martes", "Miércoles", "Jueves", "Viernes", "Sábado"};
     TestApp app;
-    openTool(app, qs(tabulon::screens::kWeekday), defaultOf(qs(tabulon::screens::kWeekday)));
+    openTool(app, tabulon::screens::kWeekday, defaultOf(tabulon::screens::kWeekday));
     const auto& weekday = app.control(tabulon::screens::kWeekday, "Label1");
     const chr::sys_days last = chr::year{2400} / chr::December / 31;
     char answer[16];
@@ -375,7 +373,7 @@ void TestCalendarScreens::everyDayHasItsWeekday()
         const chr::year_month_day ymd{day};
         std::snprintf(answer, sizeof answer, "%02u,%02u,%04d", unsigned(ymd.day()), unsigned(ymd.month()),
                       int(ymd.year()));
-        repeat(app, qs(tabulon::screens::kWeekday), QString::fromLatin1(answer));
+        repeat(app, tabulon::screens::kWeekday, QString::fromLatin1(answer));
         app.clearEvents();
         if (app.active() != tabulon::screens::kWeekday || weekday.caption() != kNames[chr::weekday{day}.c_encoding()])
             QFAIL(answer);
@@ -390,7 +388,7 @@ void TestCalendarScreens::everyMonthHasItsSheet()
         = {"Enero", "Febrero", "Marzo",      "Abril",   "Mayo",      "Junio",
            "Julio", "Agosto",  "Septiembre", "Octubre", "Noviembre", "Diciembre"};
     TestApp app;
-    openTool(app, qs(tabulon::screens::kMonthSheet), defaultOf(qs(tabulon::screens::kMonthSheet)));
+    openTool(app, tabulon::screens::kMonthSheet, defaultOf(tabulon::screens::kMonthSheet));
     Screen& tool = app.screen(tabulon::screens::kMonthSheet);
     std::vector<const tabulon::Control*> cells;
     for (int k = 1; k <= 42; ++k)
@@ -402,7 +400,7 @@ void TestCalendarScreens::everyMonthHasItsSheet()
     for (chr::year_month ym = chr::year{1582} / chr::October; ym <= chr::year{2400} / chr::December;
          ym += chr::months{1}) {
         std::snprintf(answer, sizeof answer, "%02u,%04d", unsigned(ym.month()), int(ym.year()));
-        repeat(app, qs(tabulon::screens::kMonthSheet), QString::fromLatin1(answer));
+        repeat(app, tabulon::screens::kMonthSheet, QString::fromLatin1(answer));
         app.clearEvents();
         if (app.active() != tabulon::screens::kMonthSheet)
             QFAIL(answer);

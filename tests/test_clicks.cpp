@@ -222,16 +222,16 @@ private Q_SLOTS:
     // second one clears the box and leaves the window.
     void coverCheckBoxesOpenTheNotice_data()
     {
-        QTest::addColumn<QString>("cover");
-        for (const char* cover : {screens::kNumerinaCover, screens::kCalendarCover, screens::kSundialCover})
+        QTest::addColumn<ScreenName>("cover");
+        for (const ScreenName cover : {screens::kNumerinaCover, screens::kCalendarCover, screens::kSundialCover})
             QTest::newRow(cover) << cover;
     }
     void coverCheckBoxesOpenTheNotice()
     {
-        QFETCH(QString, cover);
+        QFETCH(ScreenName, cover);
         testing::TestApp app;
         app.start();
-        Screen& s = app.open(cover.toStdString());
+        Screen& s = app.open(cover);
         QWidget* box = s.control("Check1").widget();
         QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
         QCOMPARE(s.control("Check1").value(), 1);

@@ -173,12 +173,16 @@ void TestCoordinates::cartesianToPolar_data()
 {
     QTest::addColumn<QString>("x");
     QTest::addColumn<QString>("y");
-    // Text1 and Text2 afterwards, the radius, the angle, degrees, minutes and seconds; or
-    // "Form50" and the boxes as the failure left them.
+    QTest::addColumn<tabulon::ScreenName>("shows");  // the screen active afterwards
+    // Text1 and Text2 afterwards, the radius, the angle, degrees, minutes and seconds; after a
+    // failure, the boxes as it left them.
     QTest::addColumn<QString>("boxes");
 
     const auto row = [](const char* name, const char* x, const char* y, const char* boxes) {
-        QTest::newRow(name) << QString(x) << QString(y) << QString(boxes);
+        QTest::newRow(name) << QString(x) << QString(y) << tabulon::screens::kCoordinates << QString(boxes);
+    };
+    const auto refused = [](const char* name, const char* x, const char* y, const char* boxes) {
+        QTest::newRow(name) << QString(x) << QString(y) << tabulon::screens::kCoordinatesError << QString(boxes);
     };
     row("3, 4", "3", "4", "3|4|5|0,927295218001612|53|7|48");
     row("1, 2", "1", "2", "1|2|2,23606797749979|1,10714871779409|63|26|5");
@@ -203,18 +207,19 @@ void TestCoordinates::cartesianToPolar_data()
     row("snapped to 360: 1, -0,000000001", "1", "-0,000000001", "1|-0,000000001|1|6,28318530617959|360|0|0");
     row("snapped to 180 from below: -1, 1e-300", "-1", "1e-300", "-1|1e-300|1|3,14159265358979|180|0|0");
 
-    row("x no number", "abc", "2", "Form50|abc|2|||||");
+    refused("x no number", "abc", "2", "abc|2|||||");
     // The empty x was rewritten before y failed, and stays so.
-    row("y no number, x already rewritten", "", "4x", "Form50|0,0000000000001|4x|||||");
-    row("x begins with a number: 5abc", "5abc", "1", "Form50|5abc|1|||||");
-    row("square beyond the number range, x already rewritten", "0", "1e300", "Form50|0,0000000000001|1e300|||||");
-    row("sum of squares beyond the number range", "1e154", "-1,5e154", "Form50|1e154|-1,5e154|||||");
+    refused("y no number, x already rewritten", "", "4x", "0,0000000000001|4x|||||");
+    refused("x begins with a number: 5abc", "5abc", "1", "5abc|1|||||");
+    refused("square beyond the number range, x already rewritten", "0", "1e300", "0,0000000000001|1e300|||||");
+    refused("sum of squares beyond the number range", "1e154", "-1,5e154", "1e154|-1,5e154|||||");
 }
 
 void TestCoordinates::cartesianToPolar()
 {
     QFETCH(QString, x);
     QFETCH(QString, y);
+    QFETCH(tabulon::ScreenName, shows);
     QFETCH(QString, boxes);
 
     TestApp app;
@@ -222,26 +227,26 @@ void TestCoordinates::cartesianToPolar()
     fill(app, {"Text1", "Text2"}, {x, y});
     app.click(tabulon::screens::kCoordinates, "Label5");  // "Click"
 
-    const QString all = texts(app, {"Text1", "Text2", "Text3", "Text4", "Text16", "Text17", "Text18"});
-    if (boxes.startsWith("Form50|")) {
-        QCOMPARE(app.active(), qs(tabulon::screens::kCoordinatesError));
+    QCOMPARE(app.active(), qs(shows));
+    if (shows == tabulon::screens::kCoordinatesError)
         QCOMPARE(app.visible().mid(0, 2),
                  (QStringList{qs(tabulon::screens::kCoordinatesError), qs(tabulon::screens::kCoordinates)}));
-        QCOMPARE(all, boxes.mid(7));
-    } else {
-        QCOMPARE(app.active(), qs(tabulon::screens::kCoordinates));
-        QCOMPARE(all, boxes);
-    }
+    QCOMPARE(texts(app, {"Text1", "Text2", "Text3", "Text4", "Text16", "Text17", "Text18"}), boxes);
 }
 
 void TestCoordinates::polarRadians_data()
 {
     QTest::addColumn<QString>("radius");
     QTest::addColumn<QString>("angle");
-    QTest::addColumn<QString>("boxes");  // Text6, Text7, Text14, Text15; or "Form50|..."
+    QTest::addColumn<tabulon::ScreenName>("shows");  // the screen active afterwards
+    QTest::addColumn<QString>("boxes");  // Text6, Text7, Text14, Text15
 
     const auto row = [](const char* name, const char* radius, const char* angle, const char* boxes) {
-        QTest::newRow(name) << QString(radius) << QString(angle) << QString(boxes);
+        QTest::newRow(name) << QString(radius) << QString(angle) << tabulon::screens::kCoordinates << QString(boxes);
+    };
+    const auto refused = [](const char* name, const char* radius, const char* angle, const char* boxes) {
+        QTest::newRow(name) << QString(radius) << QString(angle) << tabulon::screens::kCoordinatesError
+                            << QString(boxes);
     };
     row("2, 1", "2", "1", "2|1|1,08060|1,68294");
     row("2, 0 exactly", "2", "0", "2|0|2,00000|0,00000");
@@ -255,17 +260,18 @@ void TestCoordinates::polarRadians_data()
     // A result that rounds to 0 from below is written without a minus sign.
     row("a hair below zero", "1", "-0,000001", "1|-0,000001|1,00000|0,00000");
 
-    row("both empty", "", "", "Form50|0|0||");
-    row("both zero", "0", "0,0", "Form50|0|0||");
-    row("both no number", "abc", "x", "Form50|0|0||");
-    row("radius begins with a number: 5abc", "5abc", "1", "Form50|5abc|1||");
-    row("angle beyond the number range", "2", "1e999", "Form50|2|1e999||");
+    refused("both empty", "", "", "0|0||");
+    refused("both zero", "0", "0,0", "0|0||");
+    refused("both no number", "abc", "x", "0|0||");
+    refused("radius begins with a number: 5abc", "5abc", "1", "5abc|1||");
+    refused("angle beyond the number range", "2", "1e999", "2|1e999||");
 }
 
 void TestCoordinates::polarRadians()
 {
     QFETCH(QString, radius);
     QFETCH(QString, angle);
+    QFETCH(tabulon::ScreenName, shows);
     QFETCH(QString, boxes);
 
     TestApp app;
@@ -275,41 +281,45 @@ void TestCoordinates::polarRadians()
     fill(app, {"Text6", "Text7"}, {radius, angle});
     app.click(tabulon::screens::kCoordinates, "Label14");  // "Click"
 
-    const QString all = texts(app, {"Text6", "Text7", "Text14", "Text15"});
-    if (boxes.startsWith("Form50|")) {
-        QCOMPARE(app.active(), qs(tabulon::screens::kCoordinatesError));
-        QCOMPARE(all, boxes.mid(7));
-    } else {
-        QCOMPARE(app.active(), qs(tabulon::screens::kCoordinates));
-        QCOMPARE(all, boxes);
-    }
+    QCOMPARE(app.active(), qs(shows));
+    QCOMPARE(texts(app, {"Text6", "Text7", "Text14", "Text15"}), boxes);
 }
 
 void TestCoordinates::polarDegrees_data()
 {
     QTest::addColumn<QStringList>("inputs");  // radius, degrees, minutes, seconds
-    QTest::addColumn<QString>("boxes");  // Text8 .. Text11, Text12, Text13; or "Form50|..."
+    QTest::addColumn<tabulon::ScreenName>("shows");  // the screen active afterwards
+    QTest::addColumn<QString>("boxes");  // Text8 .. Text11, Text12, Text13
 
-    QTest::newRow("10, 30° 0' 0\"") << QStringList{"10", "30", "0", "0"} << "10|30|0|0|8,66025|5,00000";
-    QTest::newRow("10, 45°") << QStringList{"10", "45", "", ""} << "10|45|0|0|7,07107|7,07107";
-    QTest::newRow("2, 0° 30' 0\"") << QStringList{"2", "", "30", ""} << "2|0|30|0|1,99992|0,01745";
+    QTest::newRow("10, 30° 0' 0\"") << QStringList{"10", "30", "0", "0"} << tabulon::screens::kCoordinates
+                                    << "10|30|0|0|8,66025|5,00000";
+    QTest::newRow("10, 45°") << QStringList{"10", "45", "", ""} << tabulon::screens::kCoordinates
+                             << "10|45|0|0|7,07107|7,07107";
+    QTest::newRow("2, 0° 30' 0\"") << QStringList{"2", "", "30", ""} << tabulon::screens::kCoordinates
+                                   << "2|0|30|0|1,99992|0,01745";
     // Each part keeps its own sign: -30 + 30/60 = -29.5 degrees.
-    QTest::newRow("10, -30° 30'") << QStringList{"10", "-30", "30", ""} << "10|-30|30|0|8,70356|-4,92424";
-    QTest::newRow("seconds only: 1, 0° 0' 3600\"") << QStringList{"1", "", "", "3600"} << "1|0|0|3600|0,99985|0,01745";
-    QTest::newRow("no radius") << QStringList{"", "90", "", ""} << "0|90|0|0|0,00000|0,00000";
+    QTest::newRow("10, -30° 30'") << QStringList{"10", "-30", "30", ""} << tabulon::screens::kCoordinates
+                                  << "10|-30|30|0|8,70356|-4,92424";
+    QTest::newRow("seconds only: 1, 0° 0' 3600\"")
+        << QStringList{"1", "", "", "3600"} << tabulon::screens::kCoordinates << "1|0|0|3600|0,99985|0,01745";
+    QTest::newRow("no radius") << QStringList{"", "90", "", ""} << tabulon::screens::kCoordinates
+                               << "0|90|0|0|0,00000|0,00000";
     QTest::newRow("degrees with no number count as 0")
-        << QStringList{"10", "abc", "", ""} << "10|0|0|0|10,00000|0,00000";
-    QTest::newRow("half a degree as 0,5") << QStringList{"2", "0,5", "", ""} << "2|0,5|0|0|1,99992|0,01745";
+        << QStringList{"10", "abc", "", ""} << tabulon::screens::kCoordinates << "10|0|0|0|10,00000|0,00000";
+    QTest::newRow("half a degree as 0,5")
+        << QStringList{"2", "0,5", "", ""} << tabulon::screens::kCoordinates << "2|0,5|0|0|1,99992|0,01745";
 
-    QTest::newRow("all empty") << QStringList{"", "", "", ""} << "Form50|0|0|0|0||";
-    QTest::newRow("all zero or no number") << QStringList{"0", "abc", "0,0", "-0"} << "Form50|0|0|0|0||";
+    QTest::newRow("all empty") << QStringList{"", "", "", ""} << tabulon::screens::kCoordinatesError << "0|0|0|0||";
+    QTest::newRow("all zero or no number")
+        << QStringList{"0", "abc", "0,0", "-0"} << tabulon::screens::kCoordinatesError << "0|0|0|0||";
     QTest::newRow("minutes begin with a number: 5abc")
-        << QStringList{"10", "30", "5abc", ""} << "Form50|10|30|5abc|0||";
+        << QStringList{"10", "30", "5abc", ""} << tabulon::screens::kCoordinatesError << "10|30|5abc|0||";
 }
 
 void TestCoordinates::polarDegrees()
 {
     QFETCH(QStringList, inputs);
+    QFETCH(tabulon::ScreenName, shows);
     QFETCH(QString, boxes);
 
     TestApp app;
@@ -319,45 +329,39 @@ void TestCoordinates::polarDegrees()
     fill(app, {"Text8", "Text9", "Text10", "Text11"}, inputs);
     app.click(tabulon::screens::kCoordinates, "Label15");  // "Click"
 
-    const QString all = texts(app, {"Text8", "Text9", "Text10", "Text11", "Text12", "Text13"});
-    if (boxes.startsWith("Form50|")) {
-        QCOMPARE(app.active(), qs(tabulon::screens::kCoordinatesError));
-        QCOMPARE(all, boxes.mid(7));
-    } else {
-        QCOMPARE(app.active(), qs(tabulon::screens::kCoordinates));
-        QCOMPARE(all, boxes);
-    }
+    QCOMPARE(app.active(), qs(shows));
+    QCOMPARE(texts(app, {"Text8", "Text9", "Text10", "Text11", "Text12", "Text13"}), boxes);
 }
 
 void TestCoordinates::waysOut_data()
 {
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QStringList>("visible");  // top first; empty once the application ended
 
     const QStringList under{qs(tabulon::screens::kNumerinaIndex), qs(tabulon::screens::kNumerinaCover),
                             qs(tabulon::screens::kStart)};
     QTest::newRow("Indice leaves the converter under the index")
-        << qs(tabulon::screens::kCoordinates) << "Command2"
+        << tabulon::screens::kCoordinates << "Command2"
         << QStringList{qs(tabulon::screens::kNumerinaIndex), qs(tabulon::screens::kCoordinates),
                        qs(tabulon::screens::kNumerinaCover), qs(tabulon::screens::kStart)};
-    QTest::newRow("Salir ends") << qs(tabulon::screens::kCoordinates) << "Command3" << QStringList{};
+    QTest::newRow("Salir ends") << tabulon::screens::kCoordinates << "Command3" << QStringList{};
     QTest::newRow("error: Repetir brings the converter back, emptied")
-        << qs(tabulon::screens::kCoordinatesError) << "Command1"
+        << tabulon::screens::kCoordinatesError << "Command1"
         << QStringList{qs(tabulon::screens::kCoordinates), qs(tabulon::screens::kCoordinatesError)} + under;
-    QTest::newRow("error: Indice") << qs(tabulon::screens::kCoordinatesError) << "Command2"
+    QTest::newRow("error: Indice") << tabulon::screens::kCoordinatesError << "Command2"
                                    << QStringList{qs(tabulon::screens::kNumerinaIndex),
                                                   qs(tabulon::screens::kCoordinatesError),
                                                   qs(tabulon::screens::kCoordinates),
                                                   qs(tabulon::screens::kNumerinaCover), qs(tabulon::screens::kStart)};
-    QTest::newRow("error: Salir ends") << qs(tabulon::screens::kCoordinatesError) << "Command3" << QStringList{};
+    QTest::newRow("error: Salir ends") << tabulon::screens::kCoordinatesError << "Command3" << QStringList{};
 }
 
 // Where each button leads. Whatever state the converter was left in, it comes back to the top in
 // the Cartesian-to-polar state with its boxes empty.
 void TestCoordinates::waysOut()
 {
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(QString, control);
     QFETCH(QStringList, visible);
 
@@ -370,7 +374,7 @@ void TestCoordinates::waysOut()
     else
         fill(app, {"Text8", "Text9"}, {"10", "30"});
 
-    QCOMPARE(app.leadsTo(screen.toStdString(), control.toStdString()), visible);
+    QCOMPARE(app.leadsTo(screen, control.toStdString()), visible);
     if (visible.isEmpty())
         return;
     if (app.active() != tabulon::screens::kCoordinates)

@@ -28,16 +28,16 @@ namespace chr = std::chrono;
 
 namespace {
 
-const QStringList kTools{qs(tabulon::screens::kDaysBetween), qs(tabulon::screens::kDayOfYear),
-                         qs(tabulon::screens::kDateOfYearDay), qs(tabulon::screens::kEasterSunday)};
+const tabulon::ScreenName kTools[]{tabulon::screens::kDaysBetween, tabulon::screens::kDayOfYear,
+                                   tabulon::screens::kDateOfYearDay, tabulon::screens::kEasterSunday};
 
-QString caption(TestApp& app, const QString& screen, const QString& name)
+QString caption(TestApp& app, tabulon::ScreenName screen, const QString& name)
 {
-    return qs(app.control(screen.toStdString(), name.toStdString()).caption());
+    return qs(app.control(screen, name.toStdString()).caption());
 }
 
 // Captions of the named labels, "|" between them.
-QString captions(TestApp& app, const QString& screen, const QStringList& names)
+QString captions(TestApp& app, tabulon::ScreenName screen, const QStringList& names)
 {
     QStringList out;
     for (const QString& name : names)
@@ -46,13 +46,13 @@ QString captions(TestApp& app, const QString& screen, const QStringList& names)
 }
 
 // What a run can change: every label caption of the tool, and its printed output.
-QString toolState(TestApp& app, const QString& tool)
+QString toolState(TestApp& app, tabulon::ScreenName tool)
 {
     QStringList out;
-    for (const auto& c : app.screen(tool.toStdString()).controls())
+    for (const auto& c : app.screen(tool).controls())
         if (c->kind() == tabulon::Kind::Label)
             out << qs(c->name()) + '=' + qs(c->caption());
-    return out.join('|') + '\n' + app.screen(tool.toStdString()).surface().dump();
+    return out.join('|') + '\n' + app.screen(tool).surface().dump();
 }
 
 // The texts of the printed items of Form25, "|" between them.
@@ -106,27 +106,27 @@ private Q_SLOTS:
 void TestDayTools::prompts_data()
 {
     QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("tool");
+    QTest::addColumn<tabulon::ScreenName>("tool");
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("title");
 
-    QTest::newRow("Form22 from its entry")
-        << "Label17" << qs(tabulon::screens::kDaysBetween)
+    QTest::newRow("days between from its entry")
+        << "Label17" << tabulon::screens::kDaysBetween
         << QString::fromUtf8("Escriba día, mes y año de la primera fecha y día, mes y año  de la segunda fecha "
                              "dd,mm,aaaa,dd,mm,aaaa separados de comas, sin coma final")
         << "  ";
-    QTest::newRow("Form23 from its entry")
-        << "Label18" << qs(tabulon::screens::kDayOfYear)
+    QTest::newRow("day of the year from its entry")
+        << "Label18" << tabulon::screens::kDayOfYear
         << QString::fromUtf8("Introduzca con dos dígitos el día (01 a 31) y el mes en cifra (01 a 12), separados por "
                              "una coma (dd,mm)")
         << QString::fromUtf8("  Día y mes");
-    QTest::newRow("Form24 from its entry")
-        << "Label19" << qs(tabulon::screens::kDateOfYearDay) << QString::fromUtf8("Escriba un número del 1 al 366")
+    QTest::newRow("date of a day of the year from its entry")
+        << "Label19" << tabulon::screens::kDateOfYearDay << QString::fromUtf8("Escriba un número del 1 al 366")
         << QString::fromUtf8("  Número anual");
-    QTest::newRow("Form25 from its entry")
-        << "Label20" << qs(tabulon::screens::kEasterSunday) << "Introduzca el año" << QString::fromUtf8("  Año");
-    QTest::newRow("Form25 from the teaser 185")
-        << "Label9" << qs(tabulon::screens::kEasterSunday) << "Introduzca el año" << QString::fromUtf8("  Año");
+    QTest::newRow("Easter Sunday from its entry")
+        << "Label20" << tabulon::screens::kEasterSunday << "Introduzca el año" << QString::fromUtf8("  Año");
+    QTest::newRow("Easter Sunday from the teaser 185")
+        << "Label9" << tabulon::screens::kEasterSunday << "Introduzca el año" << QString::fromUtf8("  Año");
 }
 
 // Opened from the calendar index, the tool hides it and asks at (1600, 2500) with its worked
@@ -134,7 +134,7 @@ void TestDayTools::prompts_data()
 void TestDayTools::prompts()
 {
     QFETCH(QString, entry);
-    QFETCH(QString, tool);
+    QFETCH(tabulon::ScreenName, tool);
     QFETCH(QString, prompt);
     QFETCH(QString, title);
 
@@ -147,7 +147,7 @@ void TestDayTools::prompts()
     QCOMPARE(prompts[0].value("default").toString(), defaultOf(tool));
     QCOMPARE(prompts[0].value("x").toInt(), 1600);
     QCOMPARE(prompts[0].value("y").toInt(), 2500);
-    QCOMPARE(app.active(), tool);
+    QCOMPARE(app.active(), qs(tool));
     QVERIFY(!app.isVisible(tabulon::screens::kCalendarIndex));
     const QString result = tool == tabulon::screens::kDaysBetween ? caption(app, tool, "Label15")
         : tool == tabulon::screens::kDayOfYear                    ? caption(app, tool, "Label1")
@@ -158,12 +158,12 @@ void TestDayTools::prompts()
 
 void TestDayTools::zeroCheckShowsCancelScreen_data()
 {
-    QTest::addColumn<QString>("tool");
+    QTest::addColumn<tabulon::ScreenName>("tool");
     QTest::addColumn<QString>("answer");  // null: cancel
 
-    for (const QString& tool : kTools) {
-        const auto row = [&tool](const char* name, const QString& answer) {
-            QTest::newRow(qPrintable(tool + ' ' + name)) << tool << answer;
+    for (const tabulon::ScreenName tool : kTools) {
+        const auto row = [tool](const char* name, const QString& answer) {
+            QTest::newRow(qPrintable(qs(tool) + ' ' + name)) << tool << answer;
         };
         row("cancel", QString());
         row("empty", "");
@@ -179,7 +179,7 @@ void TestDayTools::zeroCheckShowsCancelScreen_data()
 // the default.
 void TestDayTools::zeroCheckShowsCancelScreen()
 {
-    QFETCH(QString, tool);
+    QFETCH(tabulon::ScreenName, tool);
     QFETCH(QString, answer);
 
     TestApp app;
@@ -198,28 +198,28 @@ void TestDayTools::zeroCheckShowsCancelScreen()
     const auto prompts = app.eventsOf("prompt");
     QCOMPARE(prompts.size(), std::size_t(2));
     QCOMPARE(prompts[1].value("default").toString(), defaultOf(tool));
-    QCOMPARE(app.active(), tool);
+    QCOMPARE(app.active(), qs(tool));
     QCOMPARE(toolState(app, tool), before);
 }
 
 void TestDayTools::failuresShowRetypeScreen_data()
 {
-    QTest::addColumn<QString>("tool");
+    QTest::addColumn<tabulon::ScreenName>("tool");
     QTest::addColumn<QString>("answer");
 
-    for (const QString& tool : kTools)
-        QTest::newRow(qPrintable(tool + " leading number beyond doubles")) << tool << "1e999";
-    QTest::newRow("Form23 month 13 has no name") << qs(tabulon::screens::kDayOfYear) << "21,13";
-    QTest::newRow("Form23 month -1 has no name") << qs(tabulon::screens::kDayOfYear) << "21,-1";
-    QTest::newRow("Form23 month not whole") << qs(tabulon::screens::kDayOfYear) << "21,.5";
-    QTest::newRow("Form25 year beyond the 32-bit remainders") << qs(tabulon::screens::kEasterSunday) << "3e9";
+    for (const tabulon::ScreenName tool : kTools)
+        QTest::newRow(qPrintable(qs(tool) + " leading number beyond doubles")) << tool << "1e999";
+    QTest::newRow("day of the year month 13 has no name") << tabulon::screens::kDayOfYear << "21,13";
+    QTest::newRow("day of the year month -1 has no name") << tabulon::screens::kDayOfYear << "21,-1";
+    QTest::newRow("day of the year month not whole") << tabulon::screens::kDayOfYear << "21,.5";
+    QTest::newRow("Easter Sunday year beyond the 32-bit remainders") << tabulon::screens::kEasterSunday << "3e9";
 }
 
 // A failure shows Form19 and leaves the tool as the good run before left it (Easter Sunday's
 // window cleared); "Volver" asks again.
 void TestDayTools::failuresShowRetypeScreen()
 {
-    QFETCH(QString, tool);
+    QFETCH(tabulon::ScreenName, tool);
     QFETCH(QString, answer);
 
     TestApp app;
@@ -236,7 +236,7 @@ void TestDayTools::failuresShowRetypeScreen()
     app.answer(defaultOf(tool));
     app.click(tabulon::screens::kRetype, "Command1");
     QCOMPARE(app.eventsOf("prompt").size(), std::size_t(1));
-    QCOMPARE(app.active(), tool);
+    QCOMPARE(app.active(), qs(tool));
     QCOMPARE(toolState(app, tool), before);
 }
 
@@ -296,11 +296,11 @@ void TestDayTools::differences()
     QFETCH(QString, days);
 
     TestApp app;
-    openTool(app, qs(tabulon::screens::kDaysBetween), "05,05,1955,06,06,1966");
-    repeat(app, qs(tabulon::screens::kDaysBetween), answer);
+    openTool(app, tabulon::screens::kDaysBetween, "05,05,1955,06,06,1966");
+    repeat(app, tabulon::screens::kDaysBetween, answer);
     QCOMPARE(app.active(), qs(tabulon::screens::kDaysBetween));
-    QCOMPARE(captions(app, qs(tabulon::screens::kDaysBetween), kFields), fields);
-    QCOMPARE(caption(app, qs(tabulon::screens::kDaysBetween), "Label15"), days);
+    QCOMPARE(captions(app, tabulon::screens::kDaysBetween, kFields), fields);
+    QCOMPARE(caption(app, tabulon::screens::kDaysBetween, "Label15"), days);
 }
 
 // Thousands of random pairs of valid dates from 1582 to 2400, typed as the prompt asks and
@@ -320,14 +320,14 @@ void TestDayTools::differencesAgainstChrono()
     };
 
     TestApp app;
-    openTool(app, qs(tabulon::screens::kDaysBetween), defaultOf(qs(tabulon::screens::kDaysBetween)));
+    openTool(app, tabulon::screens::kDaysBetween, defaultOf(tabulon::screens::kDaysBetween));
     for (int i = 0; i < 3000; ++i) {
         const chr::sys_days a = first + chr::days{pick(random)};
         const chr::sys_days b = first + chr::days{pick(random)};
         const QString answer = typed(a) + ',' + typed(b);
-        repeat(app, qs(tabulon::screens::kDaysBetween), answer);
-        if (caption(app, qs(tabulon::screens::kDaysBetween), "Label15") != QString::number((b - a).count()))
-            QFAIL(qPrintable(answer + " gives " + caption(app, qs(tabulon::screens::kDaysBetween), "Label15")));
+        repeat(app, tabulon::screens::kDaysBetween, answer);
+        if (caption(app, tabulon::screens::kDaysBetween, "Label15") != QString::number((b - a).count()))
+            QFAIL(qPrintable(answer + " gives " + caption(app, tabulon::screens::kDaysBetween, "Label15")));
     }
 }
 
@@ -363,10 +363,10 @@ void TestDayTools::dayOfYear()
     QFETCH(QString, shown);
 
     TestApp app;
-    openTool(app, qs(tabulon::screens::kDayOfYear), "15,08");
-    repeat(app, qs(tabulon::screens::kDayOfYear), answer);
+    openTool(app, tabulon::screens::kDayOfYear, "15,08");
+    repeat(app, tabulon::screens::kDayOfYear, answer);
     QCOMPARE(app.active(), qs(tabulon::screens::kDayOfYear));
-    QCOMPARE(captions(app, qs(tabulon::screens::kDayOfYear), kYearDay), shown);
+    QCOMPARE(captions(app, tabulon::screens::kDayOfYear, kYearDay), shown);
 }
 
 void TestDayTools::datesOfOrdinal_data()
@@ -404,12 +404,12 @@ void TestDayTools::datesOfOrdinal()
     QFETCH(QString, shown);
 
     TestApp app;
-    openTool(app, qs(tabulon::screens::kDateOfYearDay), "100");
-    QCOMPARE(captions(app, qs(tabulon::screens::kDateOfYearDay), kOrdinalDates), QString("100|10|Abril|9|Abril"));
-    repeat(app, qs(tabulon::screens::kDateOfYearDay), answer);
+    openTool(app, tabulon::screens::kDateOfYearDay, "100");
+    QCOMPARE(captions(app, tabulon::screens::kDateOfYearDay, kOrdinalDates), QString("100|10|Abril|9|Abril"));
+    repeat(app, tabulon::screens::kDateOfYearDay, answer);
     QCOMPARE(app.active(), qs(tabulon::screens::kDateOfYearDay));
-    QCOMPARE(captions(app, qs(tabulon::screens::kDateOfYearDay), kOrdinalDates), shown);
-    QCOMPARE(captions(app, qs(tabulon::screens::kDateOfYearDay), {"Label3", "Label4"}), QString("de|de"));
+    QCOMPARE(captions(app, tabulon::screens::kDateOfYearDay, kOrdinalDates), shown);
+    QCOMPARE(captions(app, tabulon::screens::kDateOfYearDay, {"Label3", "Label4"}), QString("de|de"));
 }
 
 void TestDayTools::aboveLeapYearAsksAgain_data()
@@ -417,18 +417,18 @@ void TestDayTools::aboveLeapYearAsksAgain_data()
     QTest::addColumn<QStringList>("answers");  // after the first run's 100; a null text cancels
     QTest::addColumn<QStringList>("duringPrompts");  // Label9 while each prompt is open
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("active");
+    QTest::addColumn<tabulon::ScreenName>("active");
 
     QTest::newRow("367, then 184") << QStringList{"367", "184"} << QStringList{"100", "367"} << "184|3|Julio|2|Julio"
-                                   << qs(tabulon::screens::kDateOfYearDay);
+                                   << tabulon::screens::kDateOfYearDay;
     QTest::newRow("three refusals in a row")
         << QStringList{"400", "1000", "367", "60"} << QStringList{"100", "400", "1000", "367"}
-        << "60|1|Marzo|29|Febrero" << qs(tabulon::screens::kDateOfYearDay);
+        << "60|1|Marzo|29|Febrero" << tabulon::screens::kDateOfYearDay;
     QTest::newRow("367, then a cancel keeps 367") << QStringList{"367", QString()} << QStringList{"100", "367"}
-                                                  << "367|10|Abril|9|Abril" << qs(tabulon::screens::kCalendarRetype);
+                                                  << "367|10|Abril|9|Abril" << tabulon::screens::kCalendarRetype;
     // The refused 366,5 would match December in a leap year; it leaves no trace once 184 is shown.
     QTest::newRow("366.5 refused, no December left") << QStringList{"366.5", "184"} << QStringList{"100", "366,5"}
-                                                     << "184|3|Julio|2|Julio" << qs(tabulon::screens::kDateOfYearDay);
+                                                     << "184|3|Julio|2|Julio" << tabulon::screens::kDateOfYearDay;
 }
 
 // An ordinal above 366 brings up a new prompt at once, with the whole run: the index hidden
@@ -438,10 +438,10 @@ void TestDayTools::aboveLeapYearAsksAgain()
     QFETCH(QStringList, answers);
     QFETCH(QStringList, duringPrompts);
     QFETCH(QString, shown);
-    QFETCH(QString, active);
+    QFETCH(tabulon::ScreenName, active);
 
     TestApp app;
-    openTool(app, qs(tabulon::screens::kDateOfYearDay), "100");
+    openTool(app, tabulon::screens::kDateOfYearDay, "100");
     QStringList seen;
     app.services.setEventSink([&app, &seen](const QJsonObject& e) {
         app.events.push_back(e);
@@ -456,8 +456,8 @@ void TestDayTools::aboveLeapYearAsksAgain()
     QCOMPARE(seen, duringPrompts);
     for (const auto& prompt : app.eventsOf("prompt"))
         QCOMPARE(prompt.value("default").toString(), QString("184"));
-    QCOMPARE(captions(app, qs(tabulon::screens::kDateOfYearDay), kOrdinalDates), shown);
-    QCOMPARE(app.active(), active);
+    QCOMPARE(captions(app, tabulon::screens::kDateOfYearDay, kOrdinalDates), shown);
+    QCOMPARE(app.active(), qs(active));
     QVERIFY(!app.isVisible(tabulon::screens::kCalendarIndex));
 }
 
@@ -467,13 +467,13 @@ void TestDayTools::manyRefusalsInARow()
 {
     constexpr int kRefusals = 100000;
     TestApp app;
-    openTool(app, qs(tabulon::screens::kDateOfYearDay), "100");
+    openTool(app, tabulon::screens::kDateOfYearDay, "100");
     app.services.setEventSink([](const QJsonObject&) {});
     for (int i = 0; i < kRefusals; ++i)
         app.answer(QString::number(367 + i % 1000));
     app.answer("184");
     app.click(tabulon::screens::kDateOfYearDay, "Command1");
-    QCOMPARE(captions(app, qs(tabulon::screens::kDateOfYearDay), kOrdinalDates), QString("184|3|Julio|2|Julio"));
+    QCOMPARE(captions(app, tabulon::screens::kDateOfYearDay, kOrdinalDates), QString("184|3|Julio|2|Julio"));
     QCOMPARE(app.active(), qs(tabulon::screens::kDateOfYearDay));
 
     // No answer left: the next prompt is cancelled and the run ends on Form48.
@@ -498,8 +498,8 @@ void TestDayTools::ordinalsBothWays()
     const QStringList dateLabels = leap ? QStringList{"Label8", "Label6"} : QStringList{"Label7", "Label5"};
 
     TestApp dayOfYear, dateOfDay;
-    openTool(dayOfYear, qs(tabulon::screens::kDayOfYear), defaultOf(qs(tabulon::screens::kDayOfYear)));
-    openTool(dateOfDay, qs(tabulon::screens::kDateOfYearDay), defaultOf(qs(tabulon::screens::kDateOfYearDay)));
+    openTool(dayOfYear, tabulon::screens::kDayOfYear, defaultOf(tabulon::screens::kDayOfYear));
+    openTool(dateOfDay, tabulon::screens::kDateOfYearDay, defaultOf(tabulon::screens::kDateOfYearDay));
 
     const chr::sys_days newYear = chr::year{year} / chr::January / 1;
     for (chr::sys_days day = newYear; chr::year_month_day{day}.year() == chr::year{year}; day += chr::days{1}) {
@@ -508,12 +508,12 @@ void TestDayTools::ordinalsBothWays()
         const QString typed = QStringLiteral("%1,%2").arg(d, 2, 10, QChar('0')).arg(m, 2, 10, QChar('0'));
         const QString ordinal = QString::number((day - newYear).count() + 1);
 
-        repeat(dayOfYear, qs(tabulon::screens::kDayOfYear), typed);
-        if (caption(dayOfYear, qs(tabulon::screens::kDayOfYear), ordinalLabel) != ordinal)
-            QFAIL(qPrintable(typed + " gives " + caption(dayOfYear, qs(tabulon::screens::kDayOfYear), ordinalLabel)));
+        repeat(dayOfYear, tabulon::screens::kDayOfYear, typed);
+        if (caption(dayOfYear, tabulon::screens::kDayOfYear, ordinalLabel) != ordinal)
+            QFAIL(qPrintable(typed + " gives " + caption(dayOfYear, tabulon::screens::kDayOfYear, ordinalLabel)));
 
-        repeat(dateOfDay, qs(tabulon::screens::kDateOfYearDay), ordinal);
-        const QString back = captions(dateOfDay, qs(tabulon::screens::kDateOfYearDay), dateLabels);
+        repeat(dateOfDay, tabulon::screens::kDateOfYearDay, ordinal);
+        const QString back = captions(dateOfDay, tabulon::screens::kDateOfYearDay, dateLabels);
         if (back != QString::number(d) + '|' + kMonthNames[m - 1])
             QFAIL(qPrintable(ordinal + " gives " + back));
     }
@@ -560,8 +560,8 @@ void TestDayTools::easter()
     QFETCH(QString, printed);
 
     TestApp app;
-    openTool(app, qs(tabulon::screens::kEasterSunday), "2008");
-    repeat(app, qs(tabulon::screens::kEasterSunday), answer);
+    openTool(app, tabulon::screens::kEasterSunday, "2008");
+    repeat(app, tabulon::screens::kEasterSunday, answer);
     QCOMPARE(app.active(), qs(tabulon::screens::kEasterSunday));
     QCOMPARE(printedTexts(app), printed);
 
@@ -587,7 +587,7 @@ void TestDayTools::easter()
 void TestDayTools::easterLine()
 {
     TestApp app;
-    openTool(app, qs(tabulon::screens::kEasterSunday), "1943");
+    openTool(app, tabulon::screens::kEasterSunday, "1943");
     QString difference;
     QVERIFY2(TestApp::matchesGolden(app.screen(tabulon::screens::kEasterSunday), "easter_1943", &difference),
              qPrintable(difference));
@@ -601,7 +601,7 @@ void TestDayTools::easterLine()
 void TestDayTools::easterButtonsKeepTheirFace()
 {
     TestApp app;
-    openTool(app, qs(tabulon::screens::kEasterSunday), "1997");
+    openTool(app, tabulon::screens::kEasterSunday, "1997");
     const QFont own = tabulon::fontFor(tabulon::kSansBold);
     for (const char* name : {"Command1", "Command2", "Command3"}) {
         const QFont drawn = app.control(tabulon::screens::kEasterSunday, name).widget()->font();

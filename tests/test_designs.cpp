@@ -134,6 +134,16 @@ QStringList misfitsOf(Screen& screen, qreal scale)
     return misfits;
 }
 
+// Script lines (tabulon-script's commands) on a control of a screen.
+QString click(ScreenName screen, const QString& control)
+{
+    return QStringLiteral("click %1.%2").arg(qs(screen), control);
+}
+QString select(ScreenName screen, const char* list, const char* item)
+{
+    return QStringLiteral("select %1.%2 %3").arg(qs(screen), list, item);
+}
+
 }  // namespace
 
 class TestDesigns : public QObject {
@@ -144,16 +154,15 @@ private Q_SLOTS:
 
     void labelCaptionsFitTheirBoxes_data()
     {
-        QTest::addColumn<QString>("screen");
-        TestApp app;
-        for (ScreenName name : app.runtime.screenNames())
-            QTest::newRow(name) << qs(name);
+        QTest::addColumn<ScreenName>("screen");
+        for (const ScreenName name : testing::registeredScreens())
+            QTest::newRow(name) << name;
     }
     void labelCaptionsFitTheirBoxes()
     {
-        QFETCH(QString, screen);
+        QFETCH(ScreenName, screen);
         TestApp app;
-        Screen& s = app.screen(screen.toStdString());
+        Screen& s = app.screen(screen);
         for (const qreal scale : {1.0, 2.0}) {
             const QStringList misfits = misfitsOf(s, scale);
             QVERIFY2(misfits.isEmpty(), qPrintable(QStringLiteral("at %1x: ").arg(scale) + misfits.join("; ")));
@@ -166,86 +175,91 @@ private Q_SLOTS:
     void resultsFitTheirBoxes_data()
     {
         QTest::addColumn<QStringList>("script");
-        QTest::addColumn<QString>("screen");
+        QTest::addColumn<ScreenName>("screen");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("result");
 
-        const QStringList calendarIndex{"start", "click Form1.Label18", "click Form1.Label2", "click Form11.Label4"};
+        const QStringList calendarIndex{"start", click(screens::kStart, "Label18"), click(screens::kStart, "Label2"),
+                                        click(screens::kCalendarCover, "Label4")};
         const auto calendarTool = [&](const char* answer, const char* entry) {
             return calendarIndex
-                + QStringList{QStringLiteral("answer %1").arg(answer), QStringLiteral("click Form13.%1").arg(entry)};
+                + QStringList{QStringLiteral("answer %1").arg(answer), click(screens::kCalendarIndex, entry)};
         };
         QTest::newRow("weekday: long date on a Sunday")
-            << calendarTool("27,09,2020", "Label24") << qs(screens::kWeekday) << "Label1"
+            << calendarTool("27,09,2020", "Label24") << screens::kWeekday << "Label1"
             << "DOMINGO";
         QTest::newRow("weekday: long date, its words")
-            << calendarTool("17,09,2021", "Label24") << qs(screens::kWeekday) << "Label14"
+            << calendarTool("17,09,2021", "Label24") << screens::kWeekday << "Label14"
             << " 17 de Septiembre de  2021";
         QTest::newRow("weekday: long date on a Wednesday")
-            << calendarTool("30,09,2020", "Label24") << qs(screens::kWeekday) << "Label1"
+            << calendarTool("30,09,2020", "Label24") << screens::kWeekday << "Label1"
             << "Miércoles";
         QTest::newRow("month sheet: September")
-            << calendarTool("09,2028", "Label16") << qs(screens::kMonthSheet) << "Label52"
+            << calendarTool("09,2028", "Label16") << screens::kMonthSheet << "Label52"
             << "Septiembre";
         QTest::newRow("thirteenths: September and December on Tuesdays")
-            << calendarTool("2022", "Label22") << qs(screens::kThirteenths) << "Label2"
+            << calendarTool("2022", "Label22") << screens::kThirteenths << "Label2"
             << "Septiembre";
         QTest::newRow("thirteenths: September and December on Fridays")
-            << calendarTool("2024", "Label22") << qs(screens::kThirteenths) << "Label7"
+            << calendarTool("2024", "Label22") << screens::kThirteenths << "Label7"
             << "Diciembre";
         QTest::newRow("days between: the first day and the last of four-digit years")
-            << calendarTool("15,10,1582,31,12,9999", "Label17") << qs(screens::kDaysBetween) << "Label15"
+            << calendarTool("15,10,1582,31,12,9999", "Label17") << screens::kDaysBetween << "Label15"
             << "3074323";
         QTest::newRow("day of the year: the last of September")
-            << calendarTool("30,09", "Label18") << qs(screens::kDayOfYear) << "Label8"
+            << calendarTool("30,09", "Label18") << screens::kDayOfYear << "Label8"
             << "Septiembre";
         QTest::newRow("date of a day of the year: in September")
-            << calendarTool("273", "Label19") << qs(screens::kDateOfYearDay) << "Label5"
+            << calendarTool("273", "Label19") << screens::kDateOfYearDay << "Label5"
             << "Septiembre";
         QTest::newRow("coincidences: the last day of the year")
-            << calendarTool("31,12", "Label23") << qs(screens::kWeekdayCoincidences) << "Label1"
+            << calendarTool("31,12", "Label23") << screens::kWeekdayCoincidences << "Label1"
             << "365";
 
         const QStringList clock{"start",
                                 "clock 23:59:58",
-                                "click Form1.Label18",
-                                "click Form1.Label2",
-                                "click Form11.Command4",
-                                "click Form51.Command1",
+                                click(screens::kStart, "Label18"),
+                                click(screens::kStart, "Label2"),
+                                click(screens::kCalendarCover, "Command4"),
+                                click(screens::kAlarmExplanation, "Command1"),
                                 "wait 500"};
-        QTest::newRow("alarm clock: its time") << clock << qs(screens::kAlarmClock) << "lblTime"
+        QTest::newRow("alarm clock: its time") << clock << screens::kAlarmClock << "lblTime"
                                                << "23:59:58";
         QTest::newRow("alarm warning: the time it went off")
-            << clock + QStringList{"answer 23:59:59", "click AlarmForm.Label3", "wait 1000"}
-            << qs(screens::kAlarmWarning) << "Label3"
+            << clock + QStringList{"answer 23:59:59", click(screens::kAlarmClock, "Label3"), "wait 1000"}
+            << screens::kAlarmWarning << "Label3"
             << "23:59:59";
 
-        const QStringList numerinaIndex{"start", "click Form1.Label18", "click Form1.Label4", "click Form4.Command2"};
+        const QStringList numerinaIndex{"start", click(screens::kStart, "Label18"), click(screens::kStart, "Label4"),
+                                        click(screens::kNumerinaCover, "Command2")};
         QTest::newRow("factorisation: the largest number")
-            << numerinaIndex + QStringList{"answer 9999", "click Form5.Label3"} << qs(screens::kFactorisation)
-            << "Label2"
+            << numerinaIndex + QStringList{"answer 9999", click(screens::kNumerinaIndex, "Label3")}
+            << screens::kFactorisation << "Label2"
             << "9999";
-        QTest::newRow("sticks: whose turn")
-            << numerinaIndex + QStringList{"click Form5.Label11", "click Form53.Label32"} << qs(screens::kSticks)
-            << "Label34"
-            << "Juega el azul";
+        QTest::newRow("sticks: whose turn") << numerinaIndex
+                + QStringList{click(screens::kNumerinaIndex, "Label11"), click(screens::kSticks, "Label32")}
+                                            << screens::kSticks << "Label34"
+                                            << "Juega el azul";
 
-        const QStringList values{"start", "click Form1.Label18", "click Form1.Label3", "click Form30.Command3"};
+        const QStringList values{"start", click(screens::kStart, "Label18"), click(screens::kStart, "Label3"),
+                                 click(screens::kSundialCover, "Command3")};
         QTest::newRow("horizontal values: Volver after printing") << values
-                + QStringList{"click Form31.Command1", "select Form32.gg(0) 40", "click Form32.Label4",
-                              "click Form32.Label5"} << qs(screens::kHorizontalValues)
-                                                                  << "Label6"
+                + QStringList{click(screens::kSundialIndex, "Command1"),
+                              select(screens::kHorizontalValues, "gg(0)", "40"),
+                              click(screens::kHorizontalValues, "Label4"), click(screens::kHorizontalValues, "Label5")}
+                                                                  << screens::kHorizontalValues << "Label6"
                                                                   << "Volver";
         QTest::newRow("vertical values: Volver after printing") << values
-                + QStringList{"click Form31.Command2", "select Form35.gg(0) 40", "click Form35.Label4",
-                              "click Form35.Label5"} << qs(screens::kVerticalValues)
-                                                                << "Label6"
+                + QStringList{click(screens::kSundialIndex, "Command2"),
+                              select(screens::kVerticalValues, "gg(0)", "40"),
+                              click(screens::kVerticalValues, "Label4"), click(screens::kVerticalValues, "Label5")}
+                                                                << screens::kVerticalValues << "Label6"
                                                                 << "Volver";
     }
     void resultsFitTheirBoxes()
     {
         QFETCH(QStringList, script);
-        QFETCH(QString, screen);
+        QFETCH(ScreenName, screen);
         QFETCH(QString, control);
         QFETCH(QString, result);
         TestApp app;
@@ -254,7 +268,7 @@ private Q_SLOTS:
         for (const QString& line : script)
             driver.feed(line.toStdString());
         QVERIFY2(driver.exitStatus() == 0, qPrintable(output.join('\n')));
-        Screen& s = app.screen(screen.toStdString());
+        Screen& s = app.screen(screen);
         QCOMPARE(qs(s.control(control.toStdString()).caption()), result);
         QVERIFY(s.control(control.toStdString()).shown());
         for (const qreal scale : {1.0, 2.0}) {
@@ -269,8 +283,9 @@ private Q_SLOTS:
     {
         TestApp app;
         ScriptDriver driver(app.runtime, app.services, [](std::string_view) {});
-        for (const char* line : {"start", "click Form1.Label18", "click Form1.Label2", "click Form11.Check1"})
-            driver.feed(line);
+        for (const QString& line : {QStringLiteral("start"), click(screens::kStart, "Label18"),
+                                    click(screens::kStart, "Label2"), click(screens::kCalendarCover, "Check1")})
+            driver.feed(line.toStdString());
         QVERIFY(app.isVisible(screens::kNotice));
         for (const int scale : {1, 2}) {
             const QImage image = app.screen(screens::kNotice).window()->image(scale);
@@ -299,9 +314,9 @@ private Q_SLOTS:
     void autoSizedLabelsKeepTheirDesignWidth_data() { labelCaptionsFitTheirBoxes_data(); }
     void autoSizedLabelsKeepTheirDesignWidth()
     {
-        QFETCH(QString, screen);
+        QFETCH(ScreenName, screen);
         TestApp app;
-        Screen& s = app.screen(screen.toStdString());
+        Screen& s = app.screen(screen);
         QStringList misfits;
         for (const auto& c : s.controls()) {
             const ControlDesign& d = c->design();

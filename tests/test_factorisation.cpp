@@ -181,15 +181,15 @@ void TestFactorisation::prompt()
 void TestFactorisation::answers_data()
 {
     QTest::addColumn<QString>("answer");
-    QTest::addColumn<QString>("outcome");  // "lines", "Form19" or "Form42"
+    QTest::addColumn<QString>("outcome");  // "lines", or the name of the screen that refuses
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<bool>("note");
 
     const auto lines = [](const char* name, const QString& answer, const QStringList& printed, bool note = false) {
         QTest::newRow(name) << answer << QStringLiteral("lines") << printed << note;
     };
-    const auto refused = [](const char* name, const QString& answer, const char* screen) {
-        QTest::newRow(name) << answer << QString(screen) << QStringList{} << false;
+    const auto refused = [](const char* name, const QString& answer, tabulon::ScreenName screen) {
+        QTest::newRow(name) << answer << qs(screen) << QStringList{} << false;
     };
 
     // 1932 = 2^2 * 3 * 7 * 23: the primes stand right-aligned in five characters.
@@ -262,7 +262,7 @@ void TestFactorisation::answers()
         if (note)
             QCOMPARE(printed.noteColour, tabulon::kCyan);
         QCOMPARE(tool.foreColor(), note ? tabulon::kGreen : tabulon::kLime);
-    } else if (outcome == tabulon::screens::kRetype) {
+    } else if (outcome == qs(tabulon::screens::kRetype)) {
         // Over the tool, which asks again once uncovered.
         QCOMPARE(app.visible(),
                  (QStringList{qs(tabulon::screens::kRetype), qs(tabulon::screens::kFactorisation),
@@ -322,7 +322,7 @@ void TestFactorisation::noteColourStays()
 void TestFactorisation::waysOut_data()
 {
     QTest::addColumn<QString>("answer");
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QStringList>("visible");  // top first; empty once the application ended
     QTest::addColumn<int>("prompts");  // new prompts after the click
@@ -331,34 +331,34 @@ void TestFactorisation::waysOut_data()
     // tool back with the refused answer still shown.
     const QStringList numerina{qs(tabulon::screens::kNumerinaIndex), qs(tabulon::screens::kNumerinaCover),
                                qs(tabulon::screens::kStart)};
-    QTest::newRow("Repetir asks again") << "1932" << qs(tabulon::screens::kFactorisation) << "Command3"
+    QTest::newRow("Repetir asks again") << "1932" << tabulon::screens::kFactorisation << "Command3"
                                         << QStringList{qs(tabulon::screens::kFactorisation)} + numerina << 1;
     QTest::newRow("Indice leaves the lines under the index")
-        << "1932" << qs(tabulon::screens::kFactorisation) << "Command2"
+        << "1932" << tabulon::screens::kFactorisation << "Command2"
         << QStringList{qs(tabulon::screens::kNumerinaIndex), qs(tabulon::screens::kFactorisation),
                        qs(tabulon::screens::kNumerinaCover), qs(tabulon::screens::kStart)}
         << 0;
-    QTest::newRow("Salir ends") << "1932" << qs(tabulon::screens::kFactorisation) << "Command1" << QStringList{} << 0;
-    QTest::newRow("zero: Volver asks again") << "0" << qs(tabulon::screens::kRetype) << "Command1"
+    QTest::newRow("Salir ends") << "1932" << tabulon::screens::kFactorisation << "Command1" << QStringList{} << 0;
+    QTest::newRow("zero: Volver asks again") << "0" << tabulon::screens::kRetype << "Command1"
                                              << QStringList{qs(tabulon::screens::kFactorisation)} + numerina << 1;
-    QTest::newRow("zero: Indice") << "0" << qs(tabulon::screens::kRetype) << "Command2"
+    QTest::newRow("zero: Indice") << "0" << tabulon::screens::kRetype << "Command2"
                                   << QStringList{qs(tabulon::screens::kNumerinaIndex), qs(tabulon::screens::kRetype),
                                                  qs(tabulon::screens::kFactorisation),
                                                  qs(tabulon::screens::kNumerinaCover), qs(tabulon::screens::kStart)}
                                   << 0;
-    QTest::newRow("zero: Salir ends") << "0" << qs(tabulon::screens::kRetype) << "Command3" << QStringList{} << 0;
+    QTest::newRow("zero: Salir ends") << "0" << tabulon::screens::kRetype << "Command3" << QStringList{} << 0;
     QTest::newRow("too large: Repetir asks again in the tool")
-        << "10000" << qs(tabulon::screens::kFactorisationError) << "Command2"
+        << "10000" << tabulon::screens::kFactorisationError << "Command2"
         << QStringList{qs(tabulon::screens::kFactorisation), qs(tabulon::screens::kFactorisationError),
                        qs(tabulon::screens::kStart)}
         << 1;
-    QTest::newRow("too large: Indice") << "10000" << qs(tabulon::screens::kFactorisationError) << "Command3"
+    QTest::newRow("too large: Indice") << "10000" << tabulon::screens::kFactorisationError << "Command3"
                                        << QStringList{qs(tabulon::screens::kNumerinaIndex),
                                                       qs(tabulon::screens::kFactorisationError),
                                                       qs(tabulon::screens::kStart)}
                                        << 0;
     QTest::newRow("too large: Salir ends")
-        << "10000" << qs(tabulon::screens::kFactorisationError) << "Command1" << QStringList{} << 0;
+        << "10000" << tabulon::screens::kFactorisationError << "Command1" << QStringList{} << 0;
 }
 
 // Where each button leads, and that every new question finds the screen cleared, and Label2
@@ -366,7 +366,7 @@ void TestFactorisation::waysOut_data()
 void TestFactorisation::waysOut()
 {
     QFETCH(QString, answer);
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(QString, control);
     QFETCH(QStringList, visible);
     QFETCH(int, prompts);
@@ -387,7 +387,7 @@ void TestFactorisation::waysOut()
     });
     app.answer("9409");
 
-    QCOMPARE(app.leadsTo(screen.toStdString(), control.toStdString()), visible);
+    QCOMPARE(app.leadsTo(screen, control.toStdString()), visible);
     QCOMPARE(atPrompt.size(), std::size_t(prompts));
     for (const AtPrompt& p : atPrompt) {
         QCOMPARE(p.drawn, std::size_t(0));

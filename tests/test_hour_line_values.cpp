@@ -23,19 +23,19 @@ namespace {
 
 // The application with the sundial index and the value screen on top, as "Valores H" or
 // "Valores V" leaves them.
-void openValues(TestApp& app, const QString& screen)
+void openValues(TestApp& app, tabulon::ScreenName screen)
 {
     app.start();
     app.open(tabulon::screens::kSundialCover);
     app.open(tabulon::screens::kSundialIndex);
     app.click(tabulon::screens::kSundialIndex, screen == tabulon::screens::kHorizontalValues ? "Command1" : "Command2");
-    QCOMPARE(app.active(), screen);
+    QCOMPARE(app.active(), qs(screen));
     app.clearEvents();
 }
 
 // The four lists, in the order of a choice: latitude degrees and minutes, declination degrees
 // and minutes. An empty text leaves the list alone.
-void choose(TestApp& app, const std::string& screen, const QStringList& items)
+void choose(TestApp& app, tabulon::ScreenName screen, const QStringList& items)
 {
     const std::pair<const char*, int> lists[] = {{"gg", 0}, {"mm", 0}, {"gg", 1}, {"mm", 1}};
     for (int i = 0; i < 4; ++i)
@@ -75,7 +75,7 @@ int countOther(const QImage& image, QRgb colour, int left, int top, int width, i
 }
 
 // Whether the twelve controls that printing hides are all shown (true) or all hidden (false).
-bool controlsShown(TestApp& app, const std::string& screen, bool shown)
+bool controlsShown(TestApp& app, tabulon::ScreenName screen, bool shown)
 {
     for (const char* name : {"Command1", "Command2", "Command3", "Label1", "Label2", "Label3", "Label4", "Label5"})
         if (app.control(screen, name).visible() != shown)
@@ -113,19 +113,19 @@ private Q_SLOTS:
 
 void TestHourLineValues::design_data()
 {
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<QString>("label1");
     QTest::addColumn<QString>("chart");
     QTest::addColumn<QString>("title");
 
     QTest::newRow(tabulon::screens::kHorizontalValues)
-        << qs(tabulon::screens::kHorizontalValues)
+        << tabulon::screens::kHorizontalValues
         << "En la página de Gráfico H (relojes horizontales) , se explica cómo debe interpretar "
            "estos datos."
         << "Gráfico H"
         << "Valores reloj horizontal";
     QTest::newRow(tabulon::screens::kVerticalValues)
-        << qs(tabulon::screens::kVerticalValues)
+        << tabulon::screens::kVerticalValues
         << "En la página de Gráfico V (relojes verticales) , se explica cómo debe interpretar "
            "estos datos."
         << "Gráfico V"
@@ -135,30 +135,29 @@ void TestHourLineValues::design_data()
 // Texts of the screen, and the title that names its printed pages.
 void TestHourLineValues::design()
 {
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(QString, label1);
     QFETCH(QString, chart);
     QFETCH(QString, title);
 
     TestApp app;
-    const std::string name = screen.toStdString();
-    const Screen& s = app.screen(name);
+    const Screen& s = app.screen(screen);
     QCOMPARE(qs(s.design().title), title);
-    QCOMPARE(qs(app.control(name, "Label1").caption()), label1);
-    QCOMPARE(qs(app.control(name, "Command1").caption()), chart);
-    QCOMPARE(qs(app.control(name, "Command2").caption()), QString("Portada "));
-    QCOMPARE(qs(app.control(name, "Command3").caption()), QString("Salir"));
-    QCOMPARE(qs(app.control(name, "Label4").caption()), QString("Solución"));
-    QCOMPARE(qs(app.control(name, "Label5").caption()), QString("Imprimir"));
-    QCOMPARE(qs(app.control(name, "Label6").caption()), QString("Volver"));
-    QVERIFY(!app.control(name, "Label6").visible());
+    QCOMPARE(qs(app.control(screen, "Label1").caption()), label1);
+    QCOMPARE(qs(app.control(screen, "Command1").caption()), chart);
+    QCOMPARE(qs(app.control(screen, "Command2").caption()), QString("Portada "));
+    QCOMPARE(qs(app.control(screen, "Command3").caption()), QString("Salir"));
+    QCOMPARE(qs(app.control(screen, "Label4").caption()), QString("Solución"));
+    QCOMPARE(qs(app.control(screen, "Label5").caption()), QString("Imprimir"));
+    QCOMPARE(qs(app.control(screen, "Label6").caption()), QString("Volver"));
+    QVERIFY(!app.control(screen, "Label6").visible());
 
-    const QString help = qs(app.control(name, "Label2").caption());
+    const QString help = qs(app.control(screen, "Label2").caption());
     QVERIFY(help.startsWith("Se da la cotangente cuando la tangente \"se sale del papel\". Si quiere un reloj "
                             "cuadrado, utilice los valores mitad de las cotangentes (los de la derecha)."));
     QVERIFY(help.contains("según el tamaño que desee.Si quiere un reloj de 40 x 40 cmts multiplique"));
     QVERIFY(help.endsWith("tendrá en cmts los puntos a los que van a parar los trazos horarios."));
-    QCOMPARE(qs(app.control(name, "Label3").caption()),
+    QCOMPARE(qs(app.control(screen, "Label3").caption()),
              QString("Si el reloj no va a ser cuadrado, considere los valores como funciones trigonométricas, que "
                      "es lo que son."));
 
@@ -172,17 +171,17 @@ void TestHourLineValues::design()
 
 void TestHourLineValues::lists_data()
 {
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<QString>("list");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("last");
 
-    for (const char* screen : {tabulon::screens::kHorizontalValues, tabulon::screens::kVerticalValues}) {
+    for (const tabulon::ScreenName screen : {tabulon::screens::kHorizontalValues, tabulon::screens::kVerticalValues}) {
         const auto row = [screen](const char* list, int index, const char* heading, int count, const char* last) {
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2(%3)").arg(screen, list).arg(index)))
-                << QString(screen) << QString(list) << index << QString(heading) << count << QString(last);
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2(%3)").arg(qs(screen), list).arg(index)))
+                << screen << QString(list) << index << QString(heading) << count << QString(last);
         };
         row("gg", 0, "Grados latitud", 179, "-89");
         row("mm", 0, "Minutos latitud", 119, "-59");
@@ -194,7 +193,7 @@ void TestHourLineValues::lists_data()
 // Heading first, then 1 .. n and -1 .. -n; nothing selected at first.
 void TestHourLineValues::lists()
 {
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(QString, list);
     QFETCH(int, index);
     QFETCH(QString, heading);
@@ -202,7 +201,7 @@ void TestHourLineValues::lists()
     QFETCH(QString, last);
 
     TestApp app;
-    const Control& c = app.control(screen.toStdString(), list.toStdString(), index);
+    const Control& c = app.control(screen, list.toStdString(), index);
     QCOMPARE(int(c.items().size()), count);
     QCOMPARE(qs(c.items().front()), heading);
     QCOMPARE(qs(c.items()[1]), QString("1"));
@@ -214,20 +213,20 @@ void TestHourLineValues::lists()
 
 void TestHourLineValues::solution_data()
 {
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<QStringList>("choice");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("Form32: 40, declination -20")
-        << qs(tabulon::screens::kHorizontalValues) << QStringList{"40", "", "-20", ""}
+    QTest::newRow("horizontal: 40, declination -20")
+        << tabulon::screens::kHorizontalValues << QStringList{"40", "", "-20", ""}
         << QStringList{
                "TgT =  0,1705",         "TgT =  0,3402",        "CgT =  1,8695 0,9348", "CgT =  1,2516 0,6258",
                "CgT =  0,7993 0,3997",  "CgT =  0,4076 0,2038", "CgT =  0,0159 0,0079", "CgT = -0,4364-0,2182",
                "CgT = -1,0543-0,5271",  "TgT = -0,4707",        "TgT = -0,1981",        "TgS =  0,2870(Subestilar)",
                "TgI =  0,7579(Indice)",
            };
-    QTest::newRow("Form35: 40, declination -20")
-        << qs(tabulon::screens::kVerticalValues) << QStringList{"40", "", "-20", ""}
+    QTest::newRow("vertical: 40, declination -20")
+        << tabulon::screens::kVerticalValues << QStringList{"40", "", "-20", ""}
         << QStringList{
                "TgT =  0,2055",         "TgT =  0,4147",        "CgT =  1,5137 0,7568", "CgT =  0,9952 0,4976",
                "CgT =  0,6157 0,3078",  "CgT =  0,2870 0,1435", "CgT = -0,0417-0,0208", "CgT = -0,4212-0,2106",
@@ -235,24 +234,24 @@ void TestHourLineValues::solution_data()
                "TgI =  1,0370(Indice)",
            };
     // Nothing chosen: the colatitude 90 and the index square to the wall; the rest as usual.
-    QTest::newRow("Form35: nothing chosen") << qs(tabulon::screens::kVerticalValues) << QStringList{"", "", "", ""}
-                                            << QStringList{
-                                                   "TgT =  0,2679",
-                                                   "CgT =  1,7321 0,8660",
-                                                   "CgT =  1,0000 0,5000",
-                                                   "CgT =  0,5774 0,2887",
-                                                   "CgT =  0,2679 0,1340",
-                                                   "CgT =  0,0000 0,0000",
-                                                   "CgT = -0,2679-0,1340",
-                                                   "CgT = -0,5774-0,2887",
-                                                   "CgT = -1,0000-0,5000",
-                                                   "CgT = -1,7321-0,8660",
-                                                   "TgT = -0,2679",
-                                                   "TgS =  0,0000(Subestilar)",
-                                                   "TgI =  infinita (Indice perpendicular a la pared)",
-                                               };
-    QTest::newRow("Form35: equator, declination 10")
-        << qs(tabulon::screens::kVerticalValues) << QStringList{"", "", "10", ""}
+    QTest::newRow("vertical: nothing chosen") << tabulon::screens::kVerticalValues << QStringList{"", "", "", ""}
+                                              << QStringList{
+                                                     "TgT =  0,2679",
+                                                     "CgT =  1,7321 0,8660",
+                                                     "CgT =  1,0000 0,5000",
+                                                     "CgT =  0,5774 0,2887",
+                                                     "CgT =  0,2679 0,1340",
+                                                     "CgT =  0,0000 0,0000",
+                                                     "CgT = -0,2679-0,1340",
+                                                     "CgT = -0,5774-0,2887",
+                                                     "CgT = -1,0000-0,5000",
+                                                     "CgT = -1,7321-0,8660",
+                                                     "TgT = -0,2679",
+                                                     "TgS =  0,0000(Subestilar)",
+                                                     "TgI =  infinita (Indice perpendicular a la pared)",
+                                                 };
+    QTest::newRow("vertical: equator, declination 10")
+        << tabulon::screens::kVerticalValues << QStringList{"", "", "10", ""}
         << QStringList{
                "TgT =  0,2721",         "CgT =  1,7057 0,8529", "CgT =  0,9848 0,4924", "CgT =  0,5686 0,2843",
                "CgT =  0,2639 0,1319",  "CgT =  0,0000 0,0000", "CgT = -0,2639-0,1319", "CgT = -0,5686-0,2843",
@@ -260,8 +259,8 @@ void TestHourLineValues::solution_data()
                "TgI =  5,6713(Indice)",  // tan 80
            };
     // Headings chosen explicitly read 0 as well.
-    QTest::newRow("Form32: 40 30, headings chosen")
-        << qs(tabulon::screens::kHorizontalValues) << QStringList{"40", "30", "Grados declin.", "Minutos declin."}
+    QTest::newRow("horizontal: 40 30, headings chosen")
+        << tabulon::screens::kHorizontalValues << QStringList{"40", "30", "Grados declin.", "Minutos declin."}
         << QStringList{"TgT =  0,1740",        "TgT =  0,3750",        "CgT =  1,5398 0,7699",
                        "CgT =  0,8890 0,4445", "CgT =  0,4126 0,2063", "CgT =  0,0000 0,0000",
                        "CgT = -0,4126-0,2063", "CgT = -0,8890-0,4445", "CgT = -1,5398-0,7699",
@@ -273,17 +272,16 @@ void TestHourLineValues::solution_data()
 // 4400, in the screen's font and black, the commas of the eleven hour lines in one column.
 void TestHourLineValues::solution()
 {
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(QStringList, choice);
     QFETCH(QStringList, expected);
-    const std::string name = screen.toStdString();
 
     TestApp app;
     openValues(app, screen);
-    choose(app, name, choice);
-    app.click(name, "Label4");
+    choose(app, screen, choice);
+    app.click(screen, "Label4");
 
-    const Screen& s = app.screen(name);
+    const Screen& s = app.screen(screen);
     const auto lines = printedLines(s);
     QList<double> ys;
     QStringList texts;
@@ -319,14 +317,14 @@ void TestHourLineValues::solution()
 void TestHourLineValues::secondSolutionReplaces()
 {
     TestApp app;
-    openValues(app, qs(tabulon::screens::kHorizontalValues));
-    choose(app, std::string(tabulon::screens::kHorizontalValues), {"40", "", "-20", ""});
+    openValues(app, tabulon::screens::kHorizontalValues);
+    choose(app, tabulon::screens::kHorizontalValues, {"40", "", "-20", ""});
     app.click(tabulon::screens::kHorizontalValues, "Label4");
     const std::size_t once = app.screen(tabulon::screens::kHorizontalValues).surface().ops().size();
     app.click(tabulon::screens::kHorizontalValues, "Label4");
     QCOMPARE(app.screen(tabulon::screens::kHorizontalValues).surface().ops().size(), once);
 
-    choose(app, std::string(tabulon::screens::kHorizontalValues), {"-40", "", "Grados declin.", ""});
+    choose(app, tabulon::screens::kHorizontalValues, {"-40", "", "Grados declin.", ""});
     app.click(tabulon::screens::kHorizontalValues, "Label4");
     const auto lines = printedLines(app.screen(tabulon::screens::kHorizontalValues));
     QCOMPARE(lines.size(), std::size_t(13));
@@ -336,76 +334,74 @@ void TestHourLineValues::secondSolutionReplaces()
 
 void TestHourLineValues::activationClearsValuesKeepsChoices_data()
 {
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<bool>("printing");
-    QTest::newRow(tabulon::screens::kHorizontalValues) << qs(tabulon::screens::kHorizontalValues) << false;
-    QTest::newRow(tabulon::screens::kVerticalValues) << qs(tabulon::screens::kVerticalValues) << false;
-    QTest::newRow("Form32 in its printing state") << qs(tabulon::screens::kHorizontalValues) << true;
+    QTest::newRow(tabulon::screens::kHorizontalValues) << tabulon::screens::kHorizontalValues << false;
+    QTest::newRow(tabulon::screens::kVerticalValues) << tabulon::screens::kVerticalValues << false;
+    QTest::newRow("horizontal in its printing state") << tabulon::screens::kHorizontalValues << true;
 }
 
 // Leaving for the cover and coming back from the index: the result area is empty, the lists
 // keep their choices. The printing state outlasts the activation.
 void TestHourLineValues::activationClearsValuesKeepsChoices()
 {
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(bool, printing);
-    const std::string name = screen.toStdString();
 
     TestApp app;
     openValues(app, screen);
-    choose(app, name, {"40", "30", "-20", "-30"});
-    app.click(name, "Label4");
-    QVERIFY(!app.screen(name).surface().ops().empty());
+    choose(app, screen, {"40", "30", "-20", "-30"});
+    app.click(screen, "Label4");
+    QVERIFY(!app.screen(screen).surface().ops().empty());
     if (printing)
-        app.click(name, "Label5");
+        app.click(screen, "Label5");
 
     if (printing) {
         app.open(tabulon::screens::kSundialCover);
     } else {
-        app.click(name, "Command2");  // "Portada "
+        app.click(screen, "Command2");  // "Portada "
         QCOMPARE(app.active(), qs(tabulon::screens::kSundialCover));
     }
     app.click(tabulon::screens::kSundialCover, "Command3");  // "Ejecutar"
     app.click(tabulon::screens::kSundialIndex, screen == tabulon::screens::kHorizontalValues ? "Command1" : "Command2");
-    QCOMPARE(app.active(), screen);
+    QCOMPARE(app.active(), qs(screen));
 
-    QVERIFY(app.screen(name).surface().ops().empty());
-    QCOMPARE(qs(app.control(name, "gg", 0).text()), QString("40"));
-    QCOMPARE(qs(app.control(name, "mm", 0).text()), QString("30"));
-    QCOMPARE(qs(app.control(name, "gg", 1).text()), QString("-20"));
-    QCOMPARE(qs(app.control(name, "mm", 1).text()), QString("-30"));
-    QVERIFY(controlsShown(app, name, !printing));
-    QCOMPARE(app.control(name, "Label6").visible(), printing);
+    QVERIFY(app.screen(screen).surface().ops().empty());
+    QCOMPARE(qs(app.control(screen, "gg", 0).text()), QString("40"));
+    QCOMPARE(qs(app.control(screen, "mm", 0).text()), QString("30"));
+    QCOMPARE(qs(app.control(screen, "gg", 1).text()), QString("-20"));
+    QCOMPARE(qs(app.control(screen, "mm", 1).text()), QString("-30"));
+    QVERIFY(controlsShown(app, screen, !printing));
+    QCOMPARE(app.control(screen, "Label6").visible(), printing);
 
-    app.click(name, "Label4");
-    QVERIFY(!app.screen(name).surface().ops().empty());
+    app.click(screen, "Label4");
+    QVERIFY(!app.screen(screen).surface().ops().empty());
 }
 
 void TestHourLineValues::printing_data()
 {
-    QTest::addColumn<QString>("screen");
-    QTest::newRow(tabulon::screens::kHorizontalValues) << qs(tabulon::screens::kHorizontalValues);
-    QTest::newRow(tabulon::screens::kVerticalValues) << qs(tabulon::screens::kVerticalValues);
+    QTest::addColumn<tabulon::ScreenName>("screen");
+    QTest::newRow(tabulon::screens::kHorizontalValues) << tabulon::screens::kHorizontalValues;
+    QTest::newRow(tabulon::screens::kVerticalValues) << tabulon::screens::kVerticalValues;
 }
 
 // "Imprimir": one page with the values alone on white, then "Volver" in the place of
 // "Solución"; "Volver" brings the twelve controls back.
 void TestHourLineValues::printing()
 {
-    QFETCH(QString, screen);
-    const std::string name = screen.toStdString();
+    QFETCH(tabulon::ScreenName, screen);
     QTemporaryDir pages;
     TestApp app;
     app.services.setPrinterDirectory(pages.path());
     openValues(app, screen);
-    choose(app, name, {"40", "", "-20", ""});
-    app.click(name, "Label4");
-    const std::size_t printed = app.screen(name).surface().ops().size();
+    choose(app, screen, {"40", "", "-20", ""});
+    app.click(screen, "Label4");
+    const std::size_t printed = app.screen(screen).surface().ops().size();
 
-    app.click(name, "Label5");
+    app.click(screen, "Label5");
     const auto prints = app.eventsOf("print");
     QCOMPARE(prints.size(), std::size_t(1));
-    QCOMPARE(prints[0].value("screen").toString(), screen);
+    QCOMPARE(prints[0].value("screen").toString(), qs(screen));
     const QImage page(prints[0].value("file").toString());
     QCOMPARE(page.size(), QSize(483, 347));  // 7245 x 5205 twips
 
@@ -419,19 +415,19 @@ void TestHourLineValues::printing()
     for (int y = 800; y <= 4400; y += 300)
         QVERIFY2(countColour(page, 0x000000, 200, y, 3000, 240) > 20, qPrintable(QString::number(y)));
     // What the screen shows now is the page with "Volver" added.
-    QCOMPARE(app.screen(name).window()->image().copy(0, 0, 483, 310), page.copy(0, 0, 483, 310));
+    QCOMPARE(app.screen(screen).window()->image().copy(0, 0, 483, 310), page.copy(0, 0, 483, 310));
 
-    QVERIFY(controlsShown(app, name, false));
-    const Control& back = app.control(name, "Label6");
+    QVERIFY(controlsShown(app, screen, false));
+    const Control& back = app.control(screen, "Label6");
     QVERIFY(back.visible());
     QCOMPARE(back.left(), 120.0);
     QCOMPARE(back.top(), 4700.0);
-    QCOMPARE(app.screen(name).surface().ops().size(), printed);
+    QCOMPARE(app.screen(screen).surface().ops().size(), printed);
 
-    app.click(name, "Label6");  // "Volver"
-    QVERIFY(controlsShown(app, name, true));
+    app.click(screen, "Label6");  // "Volver"
+    QVERIFY(controlsShown(app, screen, true));
     QVERIFY(!back.visible());
-    QCOMPARE(app.screen(name).surface().ops().size(), printed);
+    QCOMPARE(app.screen(screen).surface().ops().size(), printed);
     QCOMPARE(app.eventsOf("print").size(), std::size_t(1));
 }
 
@@ -444,11 +440,11 @@ void TestHourLineValues::aPageThatGoesNowhereLeavesTheScreen()
     blocker.close();
     TestApp app;
     app.services.setPrinterDirectory(scratch.filePath("occupied/pages"));  // under a file: nothing can go there
-    openValues(app, qs(tabulon::screens::kHorizontalValues));
+    openValues(app, tabulon::screens::kHorizontalValues);
     app.click(tabulon::screens::kHorizontalValues, "Label4");
     app.click(tabulon::screens::kHorizontalValues, "Label5");
     QCOMPARE(app.eventsOf("print").size(), std::size_t(1));
-    QVERIFY(controlsShown(app, std::string(tabulon::screens::kHorizontalValues), true));
+    QVERIFY(controlsShown(app, tabulon::screens::kHorizontalValues, true));
     QVERIFY(!app.control(tabulon::screens::kHorizontalValues, "Label6").visible());
 }
 
@@ -458,7 +454,7 @@ void TestHourLineValues::backgroundClickPrintsAsItStands()
     QTemporaryDir pages;
     TestApp app;
     app.services.setPrinterDirectory(pages.path());
-    openValues(app, qs(tabulon::screens::kVerticalValues));
+    openValues(app, tabulon::screens::kVerticalValues);
     app.click(tabulon::screens::kVerticalValues, "Label4");
     app.click(tabulon::screens::kVerticalValues);
 
@@ -468,47 +464,45 @@ void TestHourLineValues::backgroundClickPrintsAsItStands()
     QVERIFY(countColour(page, 0xFFFF00, 120, 4700, 1335, 300) > 1000);  // "Solución"
     QVERIFY(countColour(page, 0x00FF00, 1560, 4700, 1575, 300) > 1000);  // "Imprimir"
     QCOMPARE(page, app.screen(tabulon::screens::kVerticalValues).window()->image());
-    QVERIFY(controlsShown(app, std::string(tabulon::screens::kVerticalValues), true));
+    QVERIFY(controlsShown(app, tabulon::screens::kVerticalValues, true));
 }
 
 void TestHourLineValues::ways_data()
 {
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("active");  // empty: the application ended
+    QTest::addColumn<tabulon::ScreenName>("active");  // empty: the application ended
 
-    QTest::newRow("Form32 Gráfico H") << qs(tabulon::screens::kHorizontalValues) << "Command1"
-                                      << qs(tabulon::screens::kHorizontalCharts);
-    QTest::newRow("Form35 Gráfico V") << qs(tabulon::screens::kVerticalValues) << "Command1"
-                                      << qs(tabulon::screens::kVerticalCharts);
-    QTest::newRow("Form32 Portada") << qs(tabulon::screens::kHorizontalValues) << "Command2"
-                                    << qs(tabulon::screens::kSundialCover);
-    QTest::newRow("Form35 Portada") << qs(tabulon::screens::kVerticalValues) << "Command2"
-                                    << qs(tabulon::screens::kSundialCover);
-    QTest::newRow("Form32 Salir") << qs(tabulon::screens::kHorizontalValues) << "Command3"
-                                  << "";
-    QTest::newRow("Form35 Salir") << qs(tabulon::screens::kVerticalValues) << "Command3"
-                                  << "";
+    QTest::newRow("horizontal Gráfico H")
+        << tabulon::screens::kHorizontalValues << "Command1" << tabulon::screens::kHorizontalCharts;
+    QTest::newRow("vertical Gráfico V") << tabulon::screens::kVerticalValues << "Command1"
+                                        << tabulon::screens::kVerticalCharts;
+    QTest::newRow("horizontal Portada") << tabulon::screens::kHorizontalValues << "Command2"
+                                        << tabulon::screens::kSundialCover;
+    QTest::newRow("vertical Portada") << tabulon::screens::kVerticalValues << "Command2"
+                                      << tabulon::screens::kSundialCover;
+    QTest::newRow("horizontal Salir") << tabulon::screens::kHorizontalValues << "Command3" << tabulon::ScreenName();
+    QTest::newRow("vertical Salir") << tabulon::screens::kVerticalValues << "Command3" << tabulon::ScreenName();
 }
 
 // "Gráfico" shows its chart and "Portada " the cover over the screen, which stays loaded
 // beneath. "Salir" ends.
 void TestHourLineValues::ways()
 {
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(QString, control);
-    QFETCH(QString, active);
+    QFETCH(tabulon::ScreenName, active);
 
     TestApp app;
     openValues(app, screen);
-    app.click(screen.toStdString(), control.toStdString());
-    if (active.isEmpty()) {
+    app.click(screen, control.toStdString());
+    if (active.empty()) {
         QVERIFY(app.runtime.ended());
         QCOMPARE(app.trail(), QStringList{"end"});
         return;
     }
-    QCOMPARE(app.active(), active);
-    QVERIFY(app.isVisible(screen.toStdString()));
+    QCOMPARE(app.active(), qs(active));
+    QVERIFY(app.isVisible(screen));
 }
 
 QTEST_MAIN(TestHourLineValues)

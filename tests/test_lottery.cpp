@@ -255,23 +255,23 @@ void TestLottery::screenShowsTheDraw()
 
 void TestLottery::screenDrawsAgain_data()
 {
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("thenScreen");
+    QTest::addColumn<tabulon::ScreenName>("thenScreen");  // empty: none
     QTest::addColumn<QString>("thenControl");
 
-    QTest::newRow("Repetir") << qs(tabulon::screens::kLottery) << "Command2" << QString() << QString();
-    QTest::newRow("back from the index") << qs(tabulon::screens::kLottery) << "Command3"
-                                         << qs(tabulon::screens::kNumerinaIndex) << "Label4";
+    QTest::newRow("Repetir") << tabulon::screens::kLottery << "Command2" << tabulon::ScreenName() << QString();
+    QTest::newRow("back from the index") << tabulon::screens::kLottery << "Command3" << tabulon::screens::kNumerinaIndex
+                                         << "Label4";
 }
 
 // Repetir and a return from the index each draw once more: the next draw of the same
 // generator, shown in full.
 void TestLottery::screenDrawsAgain()
 {
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(QString, control);
-    QFETCH(QString, thenScreen);
+    QFETCH(tabulon::ScreenName, thenScreen);
     QFETCH(QString, thenControl);
 
     TestApp app;
@@ -286,9 +286,9 @@ void TestLottery::screenDrawsAgain()
     openLottery(app);
     QCOMPARE(shownOn(app), textOf(first));
     app.clearEvents();
-    app.click(screen.toStdString(), control.toStdString());
-    if (!thenScreen.isEmpty())
-        app.click(thenScreen.toStdString(), thenControl.toStdString());
+    app.click(screen, control.toStdString());
+    if (!thenScreen.empty())
+        app.click(thenScreen, thenControl.toStdString());
     QCOMPARE(shownOn(app), textOf(second));
     QCOMPARE(app.active(), qs(tabulon::screens::kLottery));
     QCOMPARE(app.eventsOf("activate").back().value("screen").toString(), qs(tabulon::screens::kLottery));

@@ -18,17 +18,21 @@ using tabulon::ControlDesign;
 using tabulon::NavStep;
 using tabulon::qs;
 using tabulon::Screen;
+using tabulon::testing::Click;
+using tabulon::testing::Clicks;
 using tabulon::testing::stepsText;
 using tabulon::testing::TestApp;
 
 namespace {
 
+using Screens = QList<tabulon::ScreenName>;
+
 // The application with the given screens shown in order, events cleared.
-void openAll(TestApp& app, const QStringList& names)
+void openAll(TestApp& app, const Screens& names)
 {
     app.start();
-    for (const QString& name : names)
-        app.open(name.toStdString());
+    for (const tabulon::ScreenName name : names)
+        app.open(name);
     app.clearEvents();
 }
 
@@ -80,105 +84,112 @@ private Q_SLOTS:
 
 void TestNavigation::navigationTable_data()
 {
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("steps");
 
-    const auto row = [](const char* screen, const char* control, const char* caption, const char* steps) {
-        QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(screen, control, caption)))
-            << QString(screen) << QString(control) << QString(steps);
+    const auto row = [](tabulon::ScreenName screen, const char* control, const char* caption, const QString& steps) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(qs(screen), control, caption)))
+            << screen << QString(control) << steps;
     };
+    // The steps as stepsText() writes them.
+    const auto show = [](tabulon::ScreenName screen) { return "show " + qs(screen); };
+    const auto hide = [](tabulon::ScreenName screen) { return "hide " + qs(screen); };
     // The start screen's menu opens the covers.
-    row(tabulon::screens::kStart, "Label2", "Fechario", "show Form11");
-    row(tabulon::screens::kStart, "Label3", "Relojes solares", "show Form30");
-    row(tabulon::screens::kStart, "Label4", "Numerina", "show Form4");
+    row(tabulon::screens::kStart, "Label2", "Fechario", show(tabulon::screens::kCalendarCover));
+    row(tabulon::screens::kStart, "Label3", "Relojes solares", show(tabulon::screens::kSundialCover));
+    row(tabulon::screens::kStart, "Label4", "Numerina", show(tabulon::screens::kNumerinaCover));
     row(tabulon::screens::kStart, "Label5", "Salir", "end");
 
     row(tabulon::screens::kNumerinaCover, "Command1", "Salir", "end");
-    row(tabulon::screens::kNumerinaCover, "Command2", "Indice", "show Form5");
-    row(tabulon::screens::kNumerinaCover, "Command3", "Alarma", "show Form51");
-    row(tabulon::screens::kNumerinaCover, "Command4", "Programas", "show Form1");
+    row(tabulon::screens::kNumerinaCover, "Command2", "Indice", show(tabulon::screens::kNumerinaIndex));
+    row(tabulon::screens::kNumerinaCover, "Command3", "Alarma", show(tabulon::screens::kAlarmExplanation));
+    row(tabulon::screens::kNumerinaCover, "Command4", "Programas", show(tabulon::screens::kStart));
 
     row(tabulon::screens::kNumerinaIndex, "Command1", "Salir", "end");
-    row(tabulon::screens::kNumerinaIndex, "Command12", "Programas", "show Form1");
-    row(tabulon::screens::kNumerinaIndex, "Label2", "Pirámide", "show Form6");
-    row(tabulon::screens::kNumerinaIndex, "Label1", "primos", "show Form10");
-    row(tabulon::screens::kNumerinaIndex, "Label3", "Descomposición", "show Form12");
-    row(tabulon::screens::kNumerinaIndex, "Label4", "Loto", "show Form14");
-    row(tabulon::screens::kNumerinaIndex, "Label5", "Polígonos", "show Form15");
-    row(tabulon::screens::kNumerinaIndex, "Label6", "Diferencias horarias", "show Form16");
-    row(tabulon::screens::kNumerinaIndex, "Label7", "Bicicletas", "show Form17");
-    row(tabulon::screens::kNumerinaIndex, "Label8", "temperaturas", "show Form18");
-    row(tabulon::screens::kNumerinaIndex, "Label10", "Quiniela", "show Form44");
-    row(tabulon::screens::kNumerinaIndex, "Label9", "coordenadas", "show Form49");
-    row(tabulon::screens::kNumerinaIndex, "Label11", "palillos", "show Form53");
+    row(tabulon::screens::kNumerinaIndex, "Command12", "Programas", show(tabulon::screens::kStart));
+    row(tabulon::screens::kNumerinaIndex, "Label2", "Pirámide", show(tabulon::screens::kPyramidIndex));
+    row(tabulon::screens::kNumerinaIndex, "Label1", "primos", show(tabulon::screens::kPrimeRange));
+    row(tabulon::screens::kNumerinaIndex, "Label3", "Descomposición", show(tabulon::screens::kFactorisation));
+    row(tabulon::screens::kNumerinaIndex, "Label4", "Loto", show(tabulon::screens::kLottery));
+    row(tabulon::screens::kNumerinaIndex, "Label5", "Polígonos", show(tabulon::screens::kPolygons));
+    row(tabulon::screens::kNumerinaIndex, "Label6", "Diferencias horarias", show(tabulon::screens::kTimeDifference));
+    row(tabulon::screens::kNumerinaIndex, "Label7", "Bicicletas", show(tabulon::screens::kBicycles));
+    row(tabulon::screens::kNumerinaIndex, "Label8", "temperaturas", show(tabulon::screens::kTemperatures));
+    row(tabulon::screens::kNumerinaIndex, "Label10", "Quiniela", show(tabulon::screens::kFootballPool));
+    row(tabulon::screens::kNumerinaIndex, "Label9", "coordenadas", show(tabulon::screens::kCoordinates));
+    row(tabulon::screens::kNumerinaIndex, "Label11", "palillos", show(tabulon::screens::kSticks));
 
     row(tabulon::screens::kPyramidIndex, "Command1", "Salir", "end");
-    row(tabulon::screens::kPyramidIndex, "Command2", "Seguir", "show Form7");
-    row(tabulon::screens::kPyramidIndex, "Command3", "Indice", "show Form5");
-    row(tabulon::screens::kPyramidIndex, "Command4", "Portada principal", "show Form4");
-    row(tabulon::screens::kPyramidIndex, "Command5", "Sección áurea", "show Form7");
-    row(tabulon::screens::kPyramidIndex, "Command6", "Diferencias", "show Form8");
-    row(tabulon::screens::kPyramidIndex, "Command7", "Construya", "show Form9");
+    row(tabulon::screens::kPyramidIndex, "Command2", "Seguir", show(tabulon::screens::kGoldenSection));
+    row(tabulon::screens::kPyramidIndex, "Command3", "Indice", show(tabulon::screens::kNumerinaIndex));
+    row(tabulon::screens::kPyramidIndex, "Command4", "Portada principal", show(tabulon::screens::kNumerinaCover));
+    row(tabulon::screens::kPyramidIndex, "Command5", "Sección áurea", show(tabulon::screens::kGoldenSection));
+    row(tabulon::screens::kPyramidIndex, "Command6", "Diferencias", show(tabulon::screens::kPyramidComparison));
+    row(tabulon::screens::kPyramidIndex, "Command7", "Construya", show(tabulon::screens::kPyramidCalculator));
 
-    row(tabulon::screens::kCalendarCover, "Command4", "Alarma", "show Form51");
-    row(tabulon::screens::kCalendarCover, "Label4", "Indice", "show Form13");
-    row(tabulon::screens::kCalendarCover, "Label5", "Observaciones", "show Form29");
+    row(tabulon::screens::kCalendarCover, "Command4", "Alarma", show(tabulon::screens::kAlarmExplanation));
+    row(tabulon::screens::kCalendarCover, "Label4", "Indice", show(tabulon::screens::kCalendarIndex));
+    row(tabulon::screens::kCalendarCover, "Label5", "Observaciones", show(tabulon::screens::kCalendarObservations));
     row(tabulon::screens::kCalendarCover, "Label6", "Salir", "end");
-    row(tabulon::screens::kCalendarCover, "Label7", "Programas", "show Form1");
+    row(tabulon::screens::kCalendarCover, "Label7", "Programas", show(tabulon::screens::kStart));
 
-    row(tabulon::screens::kCalendarIndex, "Label25", "OBSERVACIONES", "show Form29");
-    row(tabulon::screens::kCalendarIndex, "Label26", "Programas", "show Form1");
+    row(tabulon::screens::kCalendarIndex, "Label25", "OBSERVACIONES", show(tabulon::screens::kCalendarObservations));
+    row(tabulon::screens::kCalendarIndex, "Label26", "Programas", show(tabulon::screens::kStart));
     row(tabulon::screens::kCalendarIndex, "Label27", "Salir", "end");
-    row(tabulon::screens::kCalendarIndex, "Label16", "Almanario", "show Form21");
-    row(tabulon::screens::kCalendarIndex, "Label17", "Diferencia en días", "show Form22");
-    row(tabulon::screens::kCalendarIndex, "Label18", "Día anual", "show Form23");
-    row(tabulon::screens::kCalendarIndex, "Label19", "Fecha mensual", "show Form24");
-    row(tabulon::screens::kCalendarIndex, "Label20", "Pascua", "show Form25");
-    row(tabulon::screens::kCalendarIndex, "Label21", "Jubileos", "show Form26");
-    row(tabulon::screens::kCalendarIndex, "Label22", "Treces", "show Form27");
-    row(tabulon::screens::kCalendarIndex, "Label23", "Coincidencias", "show Form28");
-    row(tabulon::screens::kCalendarIndex, "Label24", "Otro calendario", "show Form20");
-    row(tabulon::screens::kCalendarIndex, "Label9", "teaser 185", "show Form25");
-    row(tabulon::screens::kCalendarIndex, "Label10", "teaser 27408", "show Form27");
-    row(tabulon::screens::kCalendarIndex, "Label12", "teaser Mozart", "show Form26");
+    row(tabulon::screens::kCalendarIndex, "Label16", "Almanario", show(tabulon::screens::kMonthSheet));
+    row(tabulon::screens::kCalendarIndex, "Label17", "Diferencia en días", show(tabulon::screens::kDaysBetween));
+    row(tabulon::screens::kCalendarIndex, "Label18", "Día anual", show(tabulon::screens::kDayOfYear));
+    row(tabulon::screens::kCalendarIndex, "Label19", "Fecha mensual", show(tabulon::screens::kDateOfYearDay));
+    row(tabulon::screens::kCalendarIndex, "Label20", "Pascua", show(tabulon::screens::kEasterSunday));
+    row(tabulon::screens::kCalendarIndex, "Label21", "Jubileos", show(tabulon::screens::kJubilees));
+    row(tabulon::screens::kCalendarIndex, "Label22", "Treces", show(tabulon::screens::kThirteenths));
+    row(tabulon::screens::kCalendarIndex, "Label23", "Coincidencias", show(tabulon::screens::kWeekdayCoincidences));
+    row(tabulon::screens::kCalendarIndex, "Label24", "Otro calendario", show(tabulon::screens::kWeekday));
+    row(tabulon::screens::kCalendarIndex, "Label9", "teaser 185", show(tabulon::screens::kEasterSunday));
+    row(tabulon::screens::kCalendarIndex, "Label10", "teaser 27408", show(tabulon::screens::kThirteenths));
+    row(tabulon::screens::kCalendarIndex, "Label12", "teaser Mozart", show(tabulon::screens::kJubilees));
 
-    row(tabulon::screens::kCalendarObservations, "Command1", "Indice", "hide Form29, show Form13");
+    row(tabulon::screens::kCalendarObservations, "Command1", "Indice",
+        hide(tabulon::screens::kCalendarObservations) + ", " + show(tabulon::screens::kCalendarIndex));
     row(tabulon::screens::kCalendarObservations, "Command2", "Salir", "end");
 
-    row(tabulon::screens::kSundialCover, "Command1", "Observaciones", "show Form40");
-    row(tabulon::screens::kSundialCover, "Command2", "Esquema", "show Form39");
-    row(tabulon::screens::kSundialCover, "Command3", "Ejecutar", "show Form31");
-    row(tabulon::screens::kSundialCover, "Command4", "Ecuación del tiempo", "show Form38");
+    row(tabulon::screens::kSundialCover, "Command1", "Observaciones", show(tabulon::screens::kSundialObservations));
+    row(tabulon::screens::kSundialCover, "Command2", "Esquema", show(tabulon::screens::kDialScheme));
+    row(tabulon::screens::kSundialCover, "Command3", "Ejecutar", show(tabulon::screens::kSundialIndex));
+    row(tabulon::screens::kSundialCover, "Command4", "Ecuación del tiempo", show(tabulon::screens::kEquationOfTime));
     row(tabulon::screens::kSundialCover, "Command5", "Salir", "end");
-    row(tabulon::screens::kSundialCover, "Command6", "Alarma", "show Form51");
-    row(tabulon::screens::kSundialCover, "Command7", "Programas", "show Form1");
+    row(tabulon::screens::kSundialCover, "Command6", "Alarma", show(tabulon::screens::kAlarmExplanation));
+    row(tabulon::screens::kSundialCover, "Command7", "Programas", show(tabulon::screens::kStart));
 
-    row(tabulon::screens::kSundialIndex, "Command1", "Valores H", "show Form32");
-    row(tabulon::screens::kSundialIndex, "Command2", "Valores V", "show Form35");
-    row(tabulon::screens::kSundialIndex, "Command3", "Portada", "hide Form31, show Form30");
+    row(tabulon::screens::kSundialIndex, "Command1", "Valores H", show(tabulon::screens::kHorizontalValues));
+    row(tabulon::screens::kSundialIndex, "Command2", "Valores V", show(tabulon::screens::kVerticalValues));
+    row(tabulon::screens::kSundialIndex, "Command3", "Portada",
+        hide(tabulon::screens::kSundialIndex) + ", " + show(tabulon::screens::kSundialCover));
     row(tabulon::screens::kSundialIndex, "Command4", "Salir", "end");
 
-    row(tabulon::screens::kRetype, "Command1", "Volver", "hide Form19");
-    row(tabulon::screens::kRetype, "Command2", "Indice", "show Form5");
+    row(tabulon::screens::kRetype, "Command1", "Volver", hide(tabulon::screens::kRetype));
+    row(tabulon::screens::kRetype, "Command2", "Indice", show(tabulon::screens::kNumerinaIndex));
     row(tabulon::screens::kRetype, "Command3", "Salir", "end");
-    row(tabulon::screens::kPrimeRangeError, "Command2", "Repetir", "hide Form10, show Form10");
-    row(tabulon::screens::kPrimeRangeError, "Command3", "Indice", "show Form5");
+    row(tabulon::screens::kPrimeRangeError, "Command2", "Repetir",
+        hide(tabulon::screens::kPrimeRange) + ", " + show(tabulon::screens::kPrimeRange));
+    row(tabulon::screens::kPrimeRangeError, "Command3", "Indice", show(tabulon::screens::kNumerinaIndex));
     row(tabulon::screens::kPrimeRangeError, "Command1", "Salir", "end");
-    row(tabulon::screens::kFactorisationError, "Command2", "Repetir", "hide Form12, show Form12");
-    row(tabulon::screens::kFactorisationError, "Command3", "Indice", "show Form5");
+    row(tabulon::screens::kFactorisationError, "Command2", "Repetir",
+        hide(tabulon::screens::kFactorisation) + ", " + show(tabulon::screens::kFactorisation));
+    row(tabulon::screens::kFactorisationError, "Command3", "Indice", show(tabulon::screens::kNumerinaIndex));
     row(tabulon::screens::kFactorisationError, "Command1", "Salir", "end");
-    row(tabulon::screens::kPyramidCancel, "Command1", "Volver", "hide Form45");
-    row(tabulon::screens::kPyramidCancel, "Command2", "Cancelar", "show Form6");
-    row(tabulon::screens::kPolygonReminder, "Command1", "Repetir", "show Form15");
-    row(tabulon::screens::kBicycleReminder, "Command3", "Repetir", "show Form17");
-    row(tabulon::screens::kBicycleReminder, "Command1", "Indice", "show Form5");
+    row(tabulon::screens::kPyramidCancel, "Command1", "Volver", hide(tabulon::screens::kPyramidCancel));
+    row(tabulon::screens::kPyramidCancel, "Command2", "Cancelar", show(tabulon::screens::kPyramidIndex));
+    row(tabulon::screens::kPolygonReminder, "Command1", "Repetir", show(tabulon::screens::kPolygons));
+    row(tabulon::screens::kBicycleReminder, "Command3", "Repetir", show(tabulon::screens::kBicycles));
+    row(tabulon::screens::kBicycleReminder, "Command1", "Indice", show(tabulon::screens::kNumerinaIndex));
     row(tabulon::screens::kBicycleReminder, "Command2", "Salir", "end");
-    row(tabulon::screens::kCalendarRetype, "Command3", "Volver", "hide Form48");
-    row(tabulon::screens::kCalendarRetype, "Command1", "Indice", "show Form13");
+    row(tabulon::screens::kCalendarRetype, "Command3", "Volver", hide(tabulon::screens::kCalendarRetype));
+    row(tabulon::screens::kCalendarRetype, "Command1", "Indice", show(tabulon::screens::kCalendarIndex));
     row(tabulon::screens::kCalendarRetype, "Command2", "Salir", "end");
-    row(tabulon::screens::kCoordinatesError, "Command1", "Repetir", "show Form49");
-    row(tabulon::screens::kCoordinatesError, "Command2", "Indice", "show Form5");
+    row(tabulon::screens::kCoordinatesError, "Command1", "Repetir", show(tabulon::screens::kCoordinates));
+    row(tabulon::screens::kCoordinatesError, "Command2", "Indice", show(tabulon::screens::kNumerinaIndex));
     row(tabulon::screens::kCoordinatesError, "Command3", "Salir", "end");
 }
 
@@ -186,18 +197,18 @@ void TestNavigation::navigationTable_data()
 // or leaves its targets shown and hidden as the steps say.
 void TestNavigation::navigationTable()
 {
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(QString, control);
     QFETCH(QString, steps);
 
     TestApp app;
     openAll(app, {screen});
-    const std::string source = screen.toStdString(), name = control.toStdString();
+    const std::string name = control.toStdString();
     if (screen == tabulon::screens::kStart) {
-        app.click(source, "Label18");  // "Seguir": the menu
+        app.click(screen, "Label18");  // "Seguir": the menu
         app.clearEvents();
     }
-    const Control& c = app.control(source, name);
+    const Control& c = app.control(screen, name);
     QCOMPARE(stepsText(c.design()), steps);
 
     for (const NavStep& step : c.design().steps)
@@ -205,7 +216,7 @@ void TestNavigation::navigationTable()
             QVERIFY2(app.runtime.knows(step.screen), qPrintable(qs(step.screen)));
     const QStringList before = app.visible();
 
-    app.click(source, name);
+    app.click(screen, name);
 
     if (steps == "end") {
         QVERIFY(app.runtime.ended());
@@ -260,35 +271,44 @@ void TestNavigation::targetsAreScreens()
 
 void TestNavigation::salirEndsAtOnce_data()
 {
-    QTest::addColumn<QStringList>("clicks");  // "Screen Control", each on the active screen
+    QTest::addColumn<Clicks>("clicks");  // each on the active screen
 
-    QTest::newRow("Numerina, pyramid index")
-        << QStringList{"Form1 Label18", "Form1 Label4", "Form4 Command2", "Form5 Label2", "Form6 Command1"};
-    QTest::newRow("Fechario, index") << QStringList{"Form1 Label18", "Form1 Label2", "Form11 Label4", "Form13 Label27"};
-    QTest::newRow("Fechario, observations")
-        << QStringList{"Form1 Label18", "Form1 Label2", "Form11 Label4", "Form13 Label25", "Form29 Command2"};
+    using namespace tabulon::screens;
+    QTest::newRow("Numerina, pyramid index") << Clicks{{kStart, "Label18"},
+                                                       {kStart, "Label4"},
+                                                       {kNumerinaCover, "Command2"},
+                                                       {kNumerinaIndex, "Label2"},
+                                                       {kPyramidIndex, "Command1"}};
+    QTest::newRow("Fechario, index") << Clicks{
+        {kStart, "Label18"}, {kStart, "Label2"}, {kCalendarCover, "Label4"}, {kCalendarIndex, "Label27"}};
+    QTest::newRow("Fechario, observations") << Clicks{{kStart, "Label18"},
+                                                      {kStart, "Label2"},
+                                                      {kCalendarCover, "Label4"},
+                                                      {kCalendarIndex, "Label25"},
+                                                      {kCalendarObservations, "Command2"}};
     QTest::newRow("sundials, calculators index")
-        << QStringList{"Form1 Label18", "Form1 Label3", "Form30 Command3", "Form31 Command4"};
+        << Clicks{{kStart, "Label18"}, {kStart, "Label3"}, {kSundialCover, "Command3"}, {kSundialIndex, "Command4"}};
     QTest::newRow("back on the menu after a cover")
-        << QStringList{"Form1 Label18", "Form1 Label3", "Form30 Command7", "Form1 Label5"};
-    QTest::newRow("notice window up") << QStringList{"Form1 Label18", "Form1 Label2", "Form11 Check1", "Form11 Label6"};
+        << Clicks{{kStart, "Label18"}, {kStart, "Label3"}, {kSundialCover, "Command7"}, {kStart, "Label5"}};
+    QTest::newRow("notice window up") << Clicks{
+        {kStart, "Label18"}, {kStart, "Label2"}, {kCalendarCover, "Check1"}, {kCalendarCover, "Label6"}};
 }
 
 // Reached by the user's own clicks, "Salir" ends everything at once: no screen stays, no
 // activation runs after it, and further clicks do nothing.
 void TestNavigation::salirEndsAtOnce()
 {
-    QFETCH(QStringList, clicks);
+    QFETCH(Clicks, clicks);
 
     TestApp app;
     app.start();
-    for (const QString& click : clicks) {
-        const QStringList parts = click.split(' ');
+    for (const Click& click : clicks) {
+        const QString where = qs(click.screen) + ' ' + click.control;
         // Each screen was reached by the clicks before; only the notice window may stand above.
-        QVERIFY2(app.active() == parts[0] || app.active() == tabulon::screens::kNotice, qPrintable(click));
-        QVERIFY(app.isVisible(parts[0].toStdString()));
+        QVERIFY2(app.active() == qs(click.screen) || app.active() == qs(tabulon::screens::kNotice), qPrintable(where));
+        QVERIFY(app.isVisible(click.screen));
         app.clearEvents();
-        app.click(parts[0].toStdString(), parts[1].toStdString());
+        app.click(click.screen, click.control);
     }
     QVERIFY(app.runtime.ended());
     QVERIFY(app.visible().isEmpty());
@@ -302,37 +322,37 @@ void TestNavigation::salirEndsAtOnce()
 
 void TestNavigation::noticeWindow_data()
 {
-    QTest::addColumn<QString>("cover");
-    QTest::newRow("Numerina") << qs(tabulon::screens::kNumerinaCover);
-    QTest::newRow("Fechario") << qs(tabulon::screens::kCalendarCover);
-    QTest::newRow("sundials") << qs(tabulon::screens::kSundialCover);
+    QTest::addColumn<tabulon::ScreenName>("cover");
+    QTest::newRow("Numerina") << tabulon::screens::kNumerinaCover;
+    QTest::newRow("Fechario") << tabulon::screens::kCalendarCover;
+    QTest::newRow("sundials") << tabulon::screens::kSundialCover;
 }
 
 // The first check shows the notice window on top; unchecking leaves it where it is, under the
 // cover the click activated; checking again brings it to the front.
 void TestNavigation::noticeWindow()
 {
-    QFETCH(QString, cover);
+    QFETCH(tabulon::ScreenName, cover);
 
     TestApp app;
     openAll(app, {cover});
-    const std::string name = cover.toStdString();
+    const tabulon::ScreenName name = cover;
     Control& box = app.control(name, "Check1");
 
     app.click(name, "Check1");
     QCOMPARE(box.value(), 1);
     QCOMPARE(app.active(), qs(tabulon::screens::kNotice));
-    QCOMPARE(app.visible(), (QStringList{qs(tabulon::screens::kNotice), cover, qs(tabulon::screens::kStart)}));
+    QCOMPARE(app.visible(), (QStringList{qs(tabulon::screens::kNotice), qs(cover), qs(tabulon::screens::kStart)}));
 
     app.click(name, "Check1");
     QCOMPARE(box.value(), 0);
-    QCOMPARE(app.active(), cover);
-    QCOMPARE(app.visible(), (QStringList{cover, qs(tabulon::screens::kNotice), qs(tabulon::screens::kStart)}));
+    QCOMPARE(app.active(), qs(cover));
+    QCOMPARE(app.visible(), (QStringList{qs(cover), qs(tabulon::screens::kNotice), qs(tabulon::screens::kStart)}));
 
     app.click(name, "Check1");
     QCOMPARE(box.value(), 1);
     QCOMPARE(app.active(), qs(tabulon::screens::kNotice));
-    QCOMPARE(app.visible(), (QStringList{qs(tabulon::screens::kNotice), cover, qs(tabulon::screens::kStart)}));
+    QCOMPARE(app.visible(), (QStringList{qs(tabulon::screens::kNotice), qs(cover), qs(tabulon::screens::kStart)}));
 }
 
 // One notice window for the three covers: printed once, when created, and every line of it
@@ -340,16 +360,16 @@ void TestNavigation::noticeWindow()
 void TestNavigation::noticeWindowIsShared()
 {
     TestApp app;
-    openAll(app, {qs(tabulon::screens::kNumerinaCover)});
+    openAll(app, {tabulon::screens::kNumerinaCover});
     app.click(tabulon::screens::kNumerinaCover, "Check1");
-    QVERIFY(app.trail().contains("load Form2"));
+    QVERIFY(app.trail().contains("load " + qs(tabulon::screens::kNotice)));
     app.open(tabulon::screens::kCalendarCover);
     app.clearEvents();
     app.click(tabulon::screens::kCalendarCover, "Check1");
     QCOMPARE(app.visible(),
              (QStringList{qs(tabulon::screens::kNotice), qs(tabulon::screens::kCalendarCover),
                           qs(tabulon::screens::kNumerinaCover), qs(tabulon::screens::kStart)}));
-    QVERIFY(!app.trail().contains("load Form2"));
+    QVERIFY(!app.trail().contains("load " + qs(tabulon::screens::kNotice)));
 
     Screen& notice = app.screen(tabulon::screens::kNotice);
     QCOMPARE(notice.backColor(), tabulon::kWhite);
@@ -379,7 +399,7 @@ void TestNavigation::teasersWithoutClick()
     QFETCH(QString, label);
 
     TestApp app;
-    openAll(app, {qs(tabulon::screens::kCalendarCover), qs(tabulon::screens::kCalendarIndex)});
+    openAll(app, {tabulon::screens::kCalendarCover, tabulon::screens::kCalendarIndex});
     const QStringList before = app.visible();
     app.click(tabulon::screens::kCalendarIndex, label.toStdString());
     QCOMPARE(app.visible(), before);
@@ -389,36 +409,35 @@ void TestNavigation::teasersWithoutClick()
 
 void TestNavigation::escapeKey_data()
 {
-    QTest::addColumn<QStringList>("opened");  // the last one has the keyboard
+    QTest::addColumn<Screens>("opened");  // the last one has the keyboard
     QTest::addColumn<bool>("ends");
     QTest::addColumn<QStringList>("visibleAfter");
 
-    QTest::newRow("Form19: Volver") << QStringList{qs(tabulon::screens::kNumerinaCover),
-                                                   qs(tabulon::screens::kNumerinaIndex), qs(tabulon::screens::kRetype)}
-                                    << false
-                                    << QStringList{qs(tabulon::screens::kNumerinaIndex),
-                                                   qs(tabulon::screens::kNumerinaCover), qs(tabulon::screens::kStart)};
-    QTest::newRow("Form48: Salir") << QStringList{qs(tabulon::screens::kCalendarCover),
-                                                  qs(tabulon::screens::kCalendarRetype)}
-                                   << true << QStringList{};
+    QTest::newRow("retype screen: Volver")
+        << Screens{tabulon::screens::kNumerinaCover, tabulon::screens::kNumerinaIndex, tabulon::screens::kRetype}
+        << false
+        << QStringList{qs(tabulon::screens::kNumerinaIndex), qs(tabulon::screens::kNumerinaCover),
+                       qs(tabulon::screens::kStart)};
+    QTest::newRow("calendar retype screen: Salir")
+        << Screens{tabulon::screens::kCalendarCover, tabulon::screens::kCalendarRetype} << true << QStringList{};
     QTest::newRow("cover without a cancel button")
-        << QStringList{qs(tabulon::screens::kNumerinaCover)} << false
+        << Screens{tabulon::screens::kNumerinaCover} << false
         << QStringList{qs(tabulon::screens::kNumerinaCover), qs(tabulon::screens::kStart)};
-    QTest::newRow("Form45 has none either")
-        << QStringList{qs(tabulon::screens::kPyramidIndex), qs(tabulon::screens::kPyramidCancel)} << false
+    QTest::newRow("pyramid cancel screen has none either")
+        << Screens{tabulon::screens::kPyramidIndex, tabulon::screens::kPyramidCancel} << false
         << QStringList{qs(tabulon::screens::kPyramidCancel), qs(tabulon::screens::kPyramidIndex),
                        qs(tabulon::screens::kStart)};
 }
 
 void TestNavigation::escapeKey()
 {
-    QFETCH(QStringList, opened);
+    QFETCH(Screens, opened);
     QFETCH(bool, ends);
     QFETCH(QStringList, visibleAfter);
 
     TestApp app;
     openAll(app, opened);
-    app.key(opened.last().toStdString(), Qt::Key_Escape);
+    app.key(opened.last(), Qt::Key_Escape);
     QCOMPARE(app.runtime.ended(), ends);
     QCOMPARE(app.visible(), visibleAfter);
     if (!ends)
@@ -427,22 +446,21 @@ void TestNavigation::escapeKey()
 
 void TestNavigation::retypeIndexIsNumerina_data()
 {
-    QTest::addColumn<QStringList>("under");
+    QTest::addColumn<Screens>("under");
     QTest::newRow("over Fechario's index")
-        << QStringList{qs(tabulon::screens::kCalendarCover), qs(tabulon::screens::kCalendarIndex)};
-    QTest::newRow("over the sundial cover") << QStringList{qs(tabulon::screens::kSundialCover)};
+        << Screens{tabulon::screens::kCalendarCover, tabulon::screens::kCalendarIndex};
+    QTest::newRow("over the sundial cover") << Screens{tabulon::screens::kSundialCover};
     QTest::newRow("over Numerina's index")
-        << QStringList{qs(tabulon::screens::kNumerinaCover), qs(tabulon::screens::kNumerinaIndex),
-                       qs(tabulon::screens::kPyramidIndex)};
+        << Screens{tabulon::screens::kNumerinaCover, tabulon::screens::kNumerinaIndex, tabulon::screens::kPyramidIndex};
 }
 
 // Form19's "Indice" is always Numerina's index, whichever program showed it.
 void TestNavigation::retypeIndexIsNumerina()
 {
-    QFETCH(QStringList, under);
+    QFETCH(Screens, under);
 
     TestApp app;
-    openAll(app, under + QStringList{qs(tabulon::screens::kRetype)});
+    openAll(app, under + Screens{tabulon::screens::kRetype});
     app.click(tabulon::screens::kRetype, "Command2");
     QCOMPARE(app.active(), qs(tabulon::screens::kNumerinaIndex));
     QCOMPARE(app.visible().first(), qs(tabulon::screens::kNumerinaIndex));
@@ -451,42 +469,44 @@ void TestNavigation::retypeIndexIsNumerina()
 
 void TestNavigation::numerinaErrorHidesItsProgram_data()
 {
-    QTest::addColumn<QString>("screen");
-    QTest::newRow("primes: Form41") << qs(tabulon::screens::kPrimeRangeError);
-    QTest::newRow("factorisation: Form42") << qs(tabulon::screens::kFactorisationError);
+    QTest::addColumn<tabulon::ScreenName>("screen");
+    QTest::newRow("primes: Form41") << tabulon::screens::kPrimeRangeError;
+    QTest::newRow("factorisation: Form42") << tabulon::screens::kFactorisationError;
 }
 
 // Each time it comes to the top, the error screen hides Numerina's cover, index and the tools
 // that show it; other screens stay.
 void TestNavigation::numerinaErrorHidesItsProgram()
 {
-    QFETCH(QString, screen);
-    const std::string name = screen.toStdString();
-    const QStringList numerina{qs(tabulon::screens::kNumerinaCover), qs(tabulon::screens::kNumerinaIndex),
-                               qs(tabulon::screens::kPyramidCalculator), qs(tabulon::screens::kPrimeRange),
-                               qs(tabulon::screens::kFactorisation)};
+    QFETCH(tabulon::ScreenName, screen);
+    const tabulon::ScreenName name = screen;
+    const Screens numerina{tabulon::screens::kNumerinaCover, tabulon::screens::kNumerinaIndex,
+                           tabulon::screens::kPyramidCalculator, tabulon::screens::kPrimeRange,
+                           tabulon::screens::kFactorisation};
 
     TestApp app;
-    openAll(app, {qs(tabulon::screens::kCalendarCover)});
-    for (const QString& s : numerina) {
+    openAll(app, {tabulon::screens::kCalendarCover});
+    for (const tabulon::ScreenName s : numerina) {
         // The tools that ask are answered, so that they print rather than showing the retype
         // screen or the pyramid calculator's cancel screen.
         if (s == tabulon::screens::kFactorisation)
             app.answer("1932");
         else if (s == tabulon::screens::kPyramidCalculator)
             app.answer("2");
-        app.open(s.toStdString());
+        app.open(s);
     }
     app.open(name);
-    QCOMPARE(app.visible(), (QStringList{screen, qs(tabulon::screens::kCalendarCover), qs(tabulon::screens::kStart)}));
+    QCOMPARE(app.visible(),
+             (QStringList{qs(screen), qs(tabulon::screens::kCalendarCover), qs(tabulon::screens::kStart)}));
 
     app.click(name, "Command3");  // "Indice"
     QCOMPARE(app.visible().first(), qs(tabulon::screens::kNumerinaIndex));
     app.open(tabulon::screens::kNumerinaCover);
 
     app.click(name);  // back to the error screen: it becomes active and hides them again
-    QCOMPARE(app.active(), screen);
-    QCOMPARE(app.visible(), (QStringList{screen, qs(tabulon::screens::kCalendarCover), qs(tabulon::screens::kStart)}));
+    QCOMPARE(app.active(), qs(screen));
+    QCOMPARE(app.visible(),
+             (QStringList{qs(screen), qs(tabulon::screens::kCalendarCover), qs(tabulon::screens::kStart)}));
 }
 
 // Form48 clears Fechario's index and the sundial cover away the first time it is shown, and
@@ -495,8 +515,8 @@ void TestNavigation::calendarErrorHidesOnlyOnce()
 {
     TestApp app;
     openAll(app,
-            {qs(tabulon::screens::kSundialCover), qs(tabulon::screens::kCalendarCover),
-             qs(tabulon::screens::kCalendarIndex), qs(tabulon::screens::kCalendarRetype)});
+            {tabulon::screens::kSundialCover, tabulon::screens::kCalendarCover, tabulon::screens::kCalendarIndex,
+             tabulon::screens::kCalendarRetype});
     QCOMPARE(app.visible(),
              (QStringList{qs(tabulon::screens::kCalendarRetype), qs(tabulon::screens::kCalendarCover),
                           qs(tabulon::screens::kStart)}));

@@ -38,7 +38,7 @@ using tabulon::testing::TestApp;
 namespace {
 
 // Brings the application to the page of `what` and prints it.
-void printPage(TestApp& app, const QString& what)
+void printPage(TestApp& app, tabulon::ScreenName what)
 {
     app.start();
     if (what == tabulon::screens::kHorizontalValues || what == tabulon::screens::kVerticalValues) {
@@ -47,11 +47,10 @@ void printPage(TestApp& app, const QString& what)
         app.open(tabulon::screens::kSundialIndex);
         app.click(tabulon::screens::kSundialIndex,
                   what == tabulon::screens::kHorizontalValues ? "Command1" : "Command2");
-        const std::string name = what.toStdString();
-        app.select(name, "gg", 0, "40");
-        app.select(name, "gg", 1, "-20");
-        app.click(name, "Label4");  // "Solución"
-        app.click(name, "Label5");  // "Imprimir"
+        app.select(what, "gg", 0, "40");
+        app.select(what, "gg", 1, "-20");
+        app.click(what, "Label4");  // "Solución"
+        app.click(what, "Label5");  // "Imprimir"
     } else {
         // The vertex table and figure of the regular polygon of 12 sides.
         app.click(tabulon::screens::kStart, "Label18");
@@ -159,13 +158,10 @@ private Q_SLOTS:
 
 void TestPages::pdfHoldsThePage_data()
 {
-    QTest::addColumn<QString>("what");
-    QTest::addColumn<QString>("screen");
-    QTest::newRow("horizontal sundial values")
-        << qs(tabulon::screens::kHorizontalValues) << qs(tabulon::screens::kHorizontalValues);
-    QTest::newRow("vertical sundial values")
-        << qs(tabulon::screens::kVerticalValues) << qs(tabulon::screens::kVerticalValues);
-    QTest::newRow("polygon of 12 sides") << qs(tabulon::screens::kPolygons) << qs(tabulon::screens::kPolygons);
+    QTest::addColumn<tabulon::ScreenName>("screen");
+    QTest::newRow("horizontal sundial values") << tabulon::screens::kHorizontalValues;
+    QTest::newRow("vertical sundial values") << tabulon::screens::kVerticalValues;
+    QTest::newRow("polygon of 12 sides") << tabulon::screens::kPolygons;
 }
 
 // The PDF of a page: a few tens of KB, its faces embedded, its text the values the screen
@@ -173,15 +169,14 @@ void TestPages::pdfHoldsThePage_data()
 // screen's own image at its real size.
 void TestPages::pdfHoldsThePage()
 {
-    QFETCH(QString, what);
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QTemporaryDir pages;
     TestApp app;
     app.services.setPrinterDirectory(pages.path());
-    printPage(app, what);
+    printPage(app, screen);
     QCOMPARE(app.eventsOf("print").size(), std::size_t(1));
     // The page as the screen stands now, as a desktop without a printer saves it.
-    Screen& s = app.screen(screen.toStdString());
+    Screen& s = app.screen(screen);
     const QString pdf = pages.filePath("page.pdf");
     QVERIFY(tabulon::writePagePdf(s.printedPage(), pdf));
     const QImage png = s.window()->image();

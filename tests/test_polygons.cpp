@@ -542,26 +542,25 @@ void TestPolygons::aPageThatGoesNowhereLeavesTheScreen()
 void TestPolygons::ways_data()
 {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("active");  // empty: the application ended
-    QTest::newRow("Indice") << "Command2" << qs(tabulon::screens::kNumerinaIndex);
-    QTest::newRow("Salir") << "Command1"
-                           << "";
+    QTest::addColumn<tabulon::ScreenName>("active");  // empty: the application ended
+    QTest::newRow("Indice") << "Command2" << tabulon::screens::kNumerinaIndex;
+    QTest::newRow("Salir") << "Command1" << tabulon::ScreenName();
 }
 
 // "Indice" shows the index over the screen, which stays loaded beneath; "Salir" ends.
 void TestPolygons::ways()
 {
     QFETCH(QString, control);
-    QFETCH(QString, active);
+    QFETCH(tabulon::ScreenName, active);
     TestApp app;
     openPolygons(app);
     app.click(tabulon::screens::kPolygons, control.toStdString());
-    if (active.isEmpty()) {
+    if (active.empty()) {
         QVERIFY(app.runtime.ended());
         QCOMPARE(app.trail(), QStringList{"end"});
         return;
     }
-    QCOMPARE(app.active(), active);
+    QCOMPARE(app.active(), qs(active));
     QVERIFY(app.isVisible(tabulon::screens::kPolygons));
 }
 

@@ -133,7 +133,7 @@ void TestPrimes::prompt()
 void TestPrimes::answers_data()
 {
     QTest::addColumn<QString>("answer");
-    // "listing", "even" (the message on the screen itself), "Form41" or "Form19".
+    // "listing", "even" (the message on the screen itself), or the name of the screen that refuses.
     QTest::addColumn<QString>("outcome");
     QTest::addColumn<QString>("listing");
 
@@ -233,35 +233,35 @@ void TestPrimes::answers()
 void TestPrimes::waysOut_data()
 {
     QTest::addColumn<QString>("answer");
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QStringList>("visible");  // top first; empty once the application ended
     QTest::addColumn<int>("prompts");  // new prompts after the click
 
     const QStringList numerina{qs(tabulon::screens::kNumerinaIndex), qs(tabulon::screens::kNumerinaCover),
                                qs(tabulon::screens::kStart)};
-    QTest::newRow("Repetir asks again") << "23,723" << qs(tabulon::screens::kPrimeRange) << "Command3"
+    QTest::newRow("Repetir asks again") << "23,723" << tabulon::screens::kPrimeRange << "Command3"
                                         << QStringList{qs(tabulon::screens::kPrimeRange)} + numerina << 1;
     QTest::newRow("Indice leaves the listing under the index")
-        << "23,723" << qs(tabulon::screens::kPrimeRange) << "Command4"
+        << "23,723" << tabulon::screens::kPrimeRange << "Command4"
         << QStringList{qs(tabulon::screens::kNumerinaIndex), qs(tabulon::screens::kPrimeRange),
                        qs(tabulon::screens::kNumerinaCover), qs(tabulon::screens::kStart)}
         << 0;
-    QTest::newRow("Salir ends") << "23,723" << qs(tabulon::screens::kPrimeRange) << "Command1" << QStringList{} << 0;
+    QTest::newRow("Salir ends") << "23,723" << tabulon::screens::kPrimeRange << "Command1" << QStringList{} << 0;
     QTest::newRow("causes: Repetir asks again")
-        << "100,50" << qs(tabulon::screens::kPrimeRangeError) << "Command2"
+        << "100,50" << tabulon::screens::kPrimeRangeError << "Command2"
         << QStringList{qs(tabulon::screens::kPrimeRange), qs(tabulon::screens::kPrimeRangeError),
                        qs(tabulon::screens::kStart)}
         << 1;
-    QTest::newRow("causes: Indice") << "100,50" << qs(tabulon::screens::kPrimeRangeError) << "Command3"
+    QTest::newRow("causes: Indice") << "100,50" << tabulon::screens::kPrimeRangeError << "Command3"
                                     << QStringList{qs(tabulon::screens::kNumerinaIndex),
                                                    qs(tabulon::screens::kPrimeRangeError), qs(tabulon::screens::kStart)}
                                     << 0;
-    QTest::newRow("causes: Salir ends") << "100,50" << qs(tabulon::screens::kPrimeRangeError) << "Command1"
-                                        << QStringList{} << 0;
-    QTest::newRow("failure: Volver asks again") << "1e999,5" << qs(tabulon::screens::kRetype) << "Command1"
+    QTest::newRow("causes: Salir ends") << "100,50" << tabulon::screens::kPrimeRangeError << "Command1" << QStringList{}
+                                        << 0;
+    QTest::newRow("failure: Volver asks again") << "1e999,5" << tabulon::screens::kRetype << "Command1"
                                                 << QStringList{qs(tabulon::screens::kPrimeRange)} + numerina << 1;
-    QTest::newRow("failure: Indice") << "1e999,5" << qs(tabulon::screens::kRetype) << "Command2"
+    QTest::newRow("failure: Indice") << "1e999,5" << tabulon::screens::kRetype << "Command2"
                                      << QStringList{qs(tabulon::screens::kNumerinaIndex), qs(tabulon::screens::kRetype),
                                                     qs(tabulon::screens::kPrimeRange),
                                                     qs(tabulon::screens::kNumerinaCover), qs(tabulon::screens::kStart)}
@@ -273,7 +273,7 @@ void TestPrimes::waysOut_data()
 void TestPrimes::waysOut()
 {
     QFETCH(QString, answer);
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(QString, control);
     QFETCH(QStringList, visible);
     QFETCH(int, prompts);
@@ -289,7 +289,7 @@ void TestPrimes::waysOut()
     });
     app.answer("23,30");
 
-    QCOMPARE(app.leadsTo(screen.toStdString(), control.toStdString()), visible);
+    QCOMPARE(app.leadsTo(screen, control.toStdString()), visible);
     QCOMPARE(drawnAtPrompt, std::vector<std::size_t>(std::size_t(prompts), 0));
     if (prompts > 0)
         QCOMPARE(listingOf(app.screen(tabulon::screens::kPrimeRange)), QStringLiteral("0: 29"));

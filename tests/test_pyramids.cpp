@@ -210,11 +210,11 @@ void TestPyramids::overflowStopsAtTheFirstMeasureBeyondRange()
 void TestPyramids::calculator_data()
 {
     QTest::addColumn<QString>("answer");
-    QTest::addColumn<QString>("shown");  // the screen on top afterwards
+    QTest::addColumn<tabulon::ScreenName>("shown");  // the screen on top afterwards
     QTest::addColumn<QString>("captions");  // the seven results, after those of the base 2
 
-    const auto row = [](const char* name, const QString& answer, const char* shown, const QString& captions) {
-        QTest::newRow(name) << answer << QString(shown) << captions;
+    const auto row = [](const char* name, const QString& answer, tabulon::ScreenName shown, const QString& captions) {
+        QTest::newRow(name) << answer << shown << captions;
     };
     row("2,97", "2,97", tabulon::screens::kPyramidCalculator,
         " 1,8889| 2,4028| 2,8246| 3,5681| 14,2725| 23,0934| 5,5541");
@@ -250,7 +250,7 @@ void TestPyramids::calculator_data()
 void TestPyramids::calculator()
 {
     QFETCH(QString, answer);
-    QFETCH(QString, shown);
+    QFETCH(tabulon::ScreenName, shown);
     QFETCH(QString, captions);
 
     TestApp app;
@@ -259,7 +259,7 @@ void TestPyramids::calculator()
     app.reply(answer);
     app.click(tabulon::screens::kPyramidCalculator, "Label18");  // "REPETIR": hide and show, so it asks again
     QCOMPARE(prompts(app), 2);
-    QCOMPARE(app.active(), shown);
+    QCOMPARE(app.active(), qs(shown));
     QVERIFY(app.isVisible(tabulon::screens::kPyramidCalculator));
     QCOMPARE(measures(app), captions);
 }
@@ -286,11 +286,11 @@ void TestPyramids::calculatorPrompt()
 void TestPyramids::zeroScreen_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("active");
+    QTest::addColumn<tabulon::ScreenName>("active");
     QTest::addColumn<int>("prompts");
 
-    QTest::newRow("Volver asks again") << "Command1" << qs(tabulon::screens::kPyramidCalculator) << 2;
-    QTest::newRow("Cancelar: the pyramid index") << "Command2" << qs(tabulon::screens::kPyramidIndex) << 1;
+    QTest::newRow("Volver asks again") << "Command1" << tabulon::screens::kPyramidCalculator << 2;
+    QTest::newRow("Cancelar: the pyramid index") << "Command2" << tabulon::screens::kPyramidIndex << 1;
 }
 
 // A zero answer shows Form45 over the calculator: "Volver" uncovers the calculator, which asks
@@ -298,7 +298,7 @@ void TestPyramids::zeroScreen_data()
 void TestPyramids::zeroScreen()
 {
     QFETCH(QString, button);
-    QFETCH(QString, active);
+    QFETCH(tabulon::ScreenName, active);
     QFETCH(int, prompts);
 
     TestApp app;
@@ -307,7 +307,7 @@ void TestPyramids::zeroScreen()
     QCOMPARE(measures(app), QString("||||||"));  // nothing computed
     app.answer("2");
     app.click(tabulon::screens::kPyramidCancel, button.toStdString());
-    QCOMPARE(app.active(), active);
+    QCOMPARE(app.active(), qs(active));
     QCOMPARE(::prompts(app), prompts);
     if (active == tabulon::screens::kPyramidCalculator)
         QCOMPARE(measures(app), kBase2);
@@ -565,41 +565,42 @@ void TestPyramids::noteClickChangesNothingOnTheTable()
 
 void TestPyramids::ways_data()
 {
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("active");  // empty: the application ended
+    QTest::addColumn<tabulon::ScreenName>("active");  // empty: the application ended
 
-    const auto row = [](const char* screen, const char* control, const char* caption, const char* active) {
-        QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(screen, control, caption)))
-            << QString(screen) << QString(control) << QString(active);
-    };
+    const auto row
+        = [](tabulon::ScreenName screen, const char* control, const char* caption, tabulon::ScreenName active) {
+              QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(qs(screen), control, caption)))
+                  << screen << QString(control) << active;
+          };
     row(tabulon::screens::kPyramidIndex, "Command5", "Sección áurea", tabulon::screens::kGoldenSection);
     row(tabulon::screens::kPyramidIndex, "Command6", "Diferencias", tabulon::screens::kPyramidComparison);
     row(tabulon::screens::kPyramidIndex, "Command7", "Construya", tabulon::screens::kPyramidCalculator);
     row(tabulon::screens::kPyramidIndex, "Command2", "Seguir", tabulon::screens::kGoldenSection);
     row(tabulon::screens::kPyramidIndex, "Command3", "Indice", tabulon::screens::kNumerinaIndex);
     row(tabulon::screens::kPyramidIndex, "Command4", "Portada principal", tabulon::screens::kNumerinaCover);
-    row(tabulon::screens::kPyramidIndex, "Command1", "Salir", "");
+    row(tabulon::screens::kPyramidIndex, "Command1", "Salir", tabulon::ScreenName());
     row(tabulon::screens::kGoldenSection, "Command2", "Seguir", tabulon::screens::kPyramidComparison);
     row(tabulon::screens::kGoldenSection, "Command4", "Portada Pirámides", tabulon::screens::kPyramidIndex);
     row(tabulon::screens::kGoldenSection, "Command5", "Portada General", tabulon::screens::kNumerinaCover);
-    row(tabulon::screens::kGoldenSection, "Command1", "Salir", "");
+    row(tabulon::screens::kGoldenSection, "Command1", "Salir", tabulon::ScreenName());
     row(tabulon::screens::kPyramidComparison, "Label35", "PIRÁMIDES", tabulon::screens::kPyramidIndex);
     row(tabulon::screens::kPyramidComparison, "Label32", "SEGUIR", tabulon::screens::kPyramidCalculator);
     row(tabulon::screens::kPyramidComparison, "Label34", "PRINCIPAL", tabulon::screens::kNumerinaCover);
-    row(tabulon::screens::kPyramidComparison, "Label36", "SALIR", "");
+    row(tabulon::screens::kPyramidComparison, "Label36", "SALIR", tabulon::ScreenName());
     row(tabulon::screens::kPyramidCalculator, "Label19", "PIRÁMIDES", tabulon::screens::kPyramidIndex);
     row(tabulon::screens::kPyramidCalculator, "Label20", "INDICE", tabulon::screens::kNumerinaIndex);
-    row(tabulon::screens::kPyramidCalculator, "Label21", "SALIR", "");
+    row(tabulon::screens::kPyramidCalculator, "Label21", "SALIR", tabulon::ScreenName());
 }
 
 // Every way of the section from the screen where the index left it: the target comes to the top
 // over the screen left behind, which stays visible under it; the calculator asks on arrival.
 void TestPyramids::ways()
 {
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(QString, control);
-    QFETCH(QString, active);
+    QFETCH(tabulon::ScreenName, active);
 
     TestApp app;
     openPyramids(app);
@@ -610,17 +611,17 @@ void TestPyramids::ways()
         app.click(tabulon::screens::kPyramidIndex, "Command6");
     else if (screen == tabulon::screens::kPyramidCalculator)
         app.click(tabulon::screens::kPyramidIndex, "Command7");
-    QCOMPARE(app.active(), screen);
+    QCOMPARE(app.active(), qs(screen));
     app.clearEvents();
     app.answer("2");
 
-    app.click(screen.toStdString(), control.toStdString());
+    app.click(screen, control.toStdString());
 
-    QCOMPARE(app.runtime.ended(), active.isEmpty());
-    if (active.isEmpty())
+    QCOMPARE(app.runtime.ended(), active.empty());
+    if (active.empty())
         return;
-    QCOMPARE(app.active(), active);
-    QCOMPARE(app.visible().mid(0, 2), (QStringList{active, screen}));
+    QCOMPARE(app.active(), qs(active));
+    QCOMPARE(app.visible().mid(0, 2), (QStringList{qs(active), qs(screen)}));
     QCOMPARE(prompts(app), active == tabulon::screens::kPyramidCalculator ? 1 : 0);
 }
 

@@ -272,69 +272,69 @@ void TestScript::events_data()
 {
     QTest::addColumn<QString>("script");
     QTest::addColumn<QStringList>("expected");
-    QTest::addColumn<QString>("start");
+    QTest::addColumn<ScreenName>("start");
 
     const QString endEvent = R"({"event":"end"})";
     QTest::newRow("start screen: load, then Salir ends; later input is refused")
         << "start\nclick Form1.Label19\nclick Form1.Label18\nanswer x\nwait 100\nstart\nstate"
         << QStringList{R"({"event":"load","screen":"Form1"})",        endEvent, kEnded, kEnded, kEnded, kEnded,
                        R"({"active":null,"visible":[],"ended":true})"}
-        << qs(screens::kStart);
+        << screens::kStart;
     QTest::newRow("queued answer, taken by the activation that the click queued")
         << "start\nanswer 1612\nclick Probe.Open\nstate"
         << QStringList{kLoadProbe, kLoadAsker, kActivateAsker, askerPrompt(R"("1612")", true),
                        R"({"active":"Asker","visible":["Asker","Probe"],"ended":false})"}
-        << "Probe";
+        << kProbeName;
     QTest::newRow("queued cancel") << "start\ncancel\nclick Probe.Open"
                                    << QStringList{kLoadProbe, kLoadAsker, kActivateAsker, askerPrompt("null", true)}
-                                   << "Probe";
+                                   << kProbeName;
     QTest::newRow("no queued answer: cancelled, not queued")
         << "start\nclick Probe.Open" << QStringList{kLoadProbe, kLoadAsker, kActivateAsker, askerPrompt("null", false)}
-        << "Probe";
+        << kProbeName;
     QTest::newRow("answers are taken in order; Repetir asks again")
         << "answer uno\nanswer dos\nstart\nclick Probe.Open\nclick Asker.Again"
         << QStringList{kLoadProbe,     kLoadAsker,
                        kActivateAsker, askerPrompt(R"("uno")", true),
                        kActivateAsker, askerPrompt(R"("dos")", true)}
-        << "Probe";
+        << kProbeName;
     QTest::newRow("empty answer") << "start\nanswer\nclick Probe.Open"
                                   << QStringList{kLoadProbe, kLoadAsker, kActivateAsker, askerPrompt(R"("")", true)}
-                                  << "Probe";
+                                  << kProbeName;
     QTest::newRow("answer verbatim after one blank, escaped in JSON")
         << "start\nanswer  a, \"b\"\t\\c \nclick Probe.Ask"
         << QStringList{kLoadProbe,
                        R"({"event":"prompt","title":"Prueba","prompt":"¿Nombre?","default":"Ana",)"
                        R"("x":null,"y":null,"answer":" a, \"b\"\t\\c ","queued":true})"}
-        << "Probe";
+        << kProbeName;
     QTest::newRow("beep and message") << "start\nclick Probe.Noise"
                                       << QStringList{kLoadProbe, R"({"event":"beep"})",
                                                      R"({"event":"message","text":"Hecho"})"}
-                                      << "Probe";
+                                      << kProbeName;
     QTest::newRow("untrapped failure; the run goes on")
         << "start\nclick Probe.Fail\nclick Probe.Note"
         << QStringList{kLoadProbe,
                        R"({"event":"failure","screen":"Probe","handler":"Fail_Click","kind":"division by zero"})",
                        R"({"event":"message","text":"Note"})"}
-        << "Probe";
+        << kProbeName;
     QTest::newRow("Escape clicks the cancel button")
-        << "start\nkey Probe Escape\nkey Probe Enter" << QStringList{kLoadProbe, endEvent, kEnded} << "Probe";
+        << "start\nkey Probe Escape\nkey Probe Enter" << QStringList{kLoadProbe, endEvent, kEnded} << kProbeName;
     QTest::newRow("key on a control: it takes the focus as a click gives it, without the click")
         << "start\nkey Probe.Check1 Space\nkey Probe.Noise Enter\nkey Probe.Text1 Enter"
         << QStringList{kLoadProbe, R"({"event":"message","text":"Check1 1"})", R"({"event":"beep"})",
                        R"({"event":"message","text":"Hecho"})"}
-        << "Probe";
+        << kProbeName;
     // "Seguir" hides itself and "Salir": the hidden "Salir" must not keep the focus, or the
     // next Return on the program menu would end the application.
     QTest::newRow("Return on the menu after a click on Seguir ends nothing")
         << "start\nclick Form1.Label18\nkey Form1 Enter\nkey Form1 Space\nstate"
         << QStringList{R"({"event":"load","screen":"Form1"})",
                        R"({"active":"Form1","visible":["Form1"],"ended":false})"}
-        << qs(screens::kStart);
+        << screens::kStart;
     QTest::newRow("key on an inactive screen activates it first")
         << "start\nanswer a\nclick Probe.Open\nclick Asker.Back\nanswer b\nkey Asker Enter"
         << QStringList{kLoadProbe, kLoadAsker, kActivateAsker, askerPrompt(R"("a")", true),
                        R"({"error":"not clickable","target":"Asker"})"}
-        << "Probe";
+        << kProbeName;
     QTest::newRow("close destroys the titled window; it loads again")
         << "start\nanswer a\nclick Probe.Open\nclose Asker\ndump Asker\nanswer b\nclick Probe.Open"
         << QStringList{kLoadProbe,
@@ -345,23 +345,23 @@ void TestScript::events_data()
                        kLoadAsker,
                        kActivateAsker,
                        askerPrompt(R"("b")", true)}
-        << "Probe";
+        << kProbeName;
     QTest::newRow("window buttons only where the window has them")
         << "start\nminimize Probe\nclose Probe\nstate"
         << QStringList{kLoadProbe, R"({"error":"not offered","target":"Probe","line":2})",
                        R"({"error":"not offered","target":"Probe","line":3})",
                        R"({"active":"Probe","visible":["Probe"],"ended":false})"}
-        << "Probe";
+        << kProbeName;
     QTest::newRow("start twice") << "start\nstart" << QStringList{kLoadProbe, R"({"error":"already started","line":2})"}
-                                 << "Probe";
+                                 << kProbeName;
 }
 
 void TestScript::events()
 {
     QFETCH(QString, script);
     QFETCH(QStringList, expected);
-    QFETCH(QString, start);
-    const Outcome out = runScript(script, ScreenName(qPrintable(start)));
+    QFETCH(ScreenName, start);
+    const Outcome out = runScript(script, start);
     QCOMPARE(out.lines, expected);
     QCOMPARE(out.status, 0);
 }
@@ -619,26 +619,26 @@ void TestScript::startScreenTitlesMove()
 void TestScript::wholeNumbers_data()
 {
     QTest::addColumn<QString>("script");
-    QTest::addColumn<QString>("start");
+    QTest::addColumn<ScreenName>("start");
     QTest::addColumn<QStringList>("written");
     QTest::newRow("drawn far away: 1e20, 1e300 and 1e15 and a half")
         << "start\nclick Probe.Far\ndump Probe"
-        << "Probe"
+        << kProbeName
         // The double nearest 1e300 is written exactly: 301 digits, which read back to it.
         << QStringList{R"({"op":"line","x1":-100000,"y1":100000000000000000000,"x2":123456789012345,)"
                        R"("y2":-1000000000000000052504760255204420248704468581108159154915854115)",
                        R"("x2":1000000000000000.5,)"};
     QTest::newRow("fractions keep their shortest form")
-        << "start\nclick Probe.Far\ndump Probe"
-        << "Probe" << QStringList{R"({"op":"line","x1":5e-08,"y1":-250000000000000000000,)"};
+        << "start\nclick Probe.Far\ndump Probe" << kProbeName
+        << QStringList{R"({"op":"line","x1":5e-08,"y1":-250000000000000000000,)"};
 }
 
 void TestScript::wholeNumbers()
 {
     QFETCH(QString, script);
-    QFETCH(QString, start);
+    QFETCH(ScreenName, start);
     QFETCH(QStringList, written);
-    const Outcome out = runScript(script, ScreenName(qPrintable(start)));
+    const Outcome out = runScript(script, start);
     QCOMPARE(out.status, 0);
     const QString dump = out.lines.last();
     QVERIFY2(!parse(dump).isEmpty(), qPrintable(dump));

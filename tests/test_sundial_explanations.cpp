@@ -25,6 +25,8 @@ using tabulon::NavStep;
 using tabulon::qs;
 using tabulon::Rgb;
 using tabulon::Screen;
+using tabulon::testing::Click;
+using tabulon::testing::Clicks;
 using tabulon::testing::stepsText;
 using tabulon::testing::TestApp;
 
@@ -164,24 +166,29 @@ private Q_SLOTS:
 
 void TestSundialExplanations::everyControlLeads_data()
 {
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("steps");
 
-    const auto row = [](const char* screen, const char* control, const char* caption, const char* steps) {
-        QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(screen, control, caption)))
-            << QString(screen) << QString(control) << QString(steps);
+    const auto row = [](tabulon::ScreenName screen, const char* control, const char* caption, const QString& steps) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(qs(screen), control, caption)))
+            << screen << QString(control) << steps;
     };
-    row(tabulon::screens::kHorizontalCharts, "Command1", "Indice", "show Form34");
-    row(tabulon::screens::kHorizontalCharts, "Command2", "Portada", "hide Form33, show Form30");
+    // The steps as stepsText() writes them.
+    const auto show = [](tabulon::ScreenName screen) { return "show " + qs(screen); };
+    const auto hide = [](tabulon::ScreenName screen) { return "hide " + qs(screen); };
+    row(tabulon::screens::kHorizontalCharts, "Command1", "Indice", show(tabulon::screens::kHorizontalIndexSetting));
+    row(tabulon::screens::kHorizontalCharts, "Command2", "Portada",
+        hide(tabulon::screens::kHorizontalCharts) + ", " + show(tabulon::screens::kSundialCover));
     row(tabulon::screens::kHorizontalCharts, "Command3", "Salir", "end");
-    row(tabulon::screens::kVerticalCharts, "Command1", "Indice", "show Form37");
-    row(tabulon::screens::kVerticalCharts, "Command2", "Portada", "hide Form36, show Form30");
+    row(tabulon::screens::kVerticalCharts, "Command1", "Indice", show(tabulon::screens::kVerticalIndexSetting));
+    row(tabulon::screens::kVerticalCharts, "Command2", "Portada",
+        hide(tabulon::screens::kVerticalCharts) + ", " + show(tabulon::screens::kSundialCover));
     row(tabulon::screens::kVerticalCharts, "Command3", "Salir", "end");
-    for (const char* screen :
+    for (const tabulon::ScreenName screen :
          {tabulon::screens::kHorizontalIndexSetting, tabulon::screens::kVerticalIndexSetting,
           tabulon::screens::kEquationOfTime, tabulon::screens::kDialScheme, tabulon::screens::kSundialObservations}) {
-        row(screen, "Command1", "Portada", qPrintable(QStringLiteral("hide %1, show Form30").arg(screen)));
+        row(screen, "Command1", "Portada", hide(screen) + ", " + show(tabulon::screens::kSundialCover));
         row(screen, "Command2", "Salir", "end");
     }
 }
@@ -191,18 +198,18 @@ void TestSundialExplanations::everyControlLeads_data()
 // screen hidden under the cover, "Salir" ends at once.
 void TestSundialExplanations::everyControlLeads()
 {
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(QString, control);
     QFETCH(QString, steps);
 
     TestApp app;
     app.start();
     app.open(tabulon::screens::kSundialCover);
-    app.open(screen.toStdString());
+    app.open(screen);
     app.clearEvents();
-    QCOMPARE(stepsText(app.control(screen.toStdString(), control.toStdString()).design()), steps);
+    QCOMPARE(stepsText(app.control(screen, control.toStdString()).design()), steps);
 
-    app.click(screen.toStdString(), control.toStdString());
+    app.click(screen, control.toStdString());
 
     if (steps == "end") {
         QVERIFY(app.runtime.ended());
@@ -214,56 +221,78 @@ void TestSundialExplanations::everyControlLeads()
     } else {
         const QString target = steps.mid(5);
         QCOMPARE(app.visible(),
-                 (QStringList{target, screen, qs(tabulon::screens::kSundialCover), qs(tabulon::screens::kStart)}));
+                 (QStringList{target, qs(screen), qs(tabulon::screens::kSundialCover), qs(tabulon::screens::kStart)}));
         QCOMPARE(app.active(), target);
     }
 }
 
 void TestSundialExplanations::roadsFromTheCover_data()
 {
-    QTest::addColumn<QStringList>("clicks");  // "Screen Control", each on the active screen
+    QTest::addColumn<Clicks>("clicks");  // each on the active screen
     QTest::addColumn<QStringList>("visible");  // afterwards, top first
 
-    const QStringList menu{"Form1 Label18", "Form1 Label3"};
+    using namespace tabulon::screens;
+    const Clicks menu{{kStart, "Label18"}, {kStart, "Label3"}};
     QTest::newRow("horizontal chart, its index, back to the cover")
         << menu
-            + QStringList{"Form30 Command3", "Form31 Command1", "Form32 Command1", "Form33 Command1", "Form34 Command1"}
+            + Clicks{{kSundialCover, "Command3"},
+                     {kSundialIndex, "Command1"},
+                     {kHorizontalValues, "Command1"},
+                     {kHorizontalCharts, "Command1"},
+                     {kHorizontalIndexSetting, "Command1"}}
         << QStringList{qs(tabulon::screens::kSundialCover), qs(tabulon::screens::kHorizontalCharts),
                        qs(tabulon::screens::kHorizontalValues), qs(tabulon::screens::kSundialIndex),
                        qs(tabulon::screens::kStart)};
     QTest::newRow("vertical chart, its index, back to the cover")
         << menu
-            + QStringList{"Form30 Command3", "Form31 Command2", "Form35 Command1", "Form36 Command1", "Form37 Command1"}
+            + Clicks{{kSundialCover, "Command3"},
+                     {kSundialIndex, "Command2"},
+                     {kVerticalValues, "Command1"},
+                     {kVerticalCharts, "Command1"},
+                     {kVerticalIndexSetting, "Command1"}}
         << QStringList{qs(tabulon::screens::kSundialCover), qs(tabulon::screens::kVerticalCharts),
                        qs(tabulon::screens::kVerticalValues), qs(tabulon::screens::kSundialIndex),
                        qs(tabulon::screens::kStart)};
     QTest::newRow("horizontal chart back to the cover")
-        << menu + QStringList{"Form30 Command3", "Form31 Command1", "Form32 Command1", "Form33 Command2"}
+        << menu
+            + Clicks{{kSundialCover, "Command3"},
+                     {kSundialIndex, "Command1"},
+                     {kHorizontalValues, "Command1"},
+                     {kHorizontalCharts, "Command2"}}
         << QStringList{qs(tabulon::screens::kSundialCover), qs(tabulon::screens::kHorizontalValues),
                        qs(tabulon::screens::kSundialIndex), qs(tabulon::screens::kStart)};
     QTest::newRow("vertical chart back to the cover")
-        << menu + QStringList{"Form30 Command3", "Form31 Command2", "Form35 Command1", "Form36 Command2"}
+        << menu
+            + Clicks{{kSundialCover, "Command3"},
+                     {kSundialIndex, "Command2"},
+                     {kVerticalValues, "Command1"},
+                     {kVerticalCharts, "Command2"}}
         << QStringList{qs(tabulon::screens::kSundialCover), qs(tabulon::screens::kVerticalValues),
                        qs(tabulon::screens::kSundialIndex), qs(tabulon::screens::kStart)};
-    QTest::newRow("equation of time") << menu + QStringList{"Form30 Command4"}
+    QTest::newRow("equation of time") << menu + Clicks{{kSundialCover, "Command4"}}
                                       << QStringList{qs(tabulon::screens::kEquationOfTime),
                                                      qs(tabulon::screens::kSundialCover), qs(tabulon::screens::kStart)};
-    QTest::newRow("scheme") << menu + QStringList{"Form30 Command2"}
+    QTest::newRow("scheme") << menu + Clicks{{kSundialCover, "Command2"}}
                             << QStringList{qs(tabulon::screens::kDialScheme), qs(tabulon::screens::kSundialCover),
                                            qs(tabulon::screens::kStart)};
-    QTest::newRow("observations") << menu + QStringList{"Form30 Command1"}
+    QTest::newRow("observations") << menu + Clicks{{kSundialCover, "Command1"}}
                                   << QStringList{qs(tabulon::screens::kSundialObservations),
                                                  qs(tabulon::screens::kSundialCover), qs(tabulon::screens::kStart)};
     QTest::newRow("each of the cover's three and back")
-        << menu + QStringList{"Form30 Command4", "Form38 Command1", "Form30 Command2",
-                              "Form39 Command1", "Form30 Command1", "Form40 Command1"}
+        << menu + Clicks{{kSundialCover, "Command4"}, {kEquationOfTime, "Command1"}, {kSundialCover, "Command2"},
+                         {kDialScheme, "Command1"},   {kSundialCover, "Command1"},   {kSundialObservations, "Command1"}}
         << QStringList{qs(tabulon::screens::kSundialCover), qs(tabulon::screens::kStart)};
     // "Salir" at any depth: nothing stays.
-    QTest::newRow("Salir on the scheme") << menu + QStringList{"Form30 Command2", "Form39 Command2"} << QStringList{};
+    QTest::newRow("Salir on the scheme") << menu + Clicks{{kSundialCover, "Command2"}, {kDialScheme, "Command2"}}
+                                         << QStringList{};
     QTest::newRow("Salir on the observations")
-        << menu + QStringList{"Form30 Command1", "Form40 Command2"} << QStringList{};
+        << menu + Clicks{{kSundialCover, "Command1"}, {kSundialObservations, "Command2"}} << QStringList{};
     QTest::newRow("Salir on the vertical index") << menu
-            + QStringList{"Form30 Command3", "Form31 Command2", "Form35 Command1", "Form36 Command1", "Form37 Command2"}
+            + Clicks{{kSundialCover, "Command3"},
+                     {kSundialIndex, "Command2"},
+                     {kVerticalValues, "Command1"},
+                     {kVerticalCharts, "Command1"},
+                     {kVerticalIndexSetting, "Command2"}}
                                                  << QStringList{};
 }
 
@@ -271,15 +300,14 @@ void TestSundialExplanations::roadsFromTheCover_data()
 // the cover back over what the road left open, and "Salir" ends everything.
 void TestSundialExplanations::roadsFromTheCover()
 {
-    QFETCH(QStringList, clicks);
+    QFETCH(Clicks, clicks);
     QFETCH(QStringList, visible);
 
     TestApp app;
     app.start();
-    for (const QString& click : clicks) {
-        const QStringList parts = click.split(' ');
-        QCOMPARE(app.active(), parts[0]);
-        app.click(parts[0].toStdString(), parts[1].toStdString());
+    for (const Click& click : clicks) {
+        QCOMPARE(app.active(), qs(click.screen));
+        app.click(click.screen, click.control);
     }
     QCOMPARE(app.visible(), visible);
     if (visible.isEmpty()) {
@@ -335,19 +363,16 @@ void TestSundialExplanations::checkBoxSwitchesTheZones()
 
 void TestSundialExplanations::diagramsMatchTheirGoldenFiles_data()
 {
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<int>("checks");  // clicks on the scheme's check box first
     QTest::addColumn<QString>("golden");
-    QTest::newRow("Form33 horizontal chart")
-        << qs(tabulon::screens::kHorizontalCharts) << 0 << "hour_line_chart_horizontal";
-    QTest::newRow("Form36 vertical chart") << qs(tabulon::screens::kVerticalCharts) << 0 << "hour_line_chart_vertical";
-    QTest::newRow("Form34 horizontal index")
-        << qs(tabulon::screens::kHorizontalIndexSetting) << 0 << "index_setting_horizontal";
-    QTest::newRow("Form37 vertical index")
-        << qs(tabulon::screens::kVerticalIndexSetting) << 0 << "index_setting_vertical";
-    QTest::newRow("Form38 equation of time") << qs(tabulon::screens::kEquationOfTime) << 0 << "equation_of_time";
-    QTest::newRow("Form39 scheme") << qs(tabulon::screens::kDialScheme) << 0 << "dial_scheme";
-    QTest::newRow("Form39 scheme, zones merged") << qs(tabulon::screens::kDialScheme) << 1 << "dial_scheme_merged";
+    QTest::newRow("horizontal chart") << tabulon::screens::kHorizontalCharts << 0 << "hour_line_chart_horizontal";
+    QTest::newRow("vertical chart") << tabulon::screens::kVerticalCharts << 0 << "hour_line_chart_vertical";
+    QTest::newRow("horizontal index") << tabulon::screens::kHorizontalIndexSetting << 0 << "index_setting_horizontal";
+    QTest::newRow("vertical index") << tabulon::screens::kVerticalIndexSetting << 0 << "index_setting_vertical";
+    QTest::newRow("equation of time") << tabulon::screens::kEquationOfTime << 0 << "equation_of_time";
+    QTest::newRow("scheme") << tabulon::screens::kDialScheme << 0 << "dial_scheme";
+    QTest::newRow("scheme, zones merged") << tabulon::screens::kDialScheme << 1 << "dial_scheme_merged";
 }
 
 // Every element each diagram draws (kind, place, colours, width, style, texts), as the screen
@@ -355,28 +380,27 @@ void TestSundialExplanations::diagramsMatchTheirGoldenFiles_data()
 // review.
 void TestSundialExplanations::diagramsMatchTheirGoldenFiles()
 {
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(int, checks);
     QFETCH(QString, golden);
 
     TestApp app;
     app.start();
-    app.open(screen.toStdString());
+    app.open(screen);
     for (int i = 0; i < checks; ++i)
-        app.click(screen.toStdString(), "Check1");
+        app.click(screen, "Check1");
     QString difference;
-    QVERIFY2(TestApp::matchesGolden(drawnElements(app.screen(screen.toStdString())), golden, &difference),
-             qPrintable(difference));
+    QVERIFY2(TestApp::matchesGolden(drawnElements(app.screen(screen)), golden, &difference), qPrintable(difference));
 }
 
 void TestSundialExplanations::coveredLabelsAreNotSeen_data()
 {
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<QString>("covered");  // beneath the bordered order text
     QTest::addColumn<QString>("shown");  // over it
-    QTest::newRow(tabulon::screens::kHorizontalCharts) << qs(tabulon::screens::kHorizontalCharts) << "Label8"
+    QTest::newRow(tabulon::screens::kHorizontalCharts) << tabulon::screens::kHorizontalCharts << "Label8"
                                                        << "Label6";
-    QTest::newRow(tabulon::screens::kVerticalCharts) << qs(tabulon::screens::kVerticalCharts) << "Label6"
+    QTest::newRow(tabulon::screens::kVerticalCharts) << tabulon::screens::kVerticalCharts << "Label6"
                                                      << "Label1";
 }
 
@@ -384,14 +408,14 @@ void TestSundialExplanations::coveredLabelsAreNotSeen_data()
 // changes no pixel of the window, hiding this one does. Neither covers the order text above.
 void TestSundialExplanations::coveredLabelsAreNotSeen()
 {
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(QString, covered);
     QFETCH(QString, shown);
 
     TestApp app;
     app.start();
-    app.open(screen.toStdString());
-    Screen& s = app.screen(screen.toStdString());
+    app.open(screen);
+    Screen& s = app.screen(screen);
     const QImage before = s.window()->image();
 
     Control& hidden = s.control(covered.toStdString());
@@ -410,12 +434,12 @@ void TestSundialExplanations::coveredLabelsAreNotSeen()
 // its lower part, which would hide its last lines.
 void TestSundialExplanations::orderTextEndsAboveTheTextOverIt()
 {
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(QString, shown);
 
     TestApp app;
-    const Control& order = app.control(screen.toStdString(), "Label5");
-    const Control& over = app.control(screen.toStdString(), shown.toStdString());
+    const Control& order = app.control(screen, "Label5");
+    const Control& over = app.control(screen, shown.toStdString());
     const QFontMetrics fm(tabulon::fontFor(order.fontDesign()));
     const int inner = tabulon::toPixels(order.width()) - 2;  // within its border
     const QRect text
@@ -426,36 +450,39 @@ void TestSundialExplanations::orderTextEndsAboveTheTextOverIt()
 
 void TestSundialExplanations::wideLinesAreWholePixelsAtBothScales_data()
 {
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<QString>("line");
     QTest::addColumn<int>("width");
-    QTest::newRow("Form33 noon, down the plate") << qs(tabulon::screens::kHorizontalCharts) << "Line1" << 3;
-    QTest::newRow("Form33 positive tangents, along the top") << qs(tabulon::screens::kHorizontalCharts) << "Line7" << 3;
-    QTest::newRow("Form33 positive cotangents, up the side") << qs(tabulon::screens::kHorizontalCharts) << "Line8" << 3;
-    QTest::newRow("Form36 negative tangents of the extension")
-        << qs(tabulon::screens::kVerticalCharts) << "Line11" << 3;
-    QTest::newRow("Form34 offset of the substyle, width 5")
-        << qs(tabulon::screens::kHorizontalIndexSetting) << "Line6" << 5;
-    QTest::newRow("Form34 template leg, width 2") << qs(tabulon::screens::kHorizontalIndexSetting) << "Line7" << 2;
-    QTest::newRow("Form38 noon by the clock") << qs(tabulon::screens::kEquationOfTime) << "Line1" << 3;
-    QTest::newRow("Form39 noon line") << qs(tabulon::screens::kDialScheme) << "Line1" << 3;
+    QTest::newRow("horizontal chart: noon, down the plate") << tabulon::screens::kHorizontalCharts << "Line1" << 3;
+    QTest::newRow("horizontal chart: positive tangents, along the top")
+        << tabulon::screens::kHorizontalCharts << "Line7" << 3;
+    QTest::newRow("horizontal chart: positive cotangents, up the side")
+        << tabulon::screens::kHorizontalCharts << "Line8" << 3;
+    QTest::newRow("vertical chart: negative tangents of the extension")
+        << tabulon::screens::kVerticalCharts << "Line11" << 3;
+    QTest::newRow("horizontal index: offset of the substyle, width 5")
+        << tabulon::screens::kHorizontalIndexSetting << "Line6" << 5;
+    QTest::newRow("horizontal index: template leg, width 2")
+        << tabulon::screens::kHorizontalIndexSetting << "Line7" << 2;
+    QTest::newRow("equation of time: noon by the clock") << tabulon::screens::kEquationOfTime << "Line1" << 3;
+    QTest::newRow("scheme: noon line") << tabulon::screens::kDialScheme << "Line1" << 3;
     // Off their row by one twip and by seven: still along it.
-    QTest::newRow("Form39 six o'clock, nearly level") << qs(tabulon::screens::kDialScheme) << "Line13" << 3;
-    QTest::newRow("Form39 vertical dial's line, nearly level") << qs(tabulon::screens::kDialScheme) << "Line24" << 2;
+    QTest::newRow("scheme: six o'clock, nearly level") << tabulon::screens::kDialScheme << "Line13" << 3;
+    QTest::newRow("scheme: vertical dial's line, nearly level") << tabulon::screens::kDialScheme << "Line24" << 2;
 }
 
 // A line of width w along a row or a column covers exactly w pixels across at 1x and 2w at 2x,
 // the latter starting at twice the former: crisp at both scales and in the same place.
 void TestSundialExplanations::wideLinesAreWholePixelsAtBothScales()
 {
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(QString, line);
     QFETCH(int, width);
 
     TestApp app;
     app.start();
-    app.open(screen.toStdString());
-    Screen& s = app.screen(screen.toStdString());
+    app.open(screen);
+    Screen& s = app.screen(screen);
     const Control& c = s.control(line.toStdString());
     const auto [first1, count1] = runAcross(s.window()->image(1), c, 1);
     const auto [first2, count2] = runAcross(s.window()->image(2), c, 2);
@@ -466,23 +493,23 @@ void TestSundialExplanations::wideLinesAreWholePixelsAtBothScales()
 
 void TestSundialExplanations::dashedLinesKeepTheirDashesAtBothScales_data()
 {
-    QTest::addColumn<QString>("screen");
+    QTest::addColumn<tabulon::ScreenName>("screen");
     QTest::addColumn<QString>("line");
-    QTest::newRow("Form33 noon run on downwards") << qs(tabulon::screens::kHorizontalCharts) << "Line5";
-    QTest::newRow("Form36 noon run on upwards") << qs(tabulon::screens::kVerticalCharts) << "Line9";
+    QTest::newRow("horizontal chart: noon run on downwards") << tabulon::screens::kHorizontalCharts << "Line5";
+    QTest::newRow("vertical chart: noon run on upwards") << tabulon::screens::kVerticalCharts << "Line9";
 }
 
 // A dashed line is dashes and gaps one pixel wide at 1x; at 2x every pixel of it is two, dashes
 // and gaps where they were.
 void TestSundialExplanations::dashedLinesKeepTheirDashesAtBothScales()
 {
-    QFETCH(QString, screen);
+    QFETCH(tabulon::ScreenName, screen);
     QFETCH(QString, line);
 
     TestApp app;
     app.start();
-    app.open(screen.toStdString());
-    Screen& s = app.screen(screen.toStdString());
+    app.open(screen);
+    Screen& s = app.screen(screen);
     const Control& c = s.control(line.toStdString());
     const QImage one = s.window()->image(1), two = s.window()->image(2);
     const int x = int(c.left() / tabulon::kTwipsPerPixel);

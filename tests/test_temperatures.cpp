@@ -277,26 +277,26 @@ void TestTemperatures::keptBetweenVisits()
 void TestTemperatures::ways_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("active");  // empty: the application ended
+    QTest::addColumn<tabulon::ScreenName>("active");  // empty: the application ended
 
-    const auto row = [](const char* name, const char* button, const char* active) {
-        QTest::newRow(name) << QString(button) << QString(active);
+    const auto row = [](const char* name, const char* button, tabulon::ScreenName active) {
+        QTest::newRow(name) << QString(button) << active;
     };
     row("Indice", "Command1", tabulon::screens::kNumerinaIndex);
-    row("Salir", "Command2", "");
+    row("Salir", "Command2", tabulon::ScreenName());
 }
 
 void TestTemperatures::ways()
 {
     QFETCH(QString, button);
-    QFETCH(QString, active);
+    QFETCH(tabulon::ScreenName, active);
 
     TestApp app;
     openTemperatures(app);
     app.click(tabulon::screens::kTemperatures, button.toStdString());
-    QCOMPARE(app.runtime.ended(), active.isEmpty());
-    if (!active.isEmpty()) {
-        QCOMPARE(app.active(), active);
+    QCOMPARE(app.runtime.ended(), active.empty());
+    if (!active.empty()) {
+        QCOMPARE(app.active(), qs(active));
         QVERIFY(app.isVisible(tabulon::screens::kTemperatures));  // "Indice" only shows the index over it
     }
 }

@@ -35,7 +35,10 @@ const char* const kJubileePrompt
 const char* const kCoincidencePrompt
     = "Introduzca con dos dígitos el día (01 a 31) y el mes en cifra (01 a 12), separados por una coma (dd,mm)";
 
-QString caption(TestApp& app, const char* screen, const char* name) { return qs(app.control(screen, name).caption()); }
+QString caption(TestApp& app, tabulon::ScreenName screen, const char* name)
+{
+    return qs(app.control(screen, name).caption());
+}
 
 QString colourName(Rgb rgb) { return QStringLiteral("#%1").arg(rgb, 6, 16, QChar('0')).toUpper(); }
 
@@ -139,7 +142,7 @@ private Q_SLOTS:
 void TestWeekdaySearchScreens::prompts_data()
 {
     QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("tool");
+    QTest::addColumn<tabulon::ScreenName>("tool");
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("title");
 
@@ -147,13 +150,13 @@ void TestWeekdaySearchScreens::prompts_data()
     const QString jubileeTitle = QString::fromUtf8("  Día del mes, mes del año y día de la semana");
     const QString coincidence = QString::fromUtf8(kCoincidencePrompt);
     const QString coincidenceTitle = QString::fromUtf8("  Día y mes");
-    QTest::newRow("Jubileos") << "Label21" << qs(tabulon::screens::kJubilees) << jubilee << jubileeTitle;
-    QTest::newRow("teaser Mozart") << "Label12" << qs(tabulon::screens::kJubilees) << jubilee << jubileeTitle;
-    QTest::newRow("Treces") << "Label22" << qs(tabulon::screens::kThirteenths) << "Escriba el año"
+    QTest::newRow("Jubileos") << "Label21" << tabulon::screens::kJubilees << jubilee << jubileeTitle;
+    QTest::newRow("teaser Mozart") << "Label12" << tabulon::screens::kJubilees << jubilee << jubileeTitle;
+    QTest::newRow("Treces") << "Label22" << tabulon::screens::kThirteenths << "Escriba el año"
                             << QString::fromUtf8("  Año");
-    QTest::newRow("teaser 27408") << "Label10" << qs(tabulon::screens::kThirteenths) << "Escriba el año"
+    QTest::newRow("teaser 27408") << "Label10" << tabulon::screens::kThirteenths << "Escriba el año"
                                   << QString::fromUtf8("  Año");
-    QTest::newRow("Coincidencias") << "Label23" << qs(tabulon::screens::kWeekdayCoincidences) << coincidence
+    QTest::newRow("Coincidencias") << "Label23" << tabulon::screens::kWeekdayCoincidences << coincidence
                                    << coincidenceTitle;
 }
 
@@ -161,7 +164,7 @@ void TestWeekdaySearchScreens::prompts_data()
 void TestWeekdaySearchScreens::prompts()
 {
     QFETCH(QString, entry);
-    QFETCH(QString, tool);
+    QFETCH(tabulon::ScreenName, tool);
     QFETCH(QString, prompt);
     QFETCH(QString, title);
 
@@ -174,23 +177,23 @@ void TestWeekdaySearchScreens::prompts()
     QCOMPARE(prompts[0].value("default").toString(), defaultOf(tool));
     QCOMPARE(prompts[0].value("x").toInt(), 1600);
     QCOMPARE(prompts[0].value("y").toInt(), 2500);
-    QCOMPARE(app.active(), tool);
+    QCOMPARE(app.active(), qs(tool));
     QVERIFY(!app.isVisible(tabulon::screens::kCalendarIndex));
     const bool answered = tool == tabulon::screens::kThirteenths
         ? caption(app, tabulon::screens::kThirteenths, "Label9") == "1998"
-        : !app.screen(tool.toStdString()).surface().ops().empty();
+        : !app.screen(tool).surface().ops().empty();
     QVERIFY(answered);
 }
 
 void TestWeekdaySearchScreens::zeroCheckLeavesTheScreen_data()
 {
-    QTest::addColumn<QString>("tool");
+    QTest::addColumn<tabulon::ScreenName>("tool");
     QTest::addColumn<QString>("answer");  // null: cancel
 
-    for (const char* tool :
+    for (const tabulon::ScreenName tool :
          {tabulon::screens::kJubilees, tabulon::screens::kThirteenths, tabulon::screens::kWeekdayCoincidences}) {
         const auto row = [tool](const char* name, const QString& answer) {
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(tool, name))) << QString(tool) << answer;
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(qs(tool), name))) << tool << answer;
         };
         row("cancel", QString());
         row("empty", "");
@@ -204,13 +207,12 @@ void TestWeekdaySearchScreens::zeroCheckLeavesTheScreen_data()
 // Form28 cleared its list before asking but keeps its ordinal. "Volver" asks again.
 void TestWeekdaySearchScreens::zeroCheckLeavesTheScreen()
 {
-    QFETCH(QString, tool);
+    QFETCH(tabulon::ScreenName, tool);
     QFETCH(QString, answer);
-    const std::string name = tool.toStdString();
 
     TestApp app;
     openTool(app, tool, defaultOf(tool));
-    Screen& screen = app.screen(name);
+    Screen& screen = app.screen(tool);
     const QStringList before = printed(screen);
     const QString year = caption(app, tabulon::screens::kThirteenths, "Label9");
     const QString october = caption(app, tabulon::screens::kThirteenths, "Label3");
@@ -229,19 +231,19 @@ void TestWeekdaySearchScreens::zeroCheckLeavesTheScreen()
     const auto prompts = app.eventsOf("prompt");
     QCOMPARE(prompts.size(), std::size_t(1));
     QCOMPARE(prompts[0].value("default").toString(), defaultOf(tool));
-    QCOMPARE(app.active(), tool);
+    QCOMPARE(app.active(), qs(tool));
 }
 
 void TestWeekdaySearchScreens::failuresShowRetypeScreen_data()
 {
-    QTest::addColumn<QString>("tool");
+    QTest::addColumn<tabulon::ScreenName>("tool");
     QTest::addColumn<QString>("answer");
 
-    QTest::newRow("Form26 leading number beyond doubles") << qs(tabulon::screens::kJubilees) << "1e999,07,7";
-    QTest::newRow("Form27 leading number beyond doubles") << qs(tabulon::screens::kThirteenths) << "1e999";
-    QTest::newRow("Form27 congruence beyond 32 bits") << qs(tabulon::screens::kThirteenths) << "1e99";
-    QTest::newRow("Form27 100000 nines") << qs(tabulon::screens::kThirteenths) << QString(100000, '9');
-    QTest::newRow("Form28 leading number beyond doubles") << qs(tabulon::screens::kWeekdayCoincidences) << "1e999,04";
+    QTest::newRow("jubilees leading number beyond doubles") << tabulon::screens::kJubilees << "1e999,07,7";
+    QTest::newRow("thirteenths leading number beyond doubles") << tabulon::screens::kThirteenths << "1e999";
+    QTest::newRow("thirteenths congruence beyond 32 bits") << tabulon::screens::kThirteenths << "1e99";
+    QTest::newRow("thirteenths 100000 nines") << tabulon::screens::kThirteenths << QString(100000, '9');
+    QTest::newRow("coincidences leading number beyond doubles") << tabulon::screens::kWeekdayCoincidences << "1e999,04";
 }
 
 // After a good run, an answer that cannot be read or computed shows Form19: Form26 keeps its
@@ -249,12 +251,12 @@ void TestWeekdaySearchScreens::failuresShowRetypeScreen_data()
 // "Volver" asks again.
 void TestWeekdaySearchScreens::failuresShowRetypeScreen()
 {
-    QFETCH(QString, tool);
+    QFETCH(tabulon::ScreenName, tool);
     QFETCH(QString, answer);
 
     TestApp app;
     openTool(app, tool, defaultOf(tool));
-    Screen& screen = app.screen(tool.toStdString());
+    Screen& screen = app.screen(tool);
     const QStringList before = printed(screen);
 
     repeat(app, tool, answer);
@@ -271,7 +273,7 @@ void TestWeekdaySearchScreens::failuresShowRetypeScreen()
     app.answer(defaultOf(tool));
     app.click(tabulon::screens::kRetype, "Command1");
     QCOMPARE(app.eventsOf("prompt").size(), std::size_t(1));
-    QCOMPARE(app.active(), tool);
+    QCOMPARE(app.active(), qs(tool));
     QVERIFY(app.eventsOf("failure").empty());
 }
 
@@ -312,8 +314,8 @@ void TestWeekdaySearchScreens::jubileeColumns()
     QFETCH(int, count);
 
     TestApp app;
-    openTool(app, qs(tabulon::screens::kJubilees), "01,01,1");
-    repeat(app, qs(tabulon::screens::kJubilees), answer);
+    openTool(app, tabulon::screens::kJubilees, "01,01,1");
+    repeat(app, tabulon::screens::kJubilees, answer);
     const auto columns = printedYears(app.screen(tabulon::screens::kJubilees));
     const QList<int> years(columns[std::size_t(column - 1)].begin(), columns[std::size_t(column - 1)].end());
     QCOMPARE(years.size(), count);
@@ -343,13 +345,13 @@ void TestWeekdaySearchScreens::jubileeColoursCarry()
     QFETCH(QString, colours);
 
     TestApp app;
-    openTool(app, qs(tabulon::screens::kJubilees), answers.first());
+    openTool(app, tabulon::screens::kJubilees, answers.first());
     for (const QString& answer : answers.mid(1)) {
         if (app.active() == tabulon::screens::kCalendarRetype) {
             app.answer(answer);
             app.click(tabulon::screens::kCalendarRetype, "Command3");  // "Volver": the tool asks again
         } else {
-            repeat(app, qs(tabulon::screens::kJubilees), answer);
+            repeat(app, tabulon::screens::kJubilees, answer);
         }
     }
     QCOMPARE(columnColours(app.screen(tabulon::screens::kJubilees)), colours);
@@ -372,7 +374,7 @@ void TestWeekdaySearchScreens::jubileeGolden()
     QFETCH(QString, golden);
 
     TestApp app;
-    openTool(app, qs(tabulon::screens::kJubilees), answer);
+    openTool(app, tabulon::screens::kJubilees, answer);
     QString difference;
     QVERIFY2(TestApp::matchesGolden(app.screen(tabulon::screens::kJubilees), golden, &difference),
              qPrintable(difference));
@@ -384,7 +386,7 @@ void TestWeekdaySearchScreens::jubileeGolden()
 void TestWeekdaySearchScreens::everyDateAndWeekdayListsItsYears()
 {
     TestApp app;
-    openTool(app, qs(tabulon::screens::kJubilees), "03,07,7");
+    openTool(app, tabulon::screens::kJubilees, "03,07,7");
     const Screen& screen = app.screen(tabulon::screens::kJubilees);
     for (unsigned m = 1; m <= 12; ++m)
         for (unsigned d = 1; d <= unsigned((chr::year{2000} / chr::month{m} / chr::last).day()); ++d)
@@ -398,7 +400,7 @@ void TestWeekdaySearchScreens::everyDateAndWeekdayListsItsYears()
                     if (weekdayOf(date) == s)
                         expected[std::size_t(y <= 1600 ? 0 : (y - 1501) / 100)].push_back(y);
                 }
-                repeat(app, qs(tabulon::screens::kJubilees), answer);
+                repeat(app, tabulon::screens::kJubilees, answer);
                 if (printedYears(screen) != expected)
                     QFAIL(qPrintable(answer));
             }
@@ -439,8 +441,8 @@ void TestWeekdaySearchScreens::thirteenths()
     QFETCH(QStringList, fridays);
 
     TestApp app;
-    openTool(app, qs(tabulon::screens::kThirteenths), "1998");
-    repeat(app, qs(tabulon::screens::kThirteenths), answer);
+    openTool(app, tabulon::screens::kThirteenths, "1998");
+    repeat(app, tabulon::screens::kThirteenths, answer);
     QCOMPARE(app.active(), qs(tabulon::screens::kThirteenths));
     QCOMPARE(caption(app, tabulon::screens::kThirteenths, "Label9"), year);
     QCOMPARE((QStringList{caption(app, tabulon::screens::kThirteenths, "Label2"),
@@ -459,9 +461,9 @@ void TestWeekdaySearchScreens::thirteenths()
 void TestWeekdaySearchScreens::thirteenthsEmptiedAtEveryRun()
 {
     TestApp app;
-    openTool(app, qs(tabulon::screens::kThirteenths), "1998");
+    openTool(app, tabulon::screens::kThirteenths, "1998");
     QCOMPARE(caption(app, tabulon::screens::kThirteenths, "Label8"), QString("Noviembre"));
-    repeat(app, qs(tabulon::screens::kThirteenths), "1997");
+    repeat(app, tabulon::screens::kThirteenths, "1997");
     for (const char* name : {"Label3", "Label4", "Label7", "Label8"})
         QCOMPARE(caption(app, tabulon::screens::kThirteenths, name), QString());
 }
@@ -475,7 +477,7 @@ void TestWeekdaySearchScreens::everyYearNamesItsThirteenths()
     static constexpr const char* kTuesdays[] = {"Label2", "Label3", "Label4"};
     static constexpr const char* kFridays[] = {"Label6", "Label7", "Label8"};
     TestApp app;
-    openTool(app, qs(tabulon::screens::kThirteenths), "1998");
+    openTool(app, tabulon::screens::kThirteenths, "1998");
     for (int y = 1583; y <= 2400; ++y) {
         std::vector<std::string> tuesdays, fridays;
         for (unsigned m = 1; m <= 12; ++m) {
@@ -487,7 +489,7 @@ void TestWeekdaySearchScreens::everyYearNamesItsThirteenths()
         }
         tuesdays.resize(3);
         fridays.resize(3);
-        repeat(app, qs(tabulon::screens::kThirteenths), QString::number(y));
+        repeat(app, tabulon::screens::kThirteenths, QString::number(y));
         for (std::size_t i = 0; i < 3; ++i)
             if (app.control(tabulon::screens::kThirteenths, kTuesdays[i]).caption() != tuesdays[i]
                 || app.control(tabulon::screens::kThirteenths, kFridays[i]).caption() != fridays[i])
@@ -560,7 +562,7 @@ void TestWeekdaySearchScreens::coincidenceLines()
     QFETCH(int, lineCount);
 
     TestApp app;
-    openTool(app, qs(tabulon::screens::kWeekdayCoincidences), answer);
+    openTool(app, tabulon::screens::kWeekdayCoincidences, answer);
     QCOMPARE(app.active(), qs(tabulon::screens::kWeekdayCoincidences));
     QCOMPARE(caption(app, tabulon::screens::kWeekdayCoincidences, "Label1"), ordinal);
     const QStringList all = printedLines(app.screen(tabulon::screens::kWeekdayCoincidences));
@@ -606,8 +608,8 @@ void TestWeekdaySearchScreens::coincidenceColoursCarry()
     QFETCH(QString, earlier);
 
     TestApp app;
-    openTool(app, qs(tabulon::screens::kWeekdayCoincidences), first);
-    repeat(app, qs(tabulon::screens::kWeekdayCoincidences), second);
+    openTool(app, tabulon::screens::kWeekdayCoincidences, first);
+    repeat(app, tabulon::screens::kWeekdayCoincidences, second);
     QString expected = earlier;
     bool seen = false;
     for (const QString& line : printedLines(app.screen(tabulon::screens::kWeekdayCoincidences))) {
@@ -636,8 +638,8 @@ void TestWeekdaySearchScreens::coincidencesWithoutStart()
     QFETCH(QString, answer);
 
     TestApp app;
-    openTool(app, qs(tabulon::screens::kWeekdayCoincidences), "21,04");
-    repeat(app, qs(tabulon::screens::kWeekdayCoincidences), answer);
+    openTool(app, tabulon::screens::kWeekdayCoincidences, "21,04");
+    repeat(app, tabulon::screens::kWeekdayCoincidences, answer);
     QCOMPARE(app.active(), qs(tabulon::screens::kRetype));
     QCOMPARE(caption(app, tabulon::screens::kWeekdayCoincidences, "Label1"), QString("111"));
     QCOMPARE(printedLines(app.screen(tabulon::screens::kWeekdayCoincidences)), QStringList());
@@ -665,7 +667,7 @@ void TestWeekdaySearchScreens::coincidenceGolden()
     QFETCH(QString, golden);
 
     TestApp app;
-    openTool(app, qs(tabulon::screens::kWeekdayCoincidences), answer);
+    openTool(app, tabulon::screens::kWeekdayCoincidences, answer);
     QString difference;
     QVERIFY2(TestApp::matchesGolden(app.screen(tabulon::screens::kWeekdayCoincidences), golden, &difference),
              qPrintable(difference));
@@ -682,7 +684,7 @@ void TestWeekdaySearchScreens::everyDayListsItsWeekday()
         = {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"};
     static constexpr int kGroupX[] = {50, 1600, 3150, 4700};
     TestApp app;
-    openTool(app, qs(tabulon::screens::kWeekdayCoincidences), "21,04");
+    openTool(app, tabulon::screens::kWeekdayCoincidences, "21,04");
     const Screen& screen = app.screen(tabulon::screens::kWeekdayCoincidences);
     QString carried = "#00FFFF";  // 21,04 ends after its date
     const chr::sys_days first = chr::year{2023} / chr::January / 1;
@@ -705,7 +707,7 @@ void TestWeekdaySearchScreens::everyDayListsItsWeekday()
                 leap.insert({unsigned(ymd.month()), unsigned(ymd.day())});
             }
 
-        repeat(app, qs(tabulon::screens::kWeekdayCoincidences), answer);
+        repeat(app, tabulon::screens::kWeekdayCoincidences, answer);
         std::set<std::pair<unsigned, unsigned>> listedCommon, listedLeap;
         int rows[4] = {};
         QString colour;

@@ -33,8 +33,8 @@
 //     void init() { QVERIFY2(desktop.launch(), qPrintable(desktop.error())); }
 //     void cleanup() { desktop.quit(); }
 //     ...
-//     QVERIFY(desktop.clickControl("Form1", "Label5"));
-//     QVERIFY(desktop.waitUntil([&] { return desktop.stackingTop() == "Form11"; }));
+//     QVERIFY(desktop.clickControl(qs(screens::kStart), "Label5"));
+//     QVERIFY(desktop.waitUntil([&] { return desktop.stackingTop() == qs(screens::kCalendarCover); }));
 #pragma once
 
 #include <QImage>

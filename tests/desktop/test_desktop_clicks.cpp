@@ -23,26 +23,25 @@ class DesktopClicks : public QObject {
 
     QString stacking() { return desktop.stackingRoles().join(u' '); }
 
-    bool click(const char* screen, const char* control)
+    bool click(tabulon::ScreenName screen, const char* control)
     {
-        if (desktop.clickControl(QString::fromLatin1(screen), QString::fromLatin1(control)))
+        if (desktop.clickControl(tabulon::qs(screen), QString::fromLatin1(control)))
             return true;
         why = desktop.error();
         return false;
     }
-    bool clickAndSee(const char* screen, const char* control, const char* then)
+    bool clickAndSee(tabulon::ScreenName screen, const char* control, tabulon::ScreenName then)
     {
         if (!click(screen, control))
             return false;
-        if (waitUntil([&] { return desktop.window(QString::fromLatin1(then)) != 0; }))
+        if (waitUntil([&] { return desktop.window(tabulon::qs(then)) != 0; }))
             return true;
         why = QStringLiteral("%1 never came up after %2.%3; stacking %4")
-                  .arg(QString::fromLatin1(then), QString::fromLatin1(screen), QString::fromLatin1(control),
-                       stacking());
+                  .arg(tabulon::qs(then), tabulon::qs(screen), QString::fromLatin1(control), stacking());
         return false;
     }
     // The menu, then Numerina's cover and its index, then a tool of the index.
-    bool openNumerinaTool(const char* entry, const char* tool)
+    bool openNumerinaTool(const char* entry, tabulon::ScreenName tool)
     {
         return click(tabulon::screens::kStart, "Label18")
             && clickAndSee(tabulon::screens::kStart, "Label4", tabulon::screens::kNumerinaCover)
@@ -50,9 +49,9 @@ class DesktopClicks : public QObject {
             && clickAndSee(tabulon::screens::kNumerinaIndex, entry, tool);
     }
     // The place of a control on its screen, pixels of the client area.
-    QRect place(const char* screen, const char* control, int index = -1)
+    QRect place(tabulon::ScreenName screen, const char* control, int index = -1)
     {
-        return desktop.places().rect(QString::fromLatin1(screen), QString::fromLatin1(control), index);
+        return desktop.places().rect(tabulon::qs(screen), QString::fromLatin1(control), index);
     }
 
 private Q_SLOTS:

@@ -32,17 +32,22 @@ class DesktopWindows : public QObject {
 
     QString why;  // what went wrong in a helper, for the failure message
 
-    // A real click on a control, then a wait until the window with role `then` is mapped.
-    bool clickAndSee(const char* screen, const char* control, const char* then)
+    // A real click on a control, then a wait until the window with role `then` is mapped: a
+    // screen's, or a dialog's ("InputPrompt").
+    bool clickAndSee(tabulon::ScreenName screen, const char* control, const QString& then)
     {
-        if (!desktop.clickControl(QString::fromLatin1(screen), QString::fromLatin1(control)))
+        if (!desktop.clickControl(tabulon::qs(screen), QString::fromLatin1(control)))
             return why = desktop.error(), false;
-        if (!waitUntil([&] { return desktop.window(QString::fromLatin1(then)) != 0; }))
+        if (!waitUntil([&] { return desktop.window(then) != 0; }))
             return why = QStringLiteral("%1 never came up after %2.%3; stacking %4")
-                             .arg(QString::fromLatin1(then), QString::fromLatin1(screen), QString::fromLatin1(control),
+                             .arg(then, tabulon::qs(screen), QString::fromLatin1(control),
                                   desktop.stackingRoles().join(u' ')),
                    false;
         return true;
+    }
+    bool clickAndSee(tabulon::ScreenName screen, const char* control, tabulon::ScreenName then)
+    {
+        return clickAndSee(screen, control, tabulon::qs(then));
     }
     // Waits until the top of the application's windows is `role`.
     bool onTop(const QString& role)
@@ -53,7 +58,7 @@ class DesktopWindows : public QObject {
         return false;
     }
     // "Seguir" on the start screen, then a program of its menu.
-    bool openProgram(const char* label, const char* cover)
+    bool openProgram(const char* label, tabulon::ScreenName cover)
     {
         // The menu replaces the bouncing titles at once: its entries take clicks from then on.
         return desktop.clickControl(tabulon::qs(tabulon::screens::kStart), QStringLiteral("Label18"))
