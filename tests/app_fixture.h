@@ -213,23 +213,10 @@ public:
     std::vector<QJsonObject> events;
 };
 
-// The names of every screen the application registers, for tables of all screens. A runtime's
-// names live as long as the runtime does; these are kept for the whole test run.
+// The names of every screen the application registers, for tables of all screens.
 inline const std::vector<ScreenName>& registeredScreens()
 {
-    static const std::vector<std::string> texts = [] {
-        TestApp app;
-        std::vector<std::string> out;
-        for (const ScreenName name : app.runtime.screenNames())
-            out.emplace_back(name.text());
-        return out;
-    }();
-    static const std::vector<ScreenName> names = [] {
-        std::vector<ScreenName> out;
-        for (const std::string& text : texts)
-            out.emplace_back(text.c_str());
-        return out;
-    }();
+    static const std::vector<ScreenName> names = TestApp().runtime.screenNames();
     return names;
 }
 

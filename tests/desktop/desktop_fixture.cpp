@@ -940,8 +940,10 @@ bool Desktop::pressAndReleaseElsewhere(QPoint press, QPoint release)
 
 bool Desktop::clickIn(const QString& role, QPoint at, int count)
 {
-    const XWindow w = window(role);
-    if (!w) {
+    // A window just mapped may be on the screen before the window manager lists it (KWin on a
+    // busy machine): it is clicked once managed.
+    XWindow w = 0;
+    if (!waitUntil([&] { return (w = window(role)) != 0; })) {
         error_ = role + QStringLiteral(" is not on the desktop");
         return false;
     }
