@@ -10,11 +10,13 @@
 #include <QStringList>
 #include <QTest>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "names/shell.h"
+#include "names/toolbox.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_services.h"
 #include "runtime/text.h"
@@ -52,6 +54,24 @@ public:
     }
 
     void start() { runtime.start(screens::kStart); }
+    // From the start: "Seguir", then Numerina in the program menu and "Indice" on its cover.
+    void openNumerinaIndex()
+    {
+        start();
+        click(screens::kStart, "Label18");  // "Seguir": the program menu
+        click(screens::kStart, "Label4");  // "Numerina"
+        click(screens::kNumerinaCover, "Command2");  // "Indice"
+    }
+    // Runs `then` each time a prompt opens, before it is answered; the events are recorded as
+    // ever.
+    void whenPrompted(std::function<void()> then)
+    {
+        services.setEventSink([this, then = std::move(then)](const QJsonObject& e) {
+            if (e.value("event").toString() == QLatin1String("prompt"))
+                then();
+            events.push_back(e);
+        });
+    }
 
     Screen& screen(ScreenName name) { return runtime.screen(name); }
     Control& control(ScreenName screen, std::string_view name, int index = -1)

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <stdexcept>
 #include <string>
@@ -55,6 +56,19 @@ inline void openFrom(TestApp& app, const QString& entry, const QString& answer)
 }
 
 inline void openTool(TestApp& app, ScreenName tool, const QString& answer) { openFrom(app, entryOf(tool), answer); }
+
+// The tool asked once: its question, title and offered answer (its default), at (x, y) twips.
+inline void verifyOnePrompt(const TestApp& app, ScreenName tool, const QString& prompt, const QString& title, int x,
+                            int y)
+{
+    const auto prompts = app.eventsOf("prompt");
+    QCOMPARE(prompts.size(), std::size_t(1));
+    QCOMPARE(prompts[0].value("prompt").toString(), prompt);
+    QCOMPARE(prompts[0].value("title").toString(), title);
+    QCOMPARE(prompts[0].value("default").toString(), defaultOf(tool));
+    QCOMPARE(prompts[0].value("x").toInt(), x);
+    QCOMPARE(prompts[0].value("y").toInt(), y);
+}
 
 // "Repetir" with an answer (a null text cancels).
 inline void repeat(TestApp& app, ScreenName tool, const QString& answer)

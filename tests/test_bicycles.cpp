@@ -21,10 +21,7 @@ namespace {
 
 void openBicycles(TestApp& app)
 {
-    app.start();
-    app.click(tabulon::screens::kStart, "Label18");  // "Seguir": the program menu
-    app.click(tabulon::screens::kStart, "Label4");  // "Numerina"
-    app.click(tabulon::screens::kNumerinaCover, "Command2");  // "Indice "
+    app.openNumerinaIndex();
     app.click(tabulon::screens::kNumerinaIndex, "Label7");  // "Bicicletas"
     QCOMPARE(app.active(), qs(tabulon::screens::kBicycles));
     app.clearEvents();

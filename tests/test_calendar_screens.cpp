@@ -107,13 +107,9 @@ void TestCalendarScreens::prompts()
 
     TestApp app;
     openTool(app, tool, defaultOf(tool));
-    const auto prompts = app.eventsOf("prompt");
-    QCOMPARE(prompts.size(), std::size_t(1));
-    QCOMPARE(prompts[0].value("prompt").toString(), prompt);
-    QCOMPARE(prompts[0].value("title").toString(), title);
-    QCOMPARE(prompts[0].value("default").toString(), defaultOf(tool));
-    QCOMPARE(prompts[0].value("x").toInt(), 1600);
-    QCOMPARE(prompts[0].value("y").toInt(), 2400);
+    verifyOnePrompt(app, tool, prompt, title, 1600, 2400);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(app.visible().first(), qs(tool));
     QVERIFY(!app.isVisible(tabulon::screens::kCalendarIndex));
 }

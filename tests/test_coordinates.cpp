@@ -31,10 +31,7 @@ constexpr std::string_view kWorkingBoxes[] = {
 // Start screen, Numerina's cover and index, then the index entry of the converter.
 void openCoordinates(TestApp& app)
 {
-    app.start();
-    app.click(tabulon::screens::kStart, "Label18");  // "Seguir": the program menu
-    app.click(tabulon::screens::kStart, "Label4");  // "Numerina"
-    app.click(tabulon::screens::kNumerinaCover, "Command2");  // "Indice"
+    app.openNumerinaIndex();
     app.click(tabulon::screens::kNumerinaIndex, "Label9");  // "Conversión de coordenadas"
 }
 

@@ -31,10 +31,7 @@ const QString kNote = QStringLiteral("      Es número primo");
 // once and is answered with `answer`.
 void openFactorisation(TestApp& app, const QString& answer)
 {
-    app.start();
-    app.click(tabulon::screens::kStart, "Label18");  // "Seguir": the program menu
-    app.click(tabulon::screens::kStart, "Label4");  // "Numerina"
-    app.click(tabulon::screens::kNumerinaCover, "Command2");  // "Indice"
+    app.openNumerinaIndex();
     app.reply(answer);
     app.click(tabulon::screens::kNumerinaIndex, "Label3");  // "Descomposición de un número hasta 9999"
 }
@@ -379,11 +376,9 @@ void TestFactorisation::waysOut()
         std::string echo;
     };
     std::vector<AtPrompt> atPrompt;
-    app.services.setEventSink([&](const QJsonObject& e) {
-        if (e.value("event").toString() == "prompt")
-            atPrompt.push_back({app.screen(tabulon::screens::kFactorisation).surface().ops().size(),
-                                app.control(tabulon::screens::kFactorisation, "Label2").caption()});
-        app.events.push_back(e);
+    app.whenPrompted([&] {
+        atPrompt.push_back({app.screen(tabulon::screens::kFactorisation).surface().ops().size(),
+                            app.control(tabulon::screens::kFactorisation, "Label2").caption()});
     });
     app.answer("9409");
 

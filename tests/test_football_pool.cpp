@@ -135,10 +135,7 @@ PoolCoupon twinCoupon(tabulon::ScriptedServices& twin)
 // Start screen, Numerina's cover and index, then the pool's entry.
 void openPool(TestApp& app)
 {
-    app.start();
-    app.click(tabulon::screens::kStart, "Label18");  // "Seguir"
-    app.click(tabulon::screens::kStart, "Label4");  // "Numerina"
-    app.click(tabulon::screens::kNumerinaCover, "Command2");  // "Indice"
+    app.openNumerinaIndex();
     app.click(tabulon::screens::kNumerinaIndex, "Label10");  // "Quiniela sencilla"
 }
 

@@ -80,10 +80,7 @@ QString shownOn(TestApp& app)
 // Start screen, Numerina's cover and index, then the lottery's entry.
 void openLottery(TestApp& app)
 {
-    app.start();
-    app.click(tabulon::screens::kStart, "Label18");  // "Seguir"
-    app.click(tabulon::screens::kStart, "Label4");  // "Numerina"
-    app.click(tabulon::screens::kNumerinaCover, "Command2");  // "Indice"
+    app.openNumerinaIndex();
     app.click(tabulon::screens::kNumerinaIndex, "Label4");  // "Números para la Loto"
 }
 

@@ -41,10 +41,7 @@ QStringList printedVertices(int sides)
 // The application with Numerina's index on top and the polygon screen opened by its entry.
 void openPolygons(TestApp& app)
 {
-    app.start();
-    app.click(tabulon::screens::kStart, "Label18");  // "Seguir": the program menu
-    app.click(tabulon::screens::kStart, "Label4");  // "Numerina"
-    app.click(tabulon::screens::kNumerinaCover, "Command2");  // "Indice "
+    app.openNumerinaIndex();
     app.click(tabulon::screens::kNumerinaIndex, "Label5");  // "Polígonos regulares"
     QCOMPARE(app.active(), qs(tabulon::screens::kPolygons));
     app.clearEvents();

@@ -24,10 +24,7 @@ namespace {
 // asks at once and is answered with `answer`.
 void openPrimes(TestApp& app, const QString& answer)
 {
-    app.start();
-    app.click(tabulon::screens::kStart, "Label18");  // "Seguir": the program menu
-    app.click(tabulon::screens::kStart, "Label4");  // "Numerina"
-    app.click(tabulon::screens::kNumerinaCover, "Command2");  // "Indice"
+    app.openNumerinaIndex();
     app.reply(answer);
     app.click(tabulon::screens::kNumerinaIndex, "Label1");  // "Generador de números primos hasta 99999"
 }
@@ -282,11 +279,8 @@ void TestPrimes::waysOut()
     openPrimes(app, answer);
     app.clearEvents();
     std::vector<std::size_t> drawnAtPrompt;
-    app.services.setEventSink([&](const QJsonObject& e) {
-        if (e.value("event").toString() == "prompt")
-            drawnAtPrompt.push_back(app.screen(tabulon::screens::kPrimeRange).surface().ops().size());
-        app.events.push_back(e);
-    });
+    app.whenPrompted(
+        [&] { drawnAtPrompt.push_back(app.screen(tabulon::screens::kPrimeRange).surface().ops().size()); });
     app.answer("23,30");
 
     QCOMPARE(app.leadsTo(screen, control.toStdString()), visible);

@@ -30,10 +30,7 @@ namespace {
 // Start screen, Numerina's cover and index, then "Pirámide de Jufu (Keops)": the pyramid index.
 void openPyramids(TestApp& app)
 {
-    app.start();
-    app.click(tabulon::screens::kStart, "Label18");  // "Seguir": the program menu
-    app.click(tabulon::screens::kStart, "Label4");  // "Numerina"
-    app.click(tabulon::screens::kNumerinaCover, "Command2");  // "Indice"
+    app.openNumerinaIndex();
     app.click(tabulon::screens::kNumerinaIndex, "Label2");  // "Pirámide de Jufu (Keops)"
     QCOMPARE(app.active(), qs(tabulon::screens::kPyramidIndex));
     app.clearEvents();

@@ -60,10 +60,7 @@ const QString kBluePlays = QStringLiteral("Juega el azul #000080");
 // Start screen, Numerina's cover and index, then the sticks' entry.
 void openSticks(TestApp& app)
 {
-    app.start();
-    app.click(tabulon::screens::kStart, "Label18");  // "Seguir"
-    app.click(tabulon::screens::kStart, "Label4");  // "Numerina"
-    app.click(tabulon::screens::kNumerinaCover, "Command2");  // "Indice"
+    app.openNumerinaIndex();
     app.click(tabulon::screens::kNumerinaIndex, "Label11");  // "Juego de los palillos"
 }
 

@@ -36,10 +36,7 @@ PlaceChoice placeOf(const QString& text)
 // Start screen, Numerina's cover and index, then "Diferencias horarias".
 void openTimeDifference(TestApp& app)
 {
-    app.start();
-    app.click(tabulon::screens::kStart, "Label18");  // "Seguir": the program menu
-    app.click(tabulon::screens::kStart, "Label4");  // "Numerina"
-    app.click(tabulon::screens::kNumerinaCover, "Command2");  // "Indice"
+    app.openNumerinaIndex();
     app.click(tabulon::screens::kNumerinaIndex, "Label6");  // "Diferencias horarias"
     QCOMPARE(app.active(), qs(tabulon::screens::kTimeDifference));
 }

@@ -170,13 +170,9 @@ void TestWeekdaySearchScreens::prompts()
 
     TestApp app;
     openFrom(app, entry, defaultOf(tool));
-    const auto prompts = app.eventsOf("prompt");
-    QCOMPARE(prompts.size(), std::size_t(1));
-    QCOMPARE(prompts[0].value("prompt").toString(), prompt);
-    QCOMPARE(prompts[0].value("title").toString(), title);
-    QCOMPARE(prompts[0].value("default").toString(), defaultOf(tool));
-    QCOMPARE(prompts[0].value("x").toInt(), 1600);
-    QCOMPARE(prompts[0].value("y").toInt(), 2500);
+    verifyOnePrompt(app, tool, prompt, title, 1600, 2500);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(app.active(), qs(tool));
     QVERIFY(!app.isVisible(tabulon::screens::kCalendarIndex));
     const bool answered = tool == tabulon::screens::kThirteenths
