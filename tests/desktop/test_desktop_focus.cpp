@@ -228,12 +228,13 @@ private Q_SLOTS:
                                                 {screens::kCalendarIndex, "Label20"}}
                                 << QStringLiteral("Label2") << screens::kCalendarCover << screens::kEasterSunday
                                 << QStringLiteral("1612");
-        // A time two hours ahead, so that the alarm stays quiet.
+        // A date with its time, which the time of day never reaches, so that the alarm stays
+        // quiet at any hour (a time two hours ahead is already past after 22:00).
         QTest::newRow("alarm") << QList<Click>{{screens::kCalendarCover, "Command4"},
                                                {screens::kAlarmExplanation, "Command1"},
                                                {screens::kAlarmClock, "Label3"}}
                                << QStringLiteral("Label2") << screens::kCalendarCover << screens::kAlarmClock
-                               << QTime::currentTime().addSecs(7200).toString(QStringLiteral("HH:mm:ss"));
+                               << QStringLiteral("31/12/2099 12:00:00");
     }
     void everyQuestionLeavesTheToolOnTop()
     {
