@@ -797,9 +797,9 @@ def observe(app):
             break
         time.sleep(0.01)
     # An application on its way out after a "Salir" has no window left for a moment: it has
-    # 15 s to end, or to show a window again (on a machine busy with builds one was seen to
-    # take over 5 s, and the sanitized build is slower still).
-    gone = time.monotonic() + 15
+    # 30 s to end, or to show a window again (on a machine busy with builds one was seen to
+    # take over 5 s, and the sanitized build beside the focus walks once over 15 s).
+    gone = time.monotonic() + 30
     while not any(w["viewable"] and not w["iconic"] for w in xwins) and time.monotonic() < gone:
         try:
             app.proc.wait(0.05)
