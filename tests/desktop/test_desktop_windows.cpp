@@ -43,6 +43,12 @@ class DesktopWindows : public QObject {
                              .arg(then, tabulon::qs(screen), QString::fromLatin1(control),
                                   desktop.stackingRoles().join(u' ')),
                    false;
+        // A dialog is answered by keys next: they go where X has the keyboard, which may reach
+        // the dialog a moment after it is mapped.
+        if (then == QLatin1String("InputPrompt") && !waitUntil([&] { return desktop.keyboardOn().on(then); }))
+            return why = QStringLiteral("%1 came up without the keyboard; stacking %2")
+                             .arg(then, desktop.stackingRoles().join(u' ')),
+                   false;
         return true;
     }
     bool clickAndSee(tabulon::ScreenName screen, const char* control, tabulon::ScreenName then)
@@ -93,7 +99,8 @@ private Q_SLOTS:
         QVERIFY2(clickAndSee(tabulon::screens::kCalendarIndex, "Label20", "InputPrompt"),
                  qPrintable(why));  // Easter Sunday asks for a year
         QVERIFY(desktop.key(QStringLiteral("Escape")));  // a cancel shows the error screen
-        QVERIFY(waitUntil([&] { return desktop.window(tabulon::qs(tabulon::screens::kCalendarRetype)) != 0; }));
+        QVERIFY2(waitUntil([&] { return desktop.window(tabulon::qs(tabulon::screens::kCalendarRetype)) != 0; }),
+                 qPrintable(desktop.stackingRoles().join(u' ')));
         QVERIFY2(clickAndSee(tabulon::screens::kCalendarRetype, "Command1", tabulon::screens::kCalendarIndex),
                  qPrintable(why));  // "Indice"
         QVERIFY(desktop.clickControl(tabulon::qs(tabulon::screens::kCalendarIndex),
@@ -245,6 +252,7 @@ private Q_SLOTS:
                          && order.at(order.size() - 2) == tabulon::qs(tabulon::screens::kAlarmWarning);
                  }),
                  qPrintable(desktop.stackingRoles().join(u' ')));
+        QVERIFY(waitUntil([&] { return desktop.keyboardOn().on(QStringLiteral("InputPrompt")); }));
         // Still answerable: the year goes in and the prompt closes.
         QVERIFY(desktop.typeText(QStringLiteral("1612")));
         QVERIFY(desktop.key(QStringLiteral("Return")));
