@@ -19,9 +19,10 @@ TEST_PACKAGES=(libbenchmark-dev clang-format clang-tidy desktop-file-utils appst
 # (tools/xmonkey/, run with Debian's own python3); and in Wayland sessions (weston, and mutter
 # and sway headless, each with XWayland; xhost, with which sway's XWayland admits the test's
 # user when sway runs as another, as root it must; and Qt's Wayland platform that such desktops
-# have).
+# have); and the Orca screen reader, run headless in the screen-reader walks, whose debug log
+# records what it says).
 DESKTOP_TEST_PACKAGES=(xvfb openbox kwin-x11 mutter xfwm4 xdotool x11-utils wmctrl dbus-daemon at-spi2-core
-                       python3-pyatspi python3-xlib weston sway x11-xserver-utils xwayland qt6-wayland)
+                       python3-pyatspi python3-xlib weston sway x11-xserver-utils xwayland qt6-wayland orca)
 # What the sanitizer build needs: clang, its runtimes (AddressSanitizer, UndefinedBehavior-
 # Sanitizer, libFuzzer) and llvm-symbolizer for readable reports.
 SANITIZE_PACKAGES=(clang libclang-rt-dev llvm)
