@@ -2,11 +2,14 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QKeySequence>
 #include <QMetaObject>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -118,6 +121,39 @@ private:
     ReadingLine line_;
 };
 
+// What a screen says without being asked: a notification, which a screen reader speaks as it
+// comes up. It stays out of what the reader shows of the screen (no showing state): the lines
+// it tells of are there already.
+class AnnouncementAccessible final : public QAccessibleInterface {
+public:
+    explicit AnnouncementAccessible(ScreenWindow* window) : window_(window) { }
+    void setMessage(QString message) { message_ = std::move(message); }
+
+    bool isValid() const override { return !window_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(window_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? message_ : QString(); }
+    void setText(QAccessible::Text, const QString&) override { }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        s.invisible = true;
+        return s;
+    }
+
+private:
+    QPointer<ScreenWindow> window_;
+    QString message_;
+};
+
 // A screen to a screen reader: its controls, then what it has printed, one static text a line
 // in reading order. The lines are made only when a reader asks for them or, while one listens,
 // after a handler has printed; a line that stays as it was keeps its object.
@@ -155,12 +191,15 @@ public:
     {
         for (QAccessible::Id id : lines_)
             QAccessible::deleteAccessibleInterface(id);
+        if (announcement_)
+            QAccessible::deleteAccessibleInterface(announcement_);
     }
 
+    // The announcement is the last child, once the screen has said something.
     int childCount() const override
     {
         refresh(false);
-        return QAccessibleWidget::childCount() + int(lines_.size());
+        return QAccessibleWidget::childCount() + int(lines_.size()) + (announcement_ ? 1 : 0);
     }
     QAccessibleInterface* child(int index) const override
     {
@@ -169,7 +208,9 @@ public:
         if (index < controls)
             return QAccessibleWidget::child(index);
         index -= controls;
-        return index < int(lines_.size()) ? QAccessible::accessibleInterface(lines_[std::size_t(index)]) : nullptr;
+        if (index < int(lines_.size()))
+            return QAccessible::accessibleInterface(lines_[std::size_t(index)]);
+        return index == int(lines_.size()) && announcement_ ? QAccessible::accessibleInterface(announcement_) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
@@ -177,7 +218,21 @@ public:
         for (std::size_t i = 0; i < lines_.size(); ++i)
             if (QAccessible::accessibleInterface(lines_[i]) == child)
                 return QAccessibleWidget::childCount() + int(i);
+        if (announcement_ && QAccessible::accessibleInterface(announcement_) == child)
+            return QAccessibleWidget::childCount() + int(lines_.size());
         return QAccessibleWidget::indexOfChild(child);
+    }
+
+    // Says `message` as a notification of the screen.
+    void announce(const QString& message)
+    {
+        if (!announcement_)
+            announcement_ = QAccessible::registerAccessibleInterface(
+                new AnnouncementAccessible(static_cast<ScreenWindow*>(widget())));
+        auto* notification = static_cast<AnnouncementAccessible*>(QAccessible::accessibleInterface(announcement_));
+        notification->setMessage(message);
+        QAccessibleEvent shown(notification, QAccessible::ObjectShow);
+        tell(shown);
     }
 
     // Brings the lines up to date and tells listeners: lines gone are destroyed, new lines
@@ -226,6 +281,7 @@ private:
     static QString copyAction() { return QStringLiteral("Copiar resultados"); }
 
     mutable std::vector<QAccessible::Id> lines_;
+    QAccessible::Id announcement_ = 0;
     mutable std::uint64_t generation_ = 0;
     mutable bool built_ = false;
 };
@@ -256,7 +312,189 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object)
     }
 }
 
+bool listening() { return QAccessible::isActive() || printedLinesListener(); }
+
+// Says `message` on the screen once its window has the keyboard: a reader that hears a window
+// come to the front says its name and its focus, and would cut short what was said before.
+// A window that does not come to the front within a second says it all the same.
+class Announcer final : public QObject {
+public:
+    static void say(ScreenWindow* window, const QString& message)
+    {
+        if (window->isActiveWindow()) {
+            if (auto* screen = dynamic_cast<ScreenAccessible*>(QAccessible::queryAccessibleInterface(window)))
+                screen->announce(message);
+            return;
+        }
+        // Announcer has no meta-object of its own: it is found by its name.
+        auto* waiting = dynamic_cast<Announcer*>(window->findChild<QObject*>(name(), Qt::FindDirectChildrenOnly));
+        if (waiting)
+            waiting->message_ += joint(waiting->message_) + message;
+        else
+            new Announcer(window, message);
+    }
+
+    // Between two texts read in a row: a stop, unless the first ends in one of its own.
+    static QString joint(const QString& before)
+    {
+        if (before.isEmpty())
+            return {};
+        return QStringLiteral(".?!:;").contains(before.back()) ? QStringLiteral(" ") : QStringLiteral(". ");
+    }
+
+private:
+    static QString name() { return QStringLiteral("tabulon-announcer"); }
+    Announcer(ScreenWindow* window, QString message) : QObject(window), window_(window), message_(std::move(message))
+    {
+        setObjectName(name());
+        window->installEventFilter(this);
+        QTimer::singleShot(1000, this, [this] { sayNow(); });
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::WindowActivate)
+            QMetaObject::invokeMethod(
+                this, [this] { sayNow(); }, Qt::QueuedConnection);
+        return false;
+    }
+    void sayNow()
+    {
+        if (said_)
+            return;
+        said_ = true;
+        if (window_ && window_->isVisible())
+            if (auto* screen = dynamic_cast<ScreenAccessible*>(QAccessible::queryAccessibleInterface(window_)))
+                screen->announce(message_);
+        deleteLater();
+    }
+
+    ScreenWindow* window_;
+    QString message_;
+    bool said_ = false;
+};
+
 }  // namespace
+
+std::vector<SpokenChanges::Item> SpokenChanges::readable(const Screen& screen)
+{
+    std::vector<Item> items;
+    if (!screen.visible())
+        return items;
+    const QString title = screen.caption().simplified();
+    for (const auto& c : screen.controls()) {
+        if (!c->shown())
+            continue;
+        QString text;
+        if (c->kind() == Kind::Label && !c->actsOnClick() && c->hasCaption()) {
+            text = qs(c->caption()).simplified();
+            if (text == title)
+                continue;
+        } else if (c->kind() == Kind::TextBox) {
+            // The box the user is on speaks for itself as it is edited.
+            if (c->widget() && c->widget()->hasFocus())
+                continue;
+            text = qs(c->text()).simplified();
+            if (text.isEmpty())
+                continue;
+            if (const Control* label = c->namingLabel())
+                text = qs(label->caption()).simplified() + QLatin1Char(' ') + text;
+        } else {
+            continue;
+        }
+        items.push_back({QStringLiteral("c:") + qs(c->key().text()), text, c->designPlace()});
+    }
+    for (ReadingLine& line : printedLines(screen.surface()))
+        items.push_back(
+            {QStringLiteral("p:%1,%2").arg(line.place.top()).arg(line.place.left()), std::move(line.text), line.place});
+    return items;
+}
+
+QString SpokenChanges::news(const std::vector<Item>& before, std::vector<Item> now)
+{
+    std::erase_if(now, [&](const Item& item) { return std::find(before.begin(), before.end(), item) != before.end(); });
+    // Reading order: rows from the top, each from the left. A row is what starts within 60
+    // twips (4 pixels) of the top of its first item.
+    std::stable_sort(now.begin(), now.end(),
+                     [](const Item& a, const Item& b) { return a.place.top() < b.place.top(); });
+    for (auto row = now.begin(); row != now.end();) {
+        const double top = row->place.top();
+        const auto end = std::find_if(row, now.end(), [top](const Item& i) { return i.place.top() - top > 60; });
+        std::stable_sort(row, end, [](const Item& a, const Item& b) { return a.place.left() < b.place.left(); });
+        row = end;
+    }
+    QString said;
+    for (const Item& item : now)
+        said += Announcer::joint(said) + item.text;
+    return said;
+}
+
+void SpokenChanges::stepBegins(const Runtime& runtime, bool tick)
+{
+    if (!listening())
+        return;
+    Step step{tick, {}};
+    for (const Screen* s : runtime.visibleScreens())
+        step.before[s] = readable(*s);
+    if (steps_.empty()) {
+        // Between steps the user edits, and clocks tick: none of that is told.
+        heard_ = step.before;
+    }
+    steps_.push_back(std::move(step));
+}
+
+void SpokenChanges::stepEnded(const Runtime& runtime)
+{
+    if (steps_.empty())
+        return;
+    const Step step = std::move(steps_.back());
+    steps_.pop_back();
+    const std::vector<Screen*> shown = runtime.visibleScreens();  // top first
+    std::map<const Screen*, std::vector<Item>> now;
+    for (const Screen* s : shown)
+        now[s] = readable(*s);
+    QString said;
+    Screen* teller = nullptr;
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+        const Screen* s = *it;
+        const bool cameUp = !step.before.contains(s);
+        // A tick tells only of the screens it brought up.
+        if (step.tick && !cameUp)
+            continue;
+        const QString news = SpokenChanges::news(cameUp ? std::vector<Item>{} : heard_[s], now[s]);
+        if (news.isEmpty())
+            continue;
+        said += Announcer::joint(said) + news;
+        teller = *it;
+    }
+    // What is told is heard; what a tick changed and does not tell is let be. A tick inside a
+    // user's step leaves what that step changed before it to be told at its end.
+    for (const Screen* s : shown) {
+        if (!step.tick || steps_.empty() || !step.before.contains(s)) {
+            heard_[s] = now[s];
+            continue;
+        }
+        const std::vector<Item>& was = step.before.at(s);
+        std::vector<Item>& heard = heard_[s];
+        std::vector<Item> kept;
+        for (const Item& item : now[s]) {
+            const bool untold = std::find(was.begin(), was.end(), item) != was.end()
+                && std::find(heard.begin(), heard.end(), item) == heard.end();
+            if (!untold)
+                kept.push_back(item);
+        }
+        heard = std::move(kept);
+    }
+    std::erase_if(heard_,
+                  [&](const auto& entry) { return std::find(shown.begin(), shown.end(), entry.first) == shown.end(); });
+    if (said.isEmpty())
+        return;
+    // The screen with the keyboard says it, if it has anything to say.
+    if (Screen* active = runtime.activeScreen(); active && active->visible() && active->window())
+        if (std::find(shown.begin(), shown.end(), active) != shown.end() && !step.tick)
+            teller = active;
+    if (teller && teller->window())
+        Announcer::say(teller->window(), said);
+}
 
 void setPrintedLinesListener(PrintedLinesListener listener) { printedLinesListener() = std::move(listener); }
 

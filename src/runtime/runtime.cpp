@@ -149,12 +149,20 @@ void Runtime::dispatch(Screen& screen, const QString& handler, const std::functi
 {
     if (ended_)
         return;
+    // A step, as a screen reader hears it: the handler and all it left to run.
+    const bool opensStep = !std::exchange(stepOpen_, true);
+    if (opensStep)
+        spoken_.stepBegins(*this, !ticking_.empty());
     ++depth_;
     guarded(screen.name(), handler, body);
     --depth_;
     if (depth_ == 0 && std::exchange(orderDisturbed_, false))
         keepOrder();
     drain();
+    if (opensStep) {
+        stepOpen_ = false;
+        spoken_.stepEnded(*this);
+    }
 }
 
 QString Runtime::inputPrompt(Screen& asking, PromptRequest request)
@@ -494,8 +502,10 @@ void Runtime::timerTick(Control& timer)
         return;
     }
     std::deque<Screen*> waiting = std::exchange(pending_, {});
+    spoken_.stepBegins(*this, true);
     runTick(timer);
     while (!ended_ && runNextActivation()) { }
+    spoken_.stepEnded(*this);
     if (!ended_)
         pending_ = std::move(waiting);
 }

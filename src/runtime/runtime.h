@@ -41,6 +41,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/accessibility.h"
 #include "runtime/design.h"
 #include "runtime/services.h"
 #include "runtime/surface.h"
@@ -473,6 +474,8 @@ private:
     // screens when the handler has ended.
     bool orderDisturbed_ = false;
     bool ended_ = false;
+    bool stepOpen_ = false;  // a step runs: its handler, then the activations it left
+    SpokenChanges spoken_;
 };
 
 }  // namespace tabulon
