@@ -347,15 +347,18 @@ private:
     Announcer(ScreenWindow* window, QString message) : QObject(window), window_(window), message_(std::move(message))
     {
         setObjectName(name());
-        window->installEventFilter(this);
-        QTimer::singleShot(1000, this, [this] { sayNow(); });
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == window_ && event->type() == QEvent::WindowActivate)
-            QMetaObject::invokeMethod(
-                this, [this] { sayNow(); }, Qt::QueuedConnection);
-        return false;
+        // The keyboard may pass by another window on its way (a window manager's fall-back when
+        // a dialog closes, which the runtime undoes): the message waits until it has stayed.
+        settled_.setSingleShot(true);
+        settled_.setInterval(150);
+        connect(&settled_, &QTimer::timeout, this, &Announcer::sayNow);
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+            if (focus && window_ && focus == window_->windowHandle())
+                settled_.start();
+            else
+                settled_.stop();
+        });
+        QTimer::singleShot(1000, this, &Announcer::sayNow);
     }
     void sayNow()
     {
@@ -370,6 +373,7 @@ private:
 
     ScreenWindow* window_;
     QString message_;
+    QTimer settled_;
     bool said_ = false;
 };
 
@@ -390,14 +394,13 @@ std::vector<SpokenChanges::Item> SpokenChanges::readable(const Screen& screen)
             if (text == title)
                 continue;
         } else if (c->kind() == Kind::TextBox) {
-            // The box the user is on speaks for itself as it is edited.
-            if (c->widget() && c->widget()->hasFocus())
-                continue;
+            // What the user types is there as the step begins: only what the program writes is
+            // news. A box is told by its name where it has one of its own.
             text = qs(c->text()).simplified();
             if (text.isEmpty())
                 continue;
-            if (const Control* label = c->namingLabel())
-                text = qs(label->caption()).simplified() + QLatin1Char(' ') + text;
+            if (const QString name = c->accessibleName(); !name.startsWith(QLatin1String("Cuadro de texto")))
+                text = name + QLatin1Char(' ') + text;
         } else {
             continue;
         }
@@ -413,18 +416,21 @@ QString SpokenChanges::news(const std::vector<Item>& before, std::vector<Item> n
 {
     std::erase_if(now, [&](const Item& item) { return std::find(before.begin(), before.end(), item) != before.end(); });
     // Reading order: rows from the top, each from the left. A row is what starts within 60
-    // twips (4 pixels) of the top of its first item.
+    // twips (4 pixels) of the top of its first item; its texts make one phrase, and a stop
+    // parts the rows.
     std::stable_sort(now.begin(), now.end(),
                      [](const Item& a, const Item& b) { return a.place.top() < b.place.top(); });
+    QString said;
     for (auto row = now.begin(); row != now.end();) {
         const double top = row->place.top();
         const auto end = std::find_if(row, now.end(), [top](const Item& i) { return i.place.top() - top > 60; });
         std::stable_sort(row, end, [](const Item& a, const Item& b) { return a.place.left() < b.place.left(); });
+        QString phrase;
+        for (auto item = row; item != end; ++item)
+            phrase += (phrase.isEmpty() ? QString() : QStringLiteral(" ")) + item->text;
+        said += Announcer::joint(said) + phrase;
         row = end;
     }
-    QString said;
-    for (const Item& item : now)
-        said += Announcer::joint(said) + item.text;
     return said;
 }
 

@@ -24,7 +24,7 @@ void installAccessibility();
 // filled), in reading order, once, as a notification of the screen that has the keyboard. A
 // screen that comes up is read whole but for its title, which the reader says as the window's
 // name. A clock's tick says only what a screen it brought up shows: a clock that keeps time
-// says nothing. The text box the user is on is left to the reader, which follows its editing.
+// says nothing. What the user types is theirs, not news.
 //
 // It costs nothing while no screen reader listens.
 class SpokenChanges {

@@ -115,7 +115,7 @@ Desktop::Desktop()
 Desktop::~Desktop()
 {
     quit();
-    for (QProcess* p : {&wm_, &bus_, &xvfb_}) {
+    for (QProcess* p : {&reader_, &wm_, &bus_, &xvfb_}) {
         if (p->state() == QProcess::NotRunning)
             continue;
         p->terminate();
@@ -528,11 +528,75 @@ QProcessEnvironment Desktop::ownEnvironment() const
     env.remove(QStringLiteral("DISPLAY"));
     if (!display_.isEmpty())
         env.insert(QStringLiteral("DISPLAY"), display_);
-    // No session bus: without an address, D-Bus would start one per program through
-    // dbus-launch on the X display, and such a start can hold a program up for minutes.
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
-               QStringLiteral("unix:path=") + home_.filePath(QStringLiteral("no-bus")));
+    // No session bus but the screen reader's: without an address, D-Bus would start one per
+    // program through dbus-launch on the X display, and such a start can hold a program up for
+    // minutes.
+    if (!speechLog_.isEmpty()) {
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress_);
+        env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    } else {
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                   QStringLiteral("unix:path=") + home_.filePath(QStringLiteral("no-bus")));
+    }
     return env;
+}
+
+bool Desktop::startScreenReader()
+{
+    QProcessEnvironment env = ownEnvironment();
+    if (busAddress_.isEmpty()) {
+        if (!startBus(env))
+            return false;
+        busAddress_ = env.value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    } else {
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress_);
+    }
+    // Orca's own words in English, whatever the machine's language; the application's are
+    // Spanish all the same.
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    env.remove(QStringLiteral("LANGUAGE"));
+    const QString prefs = home_.filePath(QStringLiteral("orca"));
+    QDir().mkpath(prefs);
+    QFile customizations(prefs + QStringLiteral("/orca-customizations.py"));
+    if (!customizations.open(QIODevice::WriteOnly))
+        return error_ = QStringLiteral("cannot write Orca's customizations"), false;
+    // Each line of the log as it is written, and only the informative ones: every event at
+    // the finest level would slow Orca down.
+    customizations.write("import orca.debug as debug\n"
+                         "if debug.debugFile is not None:\n"
+                         "    debug.debugFile.reconfigure(line_buffering=True)\n"
+                         "debug.debugLevel = debug.LEVEL_INFO\n");
+    customizations.close();
+    const QString log = home_.filePath(QStringLiteral("orca.log"));
+    reader_.setProcessEnvironment(env);
+    reader_.setProcessChannelMode(QProcess::MergedChannels);
+    reader_.setStandardOutputFile(home_.filePath(QStringLiteral("orca.out")));
+    reader_.start(
+        QStringLiteral("orca"),
+        {QStringLiteral("--user-prefs"), prefs, QStringLiteral("--debug-file"), log, QStringLiteral("--replace")});
+    if (!reader_.waitForStarted(5000))
+        return error_ = QStringLiteral("orca does not start (is the orca package installed?)"), false;
+    speechLog_ = log;
+    // The first thing it says, once it listens.
+    if (!waitUntil([&] { return !speech().isEmpty() || reader_.state() != QProcess::Running; }, 4 * kDeadlineMs)
+        || reader_.state() != QProcess::Running)
+        return error_ = QStringLiteral("Orca never spoke"), speechLog_.clear(), false;
+    return true;
+}
+
+QStringList Desktop::speech()
+{
+    QFile file(speechLog_);
+    if (speechLog_.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    // SPEECH OUTPUT: 'Seguir push button.'{'established': False} -- the voice's settings after
+    // the text, where there are some.
+    static const QRegularExpression said(QStringLiteral("SPEECH OUTPUT: '(.*)'\\s*(\\{.*\\})?\\s*$"));
+    QStringList out;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (const QRegularExpressionMatch m = said.match(QString::fromUtf8(line)); m.hasMatch())
+            out << m.captured(1).trimmed();
+    return out;
 }
 
 bool Desktop::launch(const QStringList& environment, bool waitForStartScreen)

@@ -221,6 +221,16 @@ public:
     // window carries no user time.
     bool userActsLaterOn(XWindow window, int aheadMs);
 
+    // ---- a screen reader ----
+    // Starts the Orca screen reader on this desktop, headless, on a session bus of the
+    // desktop's own (D-Bus starts the accessibility bus on it when asked): with no speech
+    // server, Orca writes what it says into its debug log, which its customizations make line
+    // buffered. Applications launched afterwards join that bus with accessibility on. True once
+    // Orca has said that it is on.
+    bool startScreenReader();
+    // What Orca has said since it started, one utterance an entry, in order.
+    QStringList speech();
+
     ControlPlaces& places() { return places_; }
     // Runs an X tool (xprop, wmctrl, xdotool, import...) on this display; its standard output.
     QString tool(const QString& program, const QStringList& arguments, bool* ok = nullptr);
@@ -250,7 +260,8 @@ private:
 
     QTemporaryDir home_;
     WindowManager manager_ = WindowManager::Openbox;
-    QProcess xvfb_, bus_, wm_, app_;
+    QProcess xvfb_, bus_, wm_, app_, reader_;
+    QString speechLog_;  // Orca's debug log, once it runs
     QString busAddress_;  // the session bus's, where mutter offers its remote desktop
     QString remoteDesktop_;  // the object path of mutter's remote-desktop session, once started
     std::unique_ptr<QTemporaryDir> swayRuntime_;  // sway's runtime folder, which it may own
