@@ -186,10 +186,11 @@ void Screen::show()
         // list; every other screen stays out of it (window_hints.h).
         if (runtime_.startScreen() != this && design_.window != WindowKind::Titled)
             keepOutOfTaskList(window_.get());
-        // The screen opens with the focus on itself, on no control: the first Tab goes to the
-        // first control, marked, and Enter presses nothing unseen.
+        // The screen opens with the keyboard on its first control in sight, marked, so that
+        // Enter presses nothing unseen; until its handlers have run, on the screen itself.
         if (!window_->focusWidget())
             window_->setFocus(Qt::OtherFocusReason);
+        keyboardArrived();
         if (windowState_ == WindowState::Minimized)
             window_->showMinimized();
         else
@@ -201,6 +202,21 @@ void Screen::show()
     if (!everShown_) {
         everShown_ = true;
         runResize();
+    }
+}
+
+void Screen::placeArrivedKeyboard()
+{
+    if (!std::exchange(keyboardArrived_, false) || !visible_)
+        return;
+    if (QWidget* f = window_->focusWidget(); f && f != window_.get())
+        return;
+    for (Control* c : keyboardOrder()) {
+        QWidget* w = c->widget();
+        if (w && c->shown() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
     }
 }
 
