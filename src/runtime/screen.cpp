@@ -211,13 +211,12 @@ void Screen::placeArrivedKeyboard()
         return;
     if (QWidget* f = window_->focusWidget(); f && f != window_.get())
         return;
-    for (Control* c : keyboardOrder()) {
-        QWidget* w = c->widget();
-        if (w && c->shown() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+    // It comes as a Tab would bring it: a text box offers its text to be typed over.
+    for (Control* c : keyboardOrder())
+        if (QWidget* w = c->widget(); w && c->takesFocus() && w->isEnabled()) {
             w->setFocus(Qt::TabFocusReason);
             return;
         }
-    }
 }
 
 void Screen::hide()
