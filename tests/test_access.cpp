@@ -260,10 +260,21 @@ private Q_SLOTS:
         QCOMPARE(walked, expected);
         if (want.empty())
             return;
-        // A screen with a Click of its own takes the focus itself between the last and the first.
+        // A screen with a Click of its own takes the focus itself between the last and the first,
+        // marked round the inside of its edge.
         app.key(s, Qt::Key_Tab);
         if (s.hasScreenClick()) {
             QCOMPARE(s.window()->focusWidget(), s.window());
+            for (const qreal scale : {1.0, 2.0}) {
+                const QImage shown = s.window()->image(scale);
+                QSet<QRgb> top, left;
+                for (int x = 0; x < shown.width(); ++x)
+                    top << shown.pixel(x, 0) << shown.pixel(x, int(2 * scale) - 1);
+                for (int y = 0; y < shown.height(); ++y)
+                    left << shown.pixel(0, y) << shown.pixel(int(2 * scale) - 1, y);
+                QCOMPARE(top, (QSet<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 255)}));
+                QCOMPARE(left, top);
+            }
             app.key(s, Qt::Key_Tab);
         }
         QCOMPARE(focused(s), want.front());
@@ -681,6 +692,7 @@ private Q_SLOTS:
             Control& c = *controls[k];
             for (const qreal scale : {1.0, 2.0}) {
                 s.window()->setFocus();
+                s.window()->clearFocus();  // nothing marked, not even the screen
                 const QImage plain = s.window()->image(scale);
                 c.widget()->setFocus(Qt::TabFocusReason);
                 const QImage marked = s.window()->image(scale);

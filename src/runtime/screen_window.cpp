@@ -157,6 +157,14 @@ ScreenWindow::~ScreenWindow() { disconnect(focusWatch_); }
 void ScreenWindow::placeFocusMark()
 {
     QWidget* f = focusWidget();
+    // A screen with a Click of its own that holds the keyboard itself runs it on Enter: the
+    // band runs round the inside of its edge.
+    if (f == this && screen_.hasScreenClick()) {
+        focusMark_->setGeometry(rect());
+        focusMark_->raise();
+        focusMark_->show();
+        return;
+    }
     if (!f || f == this || !f->isVisible() || !isAncestorOf(f)) {
         focusMark_->hide();
         return;
