@@ -687,6 +687,9 @@ private Q_SLOTS:
         QFETCH(ScreenName, screen);
         TestApp app;
         Screen& s = open(app, screen);
+        // On the active window, as the user sees it: a style marks the focus only there.
+        s.window()->activateWindow();
+        QTRY_VERIFY(s.window()->isActiveWindow());
         const std::vector<Control*> controls = reachable(s);
         for (std::size_t k = 0; k < controls.size(); ++k) {
             Control& c = *controls[k];
