@@ -28,7 +28,8 @@ namespace {
 // for a border. It belongs to the window on the display, not to the screen's image: a page
 // printed by a handler leaves it out. As a QFocusFrame it stays out of screen readers' view
 // and lets the mouse through to what lies under it; it paints only its band, so the control
-// shows through the middle.
+// shows through the middle. A screen that holds the keyboard itself for a Click of its own has
+// the band round the inside of its edge.
 class FocusMark final : public QFocusFrame {
 public:
     FocusMark(Screen& screen, QWidget* window) : QFocusFrame(window), screen_(screen) { hide(); }
@@ -173,6 +174,10 @@ void ScreenWindow::placeFocusMark()
     QRect r = QRect(f->mapTo(this, QPoint(0, 0)), f->size()) & rect();
     for (QWidget* p = f->parentWidget(); p && p != this; p = p->parentWidget())
         r &= QRect(p->mapTo(this, QPoint(0, 0)), p->size());
+    if (r.isEmpty()) {
+        focusMark_->hide();
+        return;
+    }
     const int reach = FocusMark::kReach;
     focusMark_->setGeometry(r.adjusted(-reach, -reach, reach, reach) & rect());
     focusMark_->raise();
