@@ -310,7 +310,7 @@ PrintedPage Screen::printedPage()
     page.paint = [this](QPainter& painter) {
         const auto paintWindow = [this](QPainter& p) {
             p.fillRect(QRect(QPoint(0, 0), window_->size()), qcolor(back_));
-            window_->render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+            window_->renderPage(p);
         };
         if (painter.device()->devType() != QInternal::Printer) {
             paintWindow(painter);

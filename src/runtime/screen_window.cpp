@@ -25,8 +25,8 @@ namespace {
 // control and of the screen around it, one of the two colours stands out from each by 4.5:1 at
 // least (black and white are 21:1 apart, and a colour's contrast with black times its contrast
 // with white is 21), and the dashes read as a mark on any face, unlike a line that could pass
-// for a border. It belongs to the window on the display, not to the screen's image: a page
-// printed by a handler leaves it out. As a QFocusFrame it stays out of screen readers' view
+// for a border. It belongs to the window on the display, not to the screen's image: a
+// printed page leaves it out. As a QFocusFrame it stays out of screen readers' view
 // and lets the mouse through to what lies under it; it paints only its band, so the control
 // shows through the middle. A screen that holds the keyboard itself for a Click of its own has
 // the band round the inside of its edge.
@@ -42,7 +42,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (screen_.runtime().busy())
+        if (screen_.runtime().busy() || screen_.window()->renderingPage())
             return;
         QPainter p(this);
         const QRect r = rect();
@@ -210,6 +210,13 @@ QImage ScreenWindow::image(qreal scale)
     img.fill(qcolor(screen_.backColor()));
     render(&img, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     return img;
+}
+
+void ScreenWindow::renderPage(QPainter& painter)
+{
+    renderingPage_ = true;
+    render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    renderingPage_ = false;
 }
 
 void ScreenWindow::paintEvent(QPaintEvent*)
