@@ -136,6 +136,37 @@ Control* focused(const Screen& s)
     return nullptr;
 }
 
+// Where the focus mark of a control lies on its screen's image at `scale`, in device pixels: the
+// control as it shows inside its frames, the gap around it, and the band around that (its four
+// sides), within the window.
+struct MarkPlace {
+    QRect control, ring;
+    QRect sides[4];
+    int gap = 0, band = 0;
+};
+
+MarkPlace markPlace(const Screen& s, const Control& c, qreal scale)
+{
+    QWidget* window = s.window();
+    QRect box = QRect(c.widget()->mapTo(window, QPoint(0, 0)), c.widget()->size()) & window->rect();
+    for (QWidget* p = c.widget()->parentWidget(); p != window; p = p->parentWidget())
+        box &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+    const auto device = [scale](const QRect& r) {
+        return QRect(QPoint(int(r.left() * scale), int(r.top() * scale)), r.size() * scale);
+    };
+    MarkPlace m;
+    m.gap = int(1 * scale);
+    m.band = int(2 * scale);
+    m.control = device(box);
+    m.ring = device(box.adjusted(-3, -3, 3, 3) & window->rect());
+    const QRect& r = m.ring;
+    m.sides[0] = QRect(r.left(), r.top(), r.width(), m.band);
+    m.sides[1] = QRect(r.left(), r.bottom() - m.band + 1, r.width(), m.band);
+    m.sides[2] = QRect(r.left(), r.top() + m.band, m.band, r.height() - 2 * m.band);
+    m.sides[3] = QRect(r.right() - m.band + 1, r.top() + m.band, m.band, r.height() - 2 * m.band);
+    return m;
+}
+
 // All that a user could see or a script could record: events, screens, drawn output and every
 // control's properties on the visible screens.
 QString state(TestApp& app)
@@ -229,10 +260,21 @@ private Q_SLOTS:
         QCOMPARE(walked, expected);
         if (want.empty())
             return;
-        // A screen with a Click of its own takes the focus itself between the last and the first.
+        // A screen with a Click of its own takes the focus itself between the last and the first,
+        // marked round the inside of its edge.
         app.key(s, Qt::Key_Tab);
         if (s.hasScreenClick()) {
             QCOMPARE(s.window()->focusWidget(), s.window());
+            for (const qreal scale : {1.0, 2.0}) {
+                const QImage shown = s.window()->image(scale);
+                QSet<QRgb> top, left;
+                for (int x = 0; x < shown.width(); ++x)
+                    top << shown.pixel(x, 0) << shown.pixel(x, int(2 * scale) - 1);
+                for (int y = 0; y < shown.height(); ++y)
+                    left << shown.pixel(0, y) << shown.pixel(int(2 * scale) - 1, y);
+                QCOMPARE(top, (QSet<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 255)}));
+                QCOMPARE(left, top);
+            }
             app.key(s, Qt::Key_Tab);
         }
         QCOMPARE(focused(s), want.front());
@@ -560,21 +602,24 @@ private Q_SLOTS:
         QCOMPARE(focused(s) ? nameOf(*focused(s)) : QString("-"), nameOf(*want.front()));
     }
 
+    // "Seguir" has the keyboard as the start screen comes up; when it goes, the menu's first
+    // entry takes it, and Enter opens that program.
     void theStartScreenHandsTheFocusOnToItsMenu()
     {
         TestApp app;
         app.start();
         Screen& s = app.screen(screens::kStart);
-        app.key(screens::kStart, Qt::Key_Tab);
         QCOMPARE(focused(s), &s.control("Label18"));
         app.key(screens::kStart, Qt::Key_Return);  // "Seguir"
         QVERIFY(!s.control("Label19").visible());
         QVERIFY(s.control("Label2").shown());
-        QCOMPARE(focused(s), nullptr);
+        QCOMPARE(focused(s), &s.control("Label2"));  // "Fechario"
+        app.key(screens::kStart, Qt::Key_Down);
+        QCOMPARE(focused(s), &s.control("Label3"));  // "Relojes solares"
+        app.key(screens::kStart, Qt::Key_Up);
         app.key(screens::kStart, Qt::Key_Return);
         QVERIFY2(!app.runtime.ended(), "Enter on the menu ended the application");
-        app.key(screens::kStart, Qt::Key_Tab);
-        QCOMPARE(focused(s), &s.control("Label2"));  // "Fechario"
+        QCOMPARE(app.runtime.activeScreen(), &app.screen(screens::kCalendarCover));
     }
 
     // Tab walks the bicycle tool's coloured groups one by one; the empty unrounded-teeth boxes
@@ -631,78 +676,109 @@ private Q_SLOTS:
         }
     }
 
-    // The focus mark shows on every control of every screen, at 1x and 2x: measured on the
+    // The focus mark shows around every control of every screen, at 1x and 2x: measured on the
     // rendered pixels, it is of two colours, one of which stands out by 3:1 at least from each
-    // pixel of the control it covers and of the screen around it.
+    // pixel of the screen it covers and of what lies beside it, and it leaves the control as it
+    // was: a check box keeps its box, a text box its border, a label its letters, with a pixel
+    // of the screen between them and the mark.
     void theFocusMarkStandsOut_data() { everyScreen_data(); }
     void theFocusMarkStandsOut()
     {
         QFETCH(ScreenName, screen);
         TestApp app;
         Screen& s = open(app, screen);
+        // On the active window, as the user sees it: a style marks the focus only there.
+        s.window()->activateWindow();
+        QTRY_VERIFY(s.window()->isActiveWindow());
         const std::vector<Control*> controls = reachable(s);
         for (std::size_t k = 0; k < controls.size(); ++k) {
             Control& c = *controls[k];
             for (const qreal scale : {1.0, 2.0}) {
                 s.window()->setFocus();
+                s.window()->clearFocus();  // nothing marked, not even the screen
                 const QImage plain = s.window()->image(scale);
                 c.widget()->setFocus(Qt::TabFocusReason);
                 const QImage marked = s.window()->image(scale);
-                // The control's box on the image, inside the frames that hold it.
-                QRect box = QRect(c.widget()->mapTo(s.window(), QPoint(0, 0)), c.widget()->size()) & s.window()->rect();
-                for (QWidget* p = c.widget()->parentWidget(); p != s.window(); p = p->parentWidget())
-                    box &= QRect(p->mapTo(s.window(), QPoint(0, 0)), p->size());
-                const QRect px(QPoint(int(box.left() * scale), int(box.top() * scale)), box.size() * scale);
-                const int band = int(2 * scale);
-                // The mark's pixels, side by side: two colours that differ, on every side both,
-                // and plainly changed from what the control shows without the focus.
-                QSet<QRgb> colours;
-                struct Side {
-                    QRect band;
-                    QSet<QRgb> colours{};
-                    int changed = 0;
-                };
-                Side sides[] = {{QRect(px.left(), px.top(), px.width(), band)},
-                                {QRect(px.left(), px.bottom() - band + 1, px.width(), band)},
-                                {QRect(px.left(), px.top() + band, band, px.height() - 2 * band)},
-                                {QRect(px.right() - band + 1, px.top() + band, band, px.height() - 2 * band)}};
-                for (Side& side : sides)
-                    for (int x = side.band.left(); x <= side.band.right(); ++x)
-                        for (int y = side.band.top(); y <= side.band.bottom(); ++y) {
-                            colours << marked.pixel(x, y);
-                            side.colours << marked.pixel(x, y);
-                            side.changed += marked.pixel(x, y) != plain.pixel(x, y);
-                        }
+                const MarkPlace m = markPlace(s, c, scale);
                 const QString where = QStringLiteral("%1 at %2x").arg(nameOf(c)).arg(scale);
+                // The mark's pixels, side by side: two colours that differ, on every side both,
+                // and plainly changed from what the screen shows without the focus.
+                QSet<QRgb> colours;
+                for (const QRect& side : m.sides) {
+                    QSet<QRgb> own;
+                    int changed = 0;
+                    for (int x = side.left(); x <= side.right(); ++x)
+                        for (int y = side.top(); y <= side.bottom(); ++y) {
+                            own << marked.pixel(x, y);
+                            changed += marked.pixel(x, y) != plain.pixel(x, y);
+                        }
+                    colours += own;
+                    if (std::max(side.width(), side.height()) >= 8 * scale)
+                        QVERIFY2(own.size() == 2, qPrintable(where + ": a side of one colour"));
+                    QVERIFY2(changed * 3 >= side.width() * side.height(),
+                             qPrintable(where + ": the mark hardly shows on a side"));
+                }
                 QVERIFY2(colours.size() == 2, qPrintable(where + ": the mark is not of two colours"));
                 const QRgb a = *colours.begin(), b = *std::next(colours.begin());
                 QVERIFY2(contrast(a, b) >= 3, qPrintable(where + ": the mark's colours are alike"));
-                for (const Side& side : sides) {
-                    const int length = std::max(side.band.width(), side.band.height());
-                    if (length >= 8 * scale)
-                        QVERIFY2(side.colours.size() == 2, qPrintable(where + ": a side of one colour"));
-                    QVERIFY2(side.changed * 3 >= side.band.width() * side.band.height(),
-                             qPrintable(where + ": the mark hardly shows on a side"));
-                }
                 const auto standsOut
                     = [&](QRgb background) { return std::max(contrast(a, background), contrast(b, background)) >= 3; };
-                // Against the control where the mark covers it.
-                for (const Side& side : sides)
-                    for (int x = side.band.left(); x <= side.band.right(); ++x)
-                        for (int y = side.band.top(); y <= side.band.bottom(); ++y)
+                // Against what it covers, and the pixels just outside it and just inside it.
+                const QRect near = m.ring.adjusted(-1, -1, 1, 1) & marked.rect();
+                const QRect inside = m.ring.adjusted(m.band + 1, m.band + 1, -m.band - 1, -m.band - 1);
+                for (int x = near.left(); x <= near.right(); ++x)
+                    for (int y = near.top(); y <= near.bottom(); ++y)
+                        if (!inside.contains(x, y))
                             QVERIFY2(standsOut(plain.pixel(x, y)),
                                      qPrintable(QStringLiteral("%1: the mark is lost on #%2")
                                                     .arg(where)
                                                     .arg(plain.pixel(x, y) & 0xFFFFFF, 6, 16, QChar('0'))));
-                // Against the screen just around the control.
-                const QRect around = px.adjusted(-1, -1, 1, 1) & marked.rect();
-                for (int x = around.left(); x <= around.right(); ++x)
-                    for (int y : {around.top(), around.bottom()})
-                        QVERIFY2(standsOut(plain.pixel(x, y)), qPrintable(where + ": lost on the screen"));
-                for (int y = around.top(); y <= around.bottom(); ++y)
-                    for (int x : {around.left(), around.right()})
-                        QVERIFY2(standsOut(plain.pixel(x, y)), qPrintable(where + ": lost on the screen"));
+                // The control and the gap around it as they were, but where the edge of the window
+                // leaves the mark no room outside. A text box keeps its border; inside it the
+                // caret blinks.
+                const QRect kept = m.control.adjusted(-m.gap, -m.gap, m.gap, m.gap) & marked.rect();
+                const QRect caretRoom
+                    = c.kind() == Kind::TextBox ? m.control.adjusted(m.gap, m.gap, -m.gap, -m.gap) : QRect();
+                for (int x = kept.left(); x <= kept.right(); ++x)
+                    for (int y = kept.top(); y <= kept.bottom(); ++y) {
+                        const bool onBand = std::any_of(std::begin(m.sides), std::end(m.sides),
+                                                        [&](const QRect& side) { return side.contains(x, y); });
+                        if (!onBand && !caretRoom.contains(x, y) && marked.pixel(x, y) != plain.pixel(x, y))
+                            QFAIL(qPrintable(QStringLiteral("%1: the mark changed the control at (%2, %3)")
+                                                 .arg(where)
+                                                 .arg(x)
+                                                 .arg(y)));
+                    }
             }
+        }
+    }
+
+    // A screen that comes up shows at once where the keyboard is: its first control in sight,
+    // or the one its own handler chose, has the focus, with the mark around it, before any Tab.
+    void theFocusShowsOnArrival_data() { everyScreen_data(); }
+    void theFocusShowsOnArrival()
+    {
+        QFETCH(ScreenName, screen);
+        TestApp app;
+        app.start();
+        Screen& s = app.screen(screen);
+        if (!s.visible() || !s.active())
+            app.runtime.dispatch(s, QStringLiteral("Show"), [&s] { s.show(); });
+        const std::vector<Control*> controls = reachable(s);
+        if (controls.empty()) {
+            QCOMPARE(s.window()->focusWidget(), s.window());
+            return;
+        }
+        // The coordinates tool puts the keyboard on the box for the value its mode asks for.
+        Control* const first = screen == screens::kCoordinates ? &s.control("Text1") : controls.front();
+        QCOMPARE(focused(s) ? nameOf(*focused(s)) : QString("-"), nameOf(*first));
+        for (const qreal scale : {1.0, 2.0}) {
+            const QImage shown = s.window()->image(scale);
+            const MarkPlace m = markPlace(s, *first, scale);
+            QSet<QRgb> colours;
+            for (int x = m.sides[0].left(); x <= m.sides[0].right(); ++x)
+                colours << shown.pixel(x, m.sides[0].top());
+            QCOMPARE(colours, (QSet<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 255)}));
         }
     }
 

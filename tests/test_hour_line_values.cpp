@@ -86,6 +86,14 @@ bool controlsShown(TestApp& app, tabulon::ScreenName screen, bool shown)
     return true;
 }
 
+// The screen's image as a page shows it: without the focus mark, which only the window shows.
+QImage imageWithoutFocusMark(tabulon::Screen& screen)
+{
+    if (QWidget* f = screen.window()->focusWidget())
+        f->clearFocus();
+    return screen.window()->image();
+}
+
 }  // namespace
 
 class TestHourLineValues : public QObject {
@@ -414,8 +422,9 @@ void TestHourLineValues::printing()
     QCOMPARE(countOther(page, 0xFFFFFF, 120, 4635, 6915, 375), 0);  // Label4, Label5, the buttons
     for (int y = 800; y <= 4400; y += 300)
         QVERIFY2(countColour(page, 0x000000, 200, y, 3000, 240) > 20, qPrintable(QString::number(y)));
-    // What the screen shows now is the page with "Volver" added.
-    QCOMPARE(app.screen(screen).window()->image().copy(0, 0, 483, 310), page.copy(0, 0, 483, 310));
+    // What the screen shows now is the page with "Volver" added, and the focus mark on the
+    // window, which a page leaves out.
+    QCOMPARE(imageWithoutFocusMark(app.screen(screen)).copy(0, 0, 483, 310), page.copy(0, 0, 483, 310));
 
     QVERIFY(controlsShown(app, screen, false));
     const Control& back = app.control(screen, "Label6");
@@ -463,7 +472,7 @@ void TestHourLineValues::backgroundClickPrintsAsItStands()
     const QImage page(prints[0].value("file").toString());
     QVERIFY(countColour(page, 0xFFFF00, 120, 4700, 1335, 300) > 1000);  // "Solución"
     QVERIFY(countColour(page, 0x00FF00, 1560, 4700, 1575, 300) > 1000);  // "Imprimir"
-    QCOMPARE(page, app.screen(tabulon::screens::kVerticalValues).window()->image());
+    QCOMPARE(page, imageWithoutFocusMark(app.screen(tabulon::screens::kVerticalValues)));
     QVERIFY(controlsShown(app, tabulon::screens::kVerticalValues, true));
 }
 

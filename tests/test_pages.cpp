@@ -179,6 +179,9 @@ void TestPages::pdfHoldsThePage()
     Screen& s = app.screen(screen);
     const QString pdf = pages.filePath("page.pdf");
     QVERIFY(tabulon::writePagePdf(s.printedPage(), pdf));
+    // The page leaves the focus mark out, which the window shows around its control.
+    if (QWidget* f = s.window()->focusWidget())
+        f->clearFocus();
     const QImage png = s.window()->image();
     QVERIFY2(QFileInfo(pdf).size() < 100 * 1024, qPrintable(QString::number(QFileInfo(pdf).size())));
 

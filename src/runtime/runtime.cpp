@@ -230,6 +230,8 @@ void Runtime::drain()
             break;
         }
     }
+    for (Screen* s : stack_)
+        s->placeArrivedKeyboard();
     draining_ = false;
 }
 

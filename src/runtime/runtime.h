@@ -210,6 +210,12 @@ public:
     void hide();
     bool visible() const { return visible_; }
     bool active() const;
+    // The keyboard comes to the screen itself: it comes up, or the control that had the focus
+    // went out of sight. Once the running handler has ended, placeArrivedKeyboard() hands it to
+    // the first control in sight, whose focus mark then shows where it is; a screen with no
+    // control in sight keeps it.
+    void keyboardArrived() { keyboardArrived_ = true; }
+    void placeArrivedKeyboard();
 
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
@@ -337,6 +343,7 @@ private:
     bool visible_ = false;
     bool everShown_ = false;
     bool synced_ = false;
+    bool keyboardArrived_ = false;
     std::uint64_t printedGeneration_ = 0;
     WindowState windowState_ = WindowState::Normal;
 

@@ -186,10 +186,11 @@ void Screen::show()
         // list; every other screen stays out of it (window_hints.h).
         if (runtime_.startScreen() != this && design_.window != WindowKind::Titled)
             keepOutOfTaskList(window_.get());
-        // The screen opens with the focus on itself, on no control: the first Tab goes to the
-        // first control, marked, and Enter presses nothing unseen.
+        // The screen opens with the keyboard on its first control in sight, marked, so that
+        // Enter presses nothing unseen; until its handlers have run, on the screen itself.
         if (!window_->focusWidget())
             window_->setFocus(Qt::OtherFocusReason);
+        keyboardArrived();
         if (windowState_ == WindowState::Minimized)
             window_->showMinimized();
         else
@@ -202,6 +203,20 @@ void Screen::show()
         everShown_ = true;
         runResize();
     }
+}
+
+void Screen::placeArrivedKeyboard()
+{
+    if (!std::exchange(keyboardArrived_, false) || !visible_)
+        return;
+    if (QWidget* f = window_->focusWidget(); f && f != window_.get())
+        return;
+    // It comes as a Tab would bring it: a text box offers its text to be typed over.
+    for (Control* c : keyboardOrder())
+        if (QWidget* w = c->widget(); w && c->takesFocus() && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
 }
 
 void Screen::hide()
@@ -295,7 +310,7 @@ PrintedPage Screen::printedPage()
     page.paint = [this](QPainter& painter) {
         const auto paintWindow = [this](QPainter& p) {
             p.fillRect(QRect(QPoint(0, 0), window_->size()), qcolor(back_));
-            window_->render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+            window_->renderPage(p);
         };
         if (painter.device()->devType() != QInternal::Printer) {
             paintWindow(painter);

@@ -17,24 +17,32 @@ namespace tabulon {
 
 namespace {
 
-// The focus mark: a band two pixels wide just inside the edge of the control that has the
-// focus, in dashes of black and white. Whatever the colours of the control and of the screen
-// around it, one of the two stands out from each by 4.5:1 at least (black and white are 21:1
-// apart, and a colour's contrast with black times its contrast with white is 21), and the dashes
-// read as a mark on any face, unlike a line that could pass for a border. It belongs to the
-// window on the display, not to the screen's image: a page printed by a handler leaves it out.
-// As a QFocusFrame it stays out of screen readers' view.
+// The focus mark: a band two pixels wide around the control that has the focus, a pixel clear
+// of it, in dashes of black and white. It lies on the screen around the control, never on the
+// control itself: a check box keeps its box, a text box its border and caret, and a label's
+// letters, which reach the edge of its box, stay clear of the dashes. Where the control meets
+// the edge of the window the band keeps to the window's edge. Whatever the colours of the
+// control and of the screen around it, one of the two colours stands out from each by 4.5:1 at
+// least (black and white are 21:1 apart, and a colour's contrast with black times its contrast
+// with white is 21), and the dashes read as a mark on any face, unlike a line that could pass
+// for a border. It belongs to the window on the display, not to the screen's image: a
+// printed page leaves it out. As a QFocusFrame it stays out of screen readers' view
+// and lets the mouse through to what lies under it; it paints only its band, so the control
+// shows through the middle. A screen that holds the keyboard itself for a Click of its own has
+// the band round the inside of its edge.
 class FocusMark final : public QFocusFrame {
 public:
     FocusMark(Screen& screen, QWidget* window) : QFocusFrame(window), screen_(screen) { hide(); }
 
+    static constexpr int kGap = 1;  // pixels between the control and the band
     static constexpr int kBand = 2;  // pixels
     static constexpr int kDash = 4;  // pixels
+    static constexpr int kReach = kGap + kBand;
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (screen_.runtime().busy())
+        if (screen_.runtime().busy() || screen_.window()->renderingPage())
             return;
         QPainter p(this);
         const QRect r = rect();
@@ -150,15 +158,28 @@ ScreenWindow::~ScreenWindow() { disconnect(focusWatch_); }
 void ScreenWindow::placeFocusMark()
 {
     QWidget* f = focusWidget();
+    // A screen with a Click of its own that holds the keyboard itself runs it on Enter: the
+    // band runs round the inside of its edge.
+    if (f == this && screen_.hasScreenClick()) {
+        focusMark_->setGeometry(rect());
+        focusMark_->raise();
+        focusMark_->show();
+        return;
+    }
     if (!f || f == this || !f->isVisible() || !isAncestorOf(f)) {
         focusMark_->hide();
         return;
     }
-    // Inside the control, and inside the frames that hold it.
+    // Around what shows of the control inside the frames that hold it, within the window.
     QRect r = QRect(f->mapTo(this, QPoint(0, 0)), f->size()) & rect();
     for (QWidget* p = f->parentWidget(); p && p != this; p = p->parentWidget())
         r &= QRect(p->mapTo(this, QPoint(0, 0)), p->size());
-    focusMark_->setGeometry(r);
+    if (r.isEmpty()) {
+        focusMark_->hide();
+        return;
+    }
+    const int reach = FocusMark::kReach;
+    focusMark_->setGeometry(r.adjusted(-reach, -reach, reach, reach) & rect());
     focusMark_->raise();
     focusMark_->show();
 }
@@ -189,6 +210,13 @@ QImage ScreenWindow::image(qreal scale)
     img.fill(qcolor(screen_.backColor()));
     render(&img, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     return img;
+}
+
+void ScreenWindow::renderPage(QPainter& painter)
+{
+    renderingPage_ = true;
+    render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    renderingPage_ = false;
 }
 
 void ScreenWindow::paintEvent(QPaintEvent*)

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyleOptionFrame>
 
 #include "runtime/accessibility.h"
 #include "runtime/fonts.h"
@@ -29,6 +30,13 @@ public:
     bool syncing = false;
 
 protected:
+    // The box keeps its border with the focus: the style would draw it in its highlight
+    // colour, where the screen's focus mark around the box already shows the focus.
+    void initStyleOption(QStyleOptionFrame* option) const override
+    {
+        QLineEdit::initStyleOption(option);
+        option->state &= ~QStyle::State_HasFocus;
+    }
     // Enter in a box whose click computes runs that click; elsewhere it clicks nothing.
     void keyPressEvent(QKeyEvent* event) override
     {

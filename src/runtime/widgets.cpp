@@ -449,12 +449,15 @@ void syncControlWidget(Control& control)
     if (!w)
         return;
     const ControlDesign& d = control.design();
-    // A control that goes out of sight gives the focus up at once, to its screen: Enter and
-    // Space then press no control, and the next Tab goes to the first control.
+    // A control that goes out of sight gives the focus up at once, to its screen, so that Enter
+    // and Space press no hidden control; once the handler has ended the first control in sight
+    // takes it.
     if (!control.visible()) {
         QWidget* window = w->window();
-        if (QWidget* f = window->focusWidget(); f && (f == w || w->isAncestorOf(f)))
+        if (QWidget* f = window->focusWidget(); f && (f == w || w->isAncestorOf(f))) {
             window->setFocus(Qt::OtherFocusReason);
+            control.screen().keyboardArrived();
+        }
     }
     // A hidden control is brought up to date when it is shown again.
     w->setVisible(control.visible());

@@ -37,6 +37,9 @@ public:
     void releaseBuffers();
     // The image of the client area as it looks now, at `scale` device pixels per pixel.
     QImage image(qreal scale = 1.0);
+    // Renders the client area as a printed page shows it: the focus mark is left out.
+    void renderPage(QPainter& painter);
+    bool renderingPage() const { return renderingPage_; }
     // The drawn output changed: while a screen reader listens, its printed lines are read
     // again once the running handler has ended, and the new ones announced.
     void printedChanged();
@@ -56,6 +59,7 @@ private:
     Screen& screen_;
     std::shared_future<QImage> picture_;
     bool printedPending_ = false;
+    bool renderingPage_ = false;
     QWidget* focusMark_ = nullptr;
     QMetaObject::Connection focusWatch_;
 };

@@ -188,17 +188,17 @@ private Q_SLOTS:
     void keyboardWalkToTheWeekdayTool()
     {
         QVERIFY2(settles(screens::kStart), qPrintable(why));
-        // "Seguir", then "Fechario" of the menu.
-        QVERIFY(desktop->key(QStringLiteral("Tab")) && desktop->key(QStringLiteral("Return")));
-        QVERIFY(desktop->key(QStringLiteral("Tab")) && desktop->key(QStringLiteral("Return")));
+        // "Seguir", which has the keyboard as the screen comes up, then "Fechario", the menu's
+        // first entry, which takes it as the menu comes up.
+        QVERIFY(desktop->key(QStringLiteral("Return")));
+        QVERIFY(desktop->key(QStringLiteral("Return")));
         QVERIFY2(settles(screens::kCalendarCover), qPrintable(why));
-        // "Indice", the cover's fourth stop.
-        for (int i = 0; i < 3; ++i)
+        // "Indice", two stops after the cover's first.
+        for (int i = 0; i < 2; ++i)
             QVERIFY(desktop->key(QStringLiteral("Tab")));
         QVERIFY(desktop->key(QStringLiteral("Return")));
         QVERIFY2(settles(screens::kCalendarIndex), qPrintable(why));
         // From the index's first stop back round to "Otro calendario", the last entry.
-        QVERIFY(desktop->key(QStringLiteral("Tab")));
         for (int i = 0; i < 4; ++i)
             QVERIFY(desktop->key(QStringLiteral("shift+Tab")));
         QVERIFY(desktop->key(QStringLiteral("Return")));

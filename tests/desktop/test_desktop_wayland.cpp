@@ -229,12 +229,12 @@ private Q_SLOTS:
         QVERIFY2(desktop.launch(), qPrintable(desktop.error()));
         QVERIFY2(hasKeyboardOnTop(desktop, qs(screens::kStart), why), qPrintable(why));
         const QString tab = QStringLiteral("Tab"), ret = QStringLiteral("Return");
-        QVERIFY(press(desktop, {tab, ret, tab, ret}));  // "Seguir", then "Fechario" on the menu
+        QVERIFY(press(desktop, {ret, ret}));  // "Seguir", then "Fechario": each has the keyboard on arrival
         QVERIFY2(hasKeyboardOnTop(desktop, qs(screens::kCalendarCover), why), qPrintable(why));
-        QVERIFY(press(desktop, {tab, tab, tab, ret}));  // "Indice"
+        QVERIFY(press(desktop, {tab, tab, ret}));  // "Indice"
         QVERIFY2(hasKeyboardOnTop(desktop, qs(screens::kCalendarIndex), why), qPrintable(why));
         const QString back = QStringLiteral("shift+Tab");
-        QVERIFY(press(desktop, {tab, back, back, back, back, ret}));  // "Otro calendario"
+        QVERIFY(press(desktop, {back, back, back, back, ret}));  // "Otro calendario"
         QVERIFY2(asksAbove(desktop, qs(screens::kWeekday), why), qPrintable(why));
         QVERIFY(desktop.key(ret));  // the date it offers
         QVERIFY2(hasKeyboardOnTop(desktop, qs(screens::kWeekday), why), qPrintable(why));
