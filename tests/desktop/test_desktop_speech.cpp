@@ -118,8 +118,8 @@ private Q_SLOTS:
         QVERIFY2(hears(QStringLiteral("22 de ABRIL")), qPrintable(why));
     }
 
-    // A pick in the Celsius list fills both value boxes, which the user is not on: both are
-    // heard, by name.
+    // A pick in the Celsius list (its first degree) fills both value boxes, which the user is
+    // not on: both are heard, by name.
     void temperatures()
     {
         QVERIFY2(toIndex(QStringLiteral("Numerina"), QStringLiteral("Indice de Numerina frame")), qPrintable(why));
@@ -127,7 +127,20 @@ private Q_SLOTS:
         QVERIFY2(press(QStringLiteral("Return"), QStringLiteral("Conversión de temperaturas frame")), qPrintable(why));
         QVERIFY2(tabTo(QStringLiteral("Elija grados Celsius")), qPrintable(why));
         QVERIFY(desktop.key(QStringLiteral("Down")));
-        QVERIFY2(hears(QStringLiteral("Grados Celsius -39. Grados Fahrenheit -38")), qPrintable(why));
+        QVERIFY2(hears(QStringLiteral("notification Grados Celsius -40. Grados Fahrenheit -40")), qPrintable(why));
+    }
+
+    // The first calculator: a chainring and a sprocket picked with Space, then Enter on the
+    // result box, which the user is on as it fills: the development is heard.
+    void bicycle()
+    {
+        QVERIFY2(toIndex(QStringLiteral("Numerina"), QStringLiteral("Indice de Numerina frame")), qPrintable(why));
+        QVERIFY2(tabTo(QStringLiteral("Bicicletas")), qPrintable(why));
+        QVERIFY2(press(QStringLiteral("Return"), QStringLiteral("frame")), qPrintable(why));
+        QVERIFY(desktop.key(QStringLiteral("space")));
+        QVERIFY(desktop.key(QStringLiteral("Tab")) && desktop.key(QStringLiteral("space")));
+        QVERIFY(desktop.key(QStringLiteral("Tab")) && desktop.key(QStringLiteral("Return")));
+        QVERIFY2(hears(QStringLiteral("7,70")), qPrintable(why));
     }
 
     // A wrong answer: the error screen's question is heard with the screen.
@@ -151,7 +164,7 @@ private Q_SLOTS:
         QVERIFY2(press(QStringLiteral("Return"), QStringLiteral("frame")), qPrintable(why));
         QVERIFY2(tabTo(QStringLiteral("Marcar hora push button")), qPrintable(why));
         QVERIFY2(press(QStringLiteral("Return"), QStringLiteral("frame")), qPrintable(why));
-        QVERIFY2(tabTo(QStringLiteral("")), qPrintable(why));  // the clock's one stop
+        // The clock's one control has the keyboard as the clock comes up.
         QVERIFY2(press(QStringLiteral("Return"), QStringLiteral("dialog")), qPrintable(why));
         // A few seconds ahead, on the same day.
         QVERIFY(waitUntil([] { return QTime::currentTime() < QTime(23, 59, 50); }, 20000));
