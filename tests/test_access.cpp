@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "app_fixture.h"
+#include "names/alarm.h"
 #include "names/calendar.h"
 #include "names/shell.h"
 #include "names/sundials.h"
@@ -120,6 +121,17 @@ struct Listener {
         heard().clear();
         return out;
     }
+    // What the screens said of themselves as notifications since the last forget(); it can be
+    // asked again and again, as QTRY_ macros do.
+    QStringList notifications() const
+    {
+        QStringList out;
+        for (const Heard& h : heard())
+            if (h.role == QAccessible::Notification && h.type == QAccessible::ObjectShow)
+                out << h.name;
+        return out;
+    }
+    void forget() { heard().clear(); }
     static std::vector<Heard>& heard()
     {
         static std::vector<Heard> all;
@@ -512,6 +524,49 @@ private Q_SLOTS:
         app.runtime.dispatch(s, QStringLiteral("Cls"), [&s] { s.cls(); });
         QCOMPARE(listener.lines(), gone);
         QVERIFY(accessibleLines(s).isEmpty());
+    }
+
+    // What a step puts on the screens is said once, as a notification of the screen, in reading
+    // order: a menu that comes up, a tool's result, the boxes a pick fills. What the user types
+    // and a clock that keeps time are not news.
+    void stepsAreHeardOnce()
+    {
+        TestApp app;
+        app.start();
+        Listener listener;
+        app.click(screens::kStart, "Label18");  // "Seguir"
+        QTRY_COMPARE(listener.notifications(), QStringList{"Elija un programa"});
+        app.click(screens::kStart, "Label4");  // "Numerina"
+        app.click(screens::kNumerinaCover, "Command2");  // "Indice"
+        QTRY_VERIFY(listener.notifications().size() > 1);  // the cover's texts
+        listener.forget();
+        app.answer(QStringLiteral("1932"));
+        app.click(screens::kNumerinaIndex, "Label3");
+        QTRY_COMPARE(listener.notifications().size(), 1);
+        QVERIFY2(listener.notifications()[0].startsWith(
+                     "1932 2 elevado a 2. 3 elevado a 1. 7 elevado a 1. 23 elevado a 1. "),
+                 qPrintable(listener.notifications()[0]));
+        listener.forget();
+
+        app.open(screens::kTemperatures);
+        QTRY_COMPARE(listener.notifications().size(), 1);  // the screen's texts
+        listener.forget();
+        app.type(screens::kTemperatures, "Text3", QStringLiteral("100"));
+        app.select(screens::kTemperatures, "c", -1, "20");
+        QTRY_COMPARE(listener.notifications(), QStringList{"Grados Celsius 20. Grados Fahrenheit 68"});
+        listener.forget();
+
+        app.services.setClock(10, 0, 0);
+        Screen& clock = app.open(screens::kAlarmClock);
+        QTRY_COMPARE(listener.notifications().size(), 1);
+        listener.forget();
+        for (int i = 0; i < 3; ++i) {
+            app.services.advance(1000);
+            app.runtime.timerTick(clock.control("Timer1"));
+        }
+        QTest::qWait(1200);  // longer than a notification waits for its window
+        QCOMPARE(listener.notifications(), QStringList{});
+        QCOMPARE(app.control(screens::kAlarmClock, "lblTime").caption(), "10:00:03");
     }
 
     // Enter in a box whose click computes computes; a shape that shows where to click is pressed

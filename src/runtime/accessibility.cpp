@@ -365,7 +365,7 @@ private:
         if (said_)
             return;
         said_ = true;
-        if (window_ && window_->isVisible())
+        if (window_ && window_->screen().visible())
             if (auto* screen = dynamic_cast<ScreenAccessible*>(QAccessible::queryAccessibleInterface(window_)))
                 screen->announce(message_);
         deleteLater();
