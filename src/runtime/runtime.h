@@ -138,9 +138,11 @@ public:
     bool looksEmpty() const;
     // Whether Tab stops at it now: it acts on a click, the user sees it, and it shows something.
     bool takesFocus() const;
-    // What a screen reader calls it: its caption, the name its screen gives it, the label that
-    // names it on the screen, or a short word for its kind. Among the controls the user reaches
-    // no two share a name.
+    // Decoration that does nothing on a click: a screen reader does not find it.
+    bool hiddenFromReaders() const { return design_->decoration && !actsOnClick(); }
+    // What a screen reader calls it: the name its design or its screen gives it, its caption,
+    // the label that names it on the screen, or a short word for its kind. Among the controls
+    // the user reaches no two share a name; controls never shown together may.
     QString accessibleName() const;
     // The label that names it on the screen: the captioned label just left of it on its row,
     // else just above it; nullptr when there is none.
