@@ -544,7 +544,7 @@ private Q_SLOTS:
                                        << QStringList{"2 elevado a 2", "3 elevado a 1", "7 elevado a 1",
                                                       "23 elevado a 1"};
         QTest::newRow("a prime") << screens::kFactorisation << "7"
-                                 << QStringList{"2 elevado a 0 Es número primo", "7 elevado a 1"};
+                                 << QStringList{"2 elevado a 0", "Es número primo", "7 elevado a 1"};
     }
     void toolResultsReachScreenReaders()
     {
@@ -559,8 +559,8 @@ private Q_SLOTS:
         app.runtime.dispatch(s, QStringLiteral("Show"), [&s] { s.show(); });
         // Each new line is announced once, when the handler has ended.
         const QStringList heard = listener.lines();
-        for (const QString& line : lines)
-            QVERIFY2(accessibleLines(s).contains(line), qPrintable(accessibleLines(s).join('|')));
+        // In reading order: a note printed beside a line comes after it, a line of its own.
+        QCOMPARE(accessibleLines(s), lines);
         QStringList announced;
         for (const QString& line : accessibleLines(s))
             announced << "+" + line;

@@ -230,6 +230,8 @@ public:
     void print(std::initializer_list<PrintItem> items);
     void print(std::span<const PrintItem> items);
     void printAt(double x, double y, std::initializer_list<PrintItem> items);
+    // Prints a note at (x, y) beside a printed line, which a reader takes as a line of its own.
+    void printNoteAt(double x, double y, std::initializer_list<PrintItem> items);
     // A line in the ForeColor, or in `color`; a filled box; an arc (angles in radians,
     // counter-clockwise from 3 o'clock). Lines and arcs take the draw width and style.
     void line(double x1, double y1, double x2, double y2);
