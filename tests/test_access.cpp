@@ -378,6 +378,9 @@ private Q_SLOTS:
                                                << "Marcar la hora de la alarma";
         QTest::newRow("the start screen's one Salir") << screens::kStart << "Label19"
                                                       << "Salir";
+        // An empty result label leaves its caption to the label beside it, not read twice.
+        QTest::newRow("a result still to come") << screens::kDaysBetween << "Label15"
+                                                << "";
     }
     void captionlessControlsHaveSpokenNames()
     {

@@ -322,6 +322,10 @@ QString Control::ownName() const
         return qs(caption_).simplified();
     if (QString spoken = screen_.spokenNameOf(key()); !spoken.isEmpty())
         return spoken;
+    // A label without a caption that does nothing on a click is a result still to come or a
+    // block of colour: it says nothing, and leaves the label beside it to say itself once.
+    if (design_->kind == Kind::Label && !actsOnClick())
+        return {};
     if (const Control* label = namingLabel())
         return qs(label->caption()).simplified();
     switch (design_->kind) {

@@ -141,8 +141,9 @@ public:
     // Decoration that does nothing on a click: a screen reader does not find it.
     bool hiddenFromReaders() const { return design_->decoration && !actsOnClick(); }
     // What a screen reader calls it: the name its design or its screen gives it, its caption,
-    // the label that names it on the screen, or a short word for its kind. Among the controls
-    // the user reaches no two share a name; controls never shown together may.
+    // the label that names it on the screen, or a short word for its kind; a label without a
+    // caption that does nothing on a click says nothing. Among the controls the user reaches no
+    // two share a name; controls never shown together may.
     QString accessibleName() const;
     // The label that names it on the screen: the captioned label just left of it on its row,
     // else just above it; nullptr when there is none.
