@@ -306,8 +306,8 @@ protected:
     void on(std::string_view name, std::function<void()> handler);
     // One handler for a whole control array, given the member's index.
     void onArray(std::string_view name, std::function<void(int)> handler);
-    // What a screen reader calls a control that has no caption to say ("Palillo 3 de la
-    // fila 2"); without it the control is named for its kind and index.
+    // What a screen reader calls a control that has no caption to say, for names made as the
+    // screen is built ("Palillo 3 de la fila 2"); a design's spoken() gives the others.
     void spokenName(std::string_view name, QString spoken) { spokenNames_[{std::string(name)}] = std::move(spoken); }
     // The shape that shows where to click the screen, which the keyboard then reaches.
     void placeForClick(std::string_view shape) { placesForClick_.emplace(shape); }
