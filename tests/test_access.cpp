@@ -2,12 +2,15 @@
 // a click in reading order, Space does what a mouse click does, and each such control tells a
 // screen reader its name, its role and how to press it.
 #include <QAccessible>
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QImage>
 #include <QJsonDocument>
+#include <QLineEdit>
 #include <QMap>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 
@@ -18,6 +21,7 @@
 #include "names/sundials.h"
 #include "names/toolbox.h"
 #include "runtime/application.h"
+#include "runtime/desktop_services.h"
 #include "runtime/reading_order.h"
 #include "runtime/widgets.h"
 #include "toolbox/screens.h"
@@ -402,7 +406,8 @@ private Q_SLOTS:
         }
     }
 
-    // A control without a caption to say is named by its screen, or for its kind and index.
+    // A control without a caption to say, or whose caption does not say what it does, is named
+    // by its design or its screen, or for its kind and index.
     void captionlessControlsHaveSpokenNames_data()
     {
         QTest::addColumn<ScreenName>("screen");
@@ -416,6 +421,19 @@ private Q_SLOTS:
                                         << "Palillo 1 de la fila 5";
         QTest::newRow("red square") << screens::kSticks << "Label32"
                                     << "Termina el rojo";
+        QTest::newRow("Numerina's notice box") << screens::kNumerinaCover << "Check1"
+                                               << "Mostrar el aviso";
+        QTest::newRow("Fechario's notice box") << screens::kCalendarCover << "Check1"
+                                               << "Mostrar el aviso";
+        QTest::newRow("the sundials' notice box") << screens::kSundialCover << "Check1"
+                                                  << "Mostrar el aviso";
+        QTest::newRow("the alarm's Click box") << screens::kAlarmClock << "Label3"
+                                               << "Marcar la hora de la alarma";
+        QTest::newRow("the start screen's one Salir") << screens::kStart << "Label19"
+                                                      << "Salir";
+        // An empty result label leaves its caption to the label beside it, not read twice.
+        QTest::newRow("a result still to come") << screens::kDaysBetween << "Label15"
+                                                << "";
     }
     void captionlessControlsHaveSpokenNames()
     {
@@ -444,6 +462,87 @@ private Q_SLOTS:
         }
     }
 
+    // The start screen shows one "Salir" at a time, the title screen's and then the menu's, and
+    // each is announced as "Salir", not told apart from the other, which never shows with it.
+    void theStartScreensSalirIsOne()
+    {
+        TestApp app;
+        Screen& s = open(app, screens::kStart);
+        const auto name = [&s](const char* control) {
+            return QAccessible::queryAccessibleInterface(s.control(control).widget())->text(QAccessible::Name);
+        };
+        QCOMPARE(name("Label19"), QStringLiteral("Salir"));
+        clickWidget(s.control("Label18"));  // "Seguir"
+        QVERIFY(s.control("Label5").shown());
+        QCOMPARE(name("Label5"), QStringLiteral("Salir"));
+    }
+
+    // Decoration (a bar, a shape or a line that only adorns, or repeats the label beside it) is
+    // nowhere in a screen reader's tree; a shape that acts on a click is.
+    void decorationIsHiddenFromReaders_data()
+    {
+        QTest::addColumn<ScreenName>("screen");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("a band beside Fechario's text") << screens::kCalendarCover << "Shape2" << false;
+        QTest::newRow("Numerina's plain bar") << screens::kNumerinaCover << "Label3" << false;
+        QTest::newRow("a line of the thermometers") << screens::kTemperatures << "Line1" << false;
+        QTest::newRow("a bicycle group's frame") << screens::kBicycles << "Shape1" << false;
+        QTest::newRow("the square that computes") << screens::kTimeDifference << "Shape1" << true;
+        QTest::newRow("a text box in a frame") << screens::kCoordinates << "Text1" << true;
+    }
+    void decorationIsHiddenFromReaders()
+    {
+        QFETCH(ScreenName, screen);
+        QFETCH(QString, control);
+        QFETCH(bool, found);
+        TestApp app;
+        Screen& s = open(app, screen);
+        const QWidget* widget = s.control(control.toStdString()).widget();
+        QVERIFY(widget && widget->isVisible());
+        // Every object a reader walks to from the window, and every one it finds under the
+        // middle of the control.
+        bool inTree = false;
+        std::vector<QAccessibleInterface*> walk{QAccessible::queryAccessibleInterface(s.window())};
+        while (!walk.empty()) {
+            QAccessibleInterface* iface = walk.back();
+            walk.pop_back();
+            inTree = inTree || iface->object() == widget;
+            for (int i = 0; i < iface->childCount(); ++i)
+                if (QAccessibleInterface* child = iface->child(i)) {
+                    QCOMPARE(child->parent()->indexOfChild(child), i);
+                    walk.push_back(child);
+                }
+        }
+        QCOMPARE(inTree, found);
+        const QPoint middle = widget->mapToGlobal(widget->rect().center());
+        bool underPointer = false;
+        for (QAccessibleInterface* at = QAccessible::queryAccessibleInterface(s.window()); at;
+             at = at->childAt(middle.x(), middle.y()))
+            underPointer = underPointer || at->object() == widget;
+        QCOMPARE(underPointer, found);
+    }
+
+    // The answer box of a prompt is named by its question: coming back to it says what to type.
+    void thePromptsBoxIsNamedByItsQuestion()
+    {
+        DesktopServices desktop;
+        QString name;
+        QTimer::singleShot(0, [&name] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                if (auto* box = dialog->findChild<QLineEdit*>())
+                    name = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
+                dialog->close();
+            }
+        });
+        desktop.inputPrompt({QStringLiteral("Teclee el número inferior a 10000"),
+                             QStringLiteral("Número a descomponer"),
+                             QStringLiteral("12"),
+                             {},
+                             {}});
+        QCOMPARE(name, QStringLiteral("Teclee el número inferior a 10000"));
+    }
+
     void namesFromTheScreen_data()
     {
         QTest::addColumn<ScreenName>("screen");
@@ -452,7 +551,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::newRow("chainring of the first group") << screens::kBicycles << "List2" << 1 << "Plato, grupo 1";
         QTest::newRow("sprocket of the first group") << screens::kBicycles << "List3" << 1 << "Piñón, grupo 1";
-        QTest::newRow("development box") << screens::kBicycles << "Text1" << -1 << "Pedalada, grupo 1";
+        QTest::newRow("development box") << screens::kBicycles << "Text1" << -1
+                                         << "Calcular la pedalada con plato y piñón";
+        QTest::newRow("chainring box") << screens::kBicycles << "Text3" << -1
+                                       << "Calcular el plato con piñón y pedalada";
+        QTest::newRow("development from cadence box")
+            << screens::kBicycles << "Text6" << -1 << "Calcular la pedalada con ritmo y velocidad";
         QTest::newRow("theoretical sprocket") << screens::kBicycles << "Text7" << -1 << "Piñón teórico";
         QTest::newRow("degrees of the first place") << screens::kTimeDifference << "gg" << 0 << "Grados 1º";
         QTest::newRow("seconds of the second place") << screens::kTimeDifference << "ss" << 1 << "Segundos 2º";
@@ -496,7 +600,7 @@ private Q_SLOTS:
                                        << QStringList{"2 elevado a 2", "3 elevado a 1", "7 elevado a 1",
                                                       "23 elevado a 1"};
         QTest::newRow("a prime") << screens::kFactorisation << "7"
-                                 << QStringList{"2 elevado a 0 Es número primo", "7 elevado a 1"};
+                                 << QStringList{"2 elevado a 0", "Es número primo", "7 elevado a 1"};
     }
     void toolResultsReachScreenReaders()
     {
@@ -511,8 +615,8 @@ private Q_SLOTS:
         app.runtime.dispatch(s, QStringLiteral("Show"), [&s] { s.show(); });
         // Each new line is announced once, when the handler has ended.
         const QStringList heard = listener.lines();
-        for (const QString& line : lines)
-            QVERIFY2(accessibleLines(s).contains(line), qPrintable(accessibleLines(s).join('|')));
+        // In reading order: a note printed beside a line comes after it, a line of its own.
+        QCOMPARE(accessibleLines(s), lines);
         QStringList announced;
         for (const QString& line : accessibleLines(s))
             announced << "+" + line;

@@ -60,7 +60,8 @@ constexpr ControlDesign kClockControls[] = {
           120, 0, 4575, 495)
         .centred().fore(kWhite).back(kNavy),
     label("lblTime", {}, 1110, 420, 1095, 315).centred().fore(kBlack).back(kYellow).font(kSansBold12),
-    label("Label3", "Click", 2310, 420, 855, 315).centred().fore(kBlack).back(kWhite).font(kSansBold12),
+    label("Label3", "Click", 2310, 420, 855, 315).centred().fore(kBlack).back(kWhite).font(kSansBold12)
+        .spoken("Marcar la hora de la alarma"),
     timer("Timer1", 500),
 };
 // clang-format on

@@ -17,7 +17,7 @@ namespace {
 constexpr ControlDesign kFecharioControls[] = {
     label("Label1", "Fechario", 120, 240, 5895, 1335).centred().fore(kCyan).back(kNavy)
         .font({"Brush Script MT", 48, Bold | Italic | Underline}),
-    checkBox("Check1", {}, 2400, 1365, 210, 195).back(kDeepBlue),
+    checkBox("Check1", {}, 2400, 1365, 210, 195).back(kDeepBlue).spoken(kShowNotice),
     button("Command4", "Alarma", 120, 2040, 1935, 375).face(kYellow).go(show(screens::kAlarmExplanation)),
     shapeControl("Shape1", 2280, 2040, 3735, 375).filled(kCyan),
     label("Label4", "Indice", 120, 2520, 1935, 255).centred().transparent().fore(kCyan).font(kSansBold975)

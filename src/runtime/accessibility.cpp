@@ -69,6 +69,36 @@ private:
     Control& control_;
 };
 
+// A screen or a frame: its controls as Qt finds them, less the decoration, which a screen reader
+// never finds.
+class HoldsControls : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    int childCount() const override { return int(controls().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const std::vector<QAccessibleInterface*> all = controls();
+        return index >= 0 && index < int(all.size()) ? all[std::size_t(index)] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const std::vector<QAccessibleInterface*> all = controls();
+        const auto at = std::find(all.begin(), all.end(), child);
+        return at == all.end() ? -1 : int(at - all.begin());
+    }
+
+private:
+    std::vector<QAccessibleInterface*> controls() const
+    {
+        std::vector<QAccessibleInterface*> out;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
+            if (QAccessibleInterface* c = QAccessibleWidget::child(i); c && !hiddenFromReaders(c->object()))
+                out.push_back(c);
+        return out;
+    }
+};
+
 PrintedLinesListener& printedLinesListener()
 {
     static PrintedLinesListener listener;
@@ -160,9 +190,9 @@ private:
 //
 // Besides what any window offers, it has the action that copies the screen's results, as
 // Ctrl+C does.
-class ScreenAccessible final : public QAccessibleWidget {
+class ScreenAccessible final : public HoldsControls {
 public:
-    explicit ScreenAccessible(ScreenWindow* window) : QAccessibleWidget(window, QAccessible::Window) { }
+    explicit ScreenAccessible(ScreenWindow* window) : HoldsControls(window, QAccessible::Window) { }
 
     QStringList actionNames() const override { return QAccessibleWidget::actionNames() << copyAction(); }
     QString localizedActionName(const QString& action) const override
@@ -199,14 +229,14 @@ public:
     int childCount() const override
     {
         refresh(false);
-        return QAccessibleWidget::childCount() + int(lines_.size()) + (announcement_ ? 1 : 0);
+        return HoldsControls::childCount() + int(lines_.size()) + (announcement_ ? 1 : 0);
     }
     QAccessibleInterface* child(int index) const override
     {
         refresh(false);
-        const int controls = QAccessibleWidget::childCount();
+        const int controls = HoldsControls::childCount();
         if (index < controls)
-            return QAccessibleWidget::child(index);
+            return HoldsControls::child(index);
         index -= controls;
         if (index < int(lines_.size()))
             return QAccessible::accessibleInterface(lines_[std::size_t(index)]);
@@ -217,10 +247,10 @@ public:
         refresh(false);
         for (std::size_t i = 0; i < lines_.size(); ++i)
             if (QAccessible::accessibleInterface(lines_[i]) == child)
-                return QAccessibleWidget::childCount() + int(i);
+                return HoldsControls::childCount() + int(i);
         if (announcement_ && QAccessible::accessibleInterface(announcement_) == child)
-            return QAccessibleWidget::childCount() + int(lines_.size());
-        return QAccessibleWidget::indexOfChild(child);
+            return HoldsControls::childCount() + int(lines_.size());
+        return HoldsControls::indexOfChild(child);
     }
 
     // Says `message` as a notification of the screen.
@@ -307,7 +337,7 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object)
         return new ClickableAccessible(widget, *control, QAccessible::Button);
     switch (control->kind()) {
     case Kind::Label: return new QAccessibleWidget(widget, QAccessible::StaticText);
-    case Kind::Frame: return new QAccessibleWidget(widget, QAccessible::Grouping);
+    case Kind::Frame: return new HoldsControls(widget, QAccessible::Grouping);
     default: return new QAccessibleWidget(widget, QAccessible::Graphic);
     }
 }

@@ -132,8 +132,14 @@ bool Control::shown() const
 
 void Control::setVisible(bool visible)
 {
+    const bool changed = visible_ != visible;
     visible_ = visible;
     syncWidget();
+    // Its namesakes' names tell it apart from them only while it is in sight.
+    if (changed && actsOnClick() && screen_.widgetsSynced())
+        for (const auto& other : screen_.controls())
+            if (other.get() != this && other->actsOnClick() && other->ownName() == ownName())
+                other->syncWidget();
 }
 
 void Control::setCaption(std::string caption)
@@ -310,10 +316,16 @@ const Control* Control::namingLabel() const
 
 QString Control::ownName() const
 {
+    if (!design_->spokenName.empty())
+        return qs(design_->spokenName);
     if (design_->kind != Kind::TextBox && hasCaption())
         return qs(caption_).simplified();
     if (QString spoken = screen_.spokenNameOf(key()); !spoken.isEmpty())
         return spoken;
+    // A label without a caption that does nothing on a click is a result still to come or a
+    // block of colour: it says nothing, and leaves the label beside it to say itself once.
+    if (design_->kind == Kind::Label && !actsOnClick())
+        return {};
     if (const Control* label = namingLabel())
         return qs(label->caption()).simplified();
     switch (design_->kind) {
@@ -334,10 +346,11 @@ QString Control::accessibleName() const
     if (!actsOnClick())
         return own;
     // Among the controls a user reaches, each name is said once: a name that several share
-    // says the group it stands in ("Plato, grupo 2"), then its turn ("Lista 3").
+    // says the group it stands in ("Plato, grupo 2"), then its turn ("Lista 3"). A namesake
+    // out of sight is not reached: the start screen's two "Salir" never show together.
     std::vector<const Control*> namesakes;
     for (const auto& other : screen_.controls())
-        if (other->actsOnClick() && other->ownName() == own)
+        if (other->actsOnClick() && (other.get() == this || other->visible()) && other->ownName() == own)
             namesakes.push_back(other.get());
     if (namesakes.size() < 2)
         return own;

@@ -8,6 +8,7 @@
 //       label("Label18", "Seguir", 270, 6240, 2175, 495).transparent().fore(0xFF0000)
 //           .font({"Wide Latin", 18, Bold}),
 //       button("Command1", "Salir", 5160, 3360, 1215, 375).font(kSansBold).go(end()),
+//       checkBox("Check1", {}, 2715, 1575, 210, 195).spoken("Mostrar el aviso"),
 //   };
 //
 // Geometry is in twips (1/1440 inch, 15 per logical pixel), relative to the client area or to
@@ -144,6 +145,12 @@ struct ControlDesign {
     LineStyle lineStyle = LineStyle::Solid;  // Line BorderStyle
     std::span<const std::string_view> items{};  // list box items, in order
     std::array<NavStep, kMaxNavSteps> steps{};  // navigation done on a click
+    // What a screen reader calls the control when its caption does not say what it does; empty:
+    // the caption, or the label that names it on the screen.
+    std::string_view spokenName{};
+    // Only decoration, or a repeat of the text shown beside it: a screen reader never finds it,
+    // unless it acts on a click.
+    bool decoration = false;
 
     // Builders: each returns a changed copy, so a design reads as one expression.
     // clang-format off
@@ -177,6 +184,8 @@ struct ControlDesign {
     constexpr ControlDesign fill(Rgb rgb) const { auto c = *this; c.fillColor = rgb; return c; }
     constexpr ControlDesign black() const { auto c = *this; c.drawModeBlack = true; return c; }
     constexpr ControlDesign stroke(LineStyle s) const { auto c = *this; c.lineStyle = s; return c; }
+    constexpr ControlDesign spoken(std::string_view name) const { auto c = *this; c.spokenName = name; return c; }
+    constexpr ControlDesign decorative() const { auto c = *this; c.decoration = true; return c; }
     constexpr ControlDesign go(NavStep a, NavStep b = {}, NavStep d = {}, NavStep e = {}) const
     {
         auto c = *this;
@@ -228,14 +237,15 @@ constexpr ControlDesign frame(std::string_view name, std::string_view caption, i
 {
     return control(Kind::Frame, name, caption, l, t, w, h).border();
 }
-// A shape is transparent until filled(); its border is 1 pixel black until outline().
+// A shape is transparent until filled(); its border is 1 pixel black until outline(). Shapes
+// and lines are decoration: a screen reader finds a shape only when it acts on a click.
 constexpr ControlDesign shapeControl(std::string_view name, int l, int t, int w, int h)
 {
-    return control(Kind::Shape, name, {}, l, t, w, h).transparent();
+    return control(Kind::Shape, name, {}, l, t, w, h).transparent().decorative();
 }
 constexpr ControlDesign lineControl(std::string_view name, int x1, int y1, int x2, int y2)
 {
-    return control(Kind::Line, name, {}, x1, y1, x2, y2);
+    return control(Kind::Line, name, {}, x1, y1, x2, y2).decorative();
 }
 constexpr ControlDesign timer(std::string_view name, int intervalMs = 0)
 {

@@ -134,6 +134,9 @@ public:
         layout->addWidget(prompt);
         answer_ = new QLineEdit(request.defaultAnswer, this);
         answer_->selectAll();
+        // Named by its question, which a screen reader says whenever the box takes the focus.
+        answer_->setAccessibleName(request.prompt.simplified());
+        prompt->setBuddy(answer_);
         layout->addWidget(answer_);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
         buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Aceptar"));

@@ -17,6 +17,7 @@ std::vector<ReadingLine> printedLines(const PrintSurface& surface)
     struct Piece {
         QRectF place;
         const QString* text;
+        bool note;
     };
     std::map<int, QFontMetricsF> metrics;
     std::vector<Piece> pieces;
@@ -35,23 +36,31 @@ std::vector<ReadingLine> printedLines(const PrintSurface& surface)
             --last;
         const double left = op.x1 + fm.horizontalAdvance(op.text.left(first)) * kTwipsPerPixel;
         const double width = fm.horizontalAdvance(op.text.mid(first, last - first)) * kTwipsPerPixel;
-        pieces.push_back({QRectF(left, op.y1, width, fm.height() * kTwipsPerPixel), &op.text});
+        pieces.push_back({QRectF(left, op.y1, width, fm.height() * kTwipsPerPixel), &op.text, op.note});
     }
     std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) {
         return a.place.top() != b.place.top() ? a.place.top() < b.place.top() : a.place.left() < b.place.left();
     });
 
     // A piece whose middle lies within the height of the line begun above it belongs to that
-    // line.
+    // line. Notes make lines of their own, each after the line it stands on.
     std::vector<std::vector<const Piece*>> rows;
-    QRectF band;
-    for (const Piece& piece : pieces) {
-        const double middle = piece.place.center().y();
-        if (rows.empty() || middle < band.top() || middle >= band.bottom()) {
-            rows.emplace_back();
-            band = piece.place;
+    for (const bool notes : {false, true}) {
+        const std::size_t first = rows.size();
+        QRectF band;
+        for (const Piece& piece : pieces) {
+            if (piece.note != notes)
+                continue;
+            const double middle = piece.place.center().y();
+            if (rows.size() == first || middle < band.top() || middle >= band.bottom()) {
+                rows.emplace_back();
+                band = piece.place;
+            }
+            rows.back().push_back(&piece);
         }
-        rows.back().push_back(&piece);
+        std::inplace_merge(
+            rows.begin(), rows.begin() + std::ptrdiff_t(first), rows.end(),
+            [](const auto& a, const auto& b) { return a.front()->place.top() < b.front()->place.top(); });
     }
 
     std::vector<ReadingLine> lines;

@@ -1,8 +1,8 @@
 // What a screen has printed, as a reader takes it in: line by line from the top, each line from
 // left to right. Texts drawn side by side on one line (the items of one print statement, or
 // numbers set in columns) make one line; a wide gap between them reads as a blank and parts
-// the line's cells. Lines,
-// boxes and arcs say nothing and are left out.
+// the line's cells. A note printed beside a line (PrintSurface::printNote) is a line of its own,
+// after it. Lines, boxes and arcs say nothing and are left out.
 //
 // Screen readers get these lines as the screen's static texts, and the driver's dump lists
 // them, so the two always agree.

@@ -139,9 +139,12 @@ public:
     bool looksEmpty() const;
     // Whether Tab stops at it now: it acts on a click, the user sees it, and it shows something.
     bool takesFocus() const;
-    // What a screen reader calls it: its caption, the name its screen gives it, the label that
-    // names it on the screen, or a short word for its kind. Among the controls the user reaches
-    // no two share a name.
+    // Decoration that does nothing on a click: a screen reader does not find it.
+    bool hiddenFromReaders() const { return design_->decoration && !actsOnClick(); }
+    // What a screen reader calls it: the name its design or its screen gives it, its caption,
+    // the label that names it on the screen, or a short word for its kind; a label without a
+    // caption that does nothing on a click says nothing. Among the controls the user reaches no
+    // two share a name; controls never shown together may.
     QString accessibleName() const;
     // The label that names it on the screen: the captioned label just left of it on its row,
     // else just above it; nullptr when there is none.
@@ -235,6 +238,8 @@ public:
     void print(std::initializer_list<PrintItem> items);
     void print(std::span<const PrintItem> items);
     void printAt(double x, double y, std::initializer_list<PrintItem> items);
+    // Prints a note at (x, y) beside a printed line, which a reader takes as a line of its own.
+    void printNoteAt(double x, double y, std::initializer_list<PrintItem> items);
     // A line in the ForeColor, or in `color`; a filled box; an arc (angles in radians,
     // counter-clockwise from 3 o'clock). Lines and arcs take the draw width and style.
     void line(double x1, double y1, double x2, double y2);
@@ -308,8 +313,8 @@ protected:
     void on(std::string_view name, std::function<void()> handler);
     // One handler for a whole control array, given the member's index.
     void onArray(std::string_view name, std::function<void(int)> handler);
-    // What a screen reader calls a control that has no caption to say ("Palillo 3 de la
-    // fila 2"); without it the control is named for its kind and index.
+    // What a screen reader calls a control that has no caption to say, for names made as the
+    // screen is built ("Palillo 3 de la fila 2"); a design's spoken() gives the others.
     void spokenName(std::string_view name, QString spoken) { spokenNames_[{std::string(name)}] = std::move(spoken); }
     // The shape that shows where to click the screen, which the keyboard then reaches.
     void placeForClick(std::string_view shape) { placesForClick_.emplace(shape); }

@@ -299,6 +299,14 @@ void Screen::printAt(double x, double y, std::initializer_list<PrintItem> items)
     print(items);
 }
 
+void Screen::printNoteAt(double x, double y, std::initializer_list<PrintItem> items)
+{
+    surface_.setCurrentX(x);
+    surface_.setCurrentY(y);
+    surface_.printNote(items);
+    update();
+}
+
 PrintedPage Screen::printedPage()
 {
     syncWidgets();

@@ -118,6 +118,14 @@ void PrintSurface::print(std::span<const PrintItem> items)
     y_ += lineHeight();
 }
 
+void PrintSurface::printNote(std::initializer_list<PrintItem> items)
+{
+    const std::size_t first = ops_.size();
+    print(items);
+    for (std::size_t i = first; i < ops_.size(); ++i)
+        ops_[i].note = true;
+}
+
 void PrintSurface::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, fore_); }
 
 void PrintSurface::line(double x1, double y1, double x2, double y2, Rgb color)

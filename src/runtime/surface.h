@@ -62,6 +62,7 @@ struct DrawOp {
     QString text;
     int width = 1;  // lines and arcs: pixels
     LineStyle style = LineStyle::Solid;
+    bool note = false;  // texts: printed as a note of its own beside a line (printNote)
 };
 
 // Strokes a straight line from `a` to `b`, given in logical pixels, as Tabulon draws every line,
@@ -92,6 +93,9 @@ public:
     void cls();
     void print(std::initializer_list<PrintItem> items);
     void print(std::span<const PrintItem> items);
+    // Prints as print() does, a note that is no part of the line it stands on: a reader takes
+    // it as a line of its own, after that line. It draws as any text.
+    void printNote(std::initializer_list<PrintItem> items);
     void line(double x1, double y1, double x2, double y2);
     void line(double x1, double y1, double x2, double y2, Rgb color);
     void box(double x1, double y1, double x2, double y2, Rgb color);

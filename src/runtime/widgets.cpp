@@ -312,6 +312,7 @@ public:
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
+    const Control& control() const { return control_; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -405,6 +406,15 @@ Control* clickableControlOf(QObject* object)
     if (auto* widget = dynamic_cast<KeyClickable*>(object))
         return &widget->control();
     return nullptr;
+}
+
+bool hiddenFromReaders(QObject* object)
+{
+    if (const Control* control = clickableControlOf(object))
+        return control->hiddenFromReaders();
+    if (auto* line = dynamic_cast<LineWidget*>(object))
+        return line->control().hiddenFromReaders();
+    return false;
 }
 
 QString captionWithBreaks(const QString& caption)

@@ -88,6 +88,10 @@ void clickedByUser(Control& control, const std::function<void()>& choose = {});
 // for any other object. The accessibility layer gives these widgets their view.
 Control* clickableControlOf(QObject* object);
 
+// Whether the object is the widget of a control that a screen reader never finds: decoration
+// that does nothing on a click.
+bool hiddenFromReaders(QObject* object);
+
 // A rectangle of twips as whole pixels.
 QRect pixelRect(double left, double top, double width, double height);
 

@@ -3,9 +3,14 @@
 // nothing. The rest of a cover is navigation in its design.
 #pragma once
 
+#include <string_view>
+
 #include "runtime/design.h"
 
 namespace tabulon {
+
+// What a screen reader calls a cover's check box: its caption is empty.
+inline constexpr std::string_view kShowNotice = "Mostrar el aviso";
 
 class Runtime;
 

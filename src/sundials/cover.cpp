@@ -17,7 +17,7 @@ namespace {
 constexpr ControlDesign kSundialControls[] = {
     label("Label1", "Su reloj solar", 135, -165, 6975, 1695).fore(kYellow).back(kNavy)
         .font({"Brush Script MT", 72, Bold | Italic}),
-    checkBox("Check1", {}, 2655, 1515, 255, 195).back(kDeepBlue),
+    checkBox("Check1", {}, 2655, 1515, 255, 195).back(kDeepBlue).spoken(kShowNotice),
     note("Label5",
          "Un reloj de sol es la cosa más decorativa que puede poner en la fachada de su casa de campo, o en "
          "horizontal, en su jardín, pero no mide el tiempo exactamente igual que nuestra Administración. El "

@@ -42,14 +42,20 @@ constexpr ControlDesign choices(std::string_view name, int index, int l, int t)
 {
     return listBox(name, l, t, 780, 270).at(index).back(kGrey).font(kValueFont);
 }
-constexpr ControlDesign result(std::string_view name, int l, int t)
+// A result box, named for what it computes from what.
+constexpr ControlDesign result(std::string_view name, int l, int t, std::string_view computes)
 {
-    return textBox(name, "", l, t, 780, 360).fore(kRed).back(kWhite).font(kValueFont);
+    return textBox(name, "", l, t, 780, 360).fore(kRed).back(kWhite).font(kValueFont).spoken(computes);
 }
 // The unrounded teeth, beside the rounded ones.
-constexpr ControlDesign theoretical(std::string_view name, int l, int t, int h)
+constexpr ControlDesign theoretical(std::string_view name, int l, int t, int h, std::string_view spoken)
 {
-    return textBox(name, "", l, t, 615, h).noBorder().fore(kBlack).back(kGrey).font({"Arial", 8.25, Regular});
+    return textBox(name, "", l, t, 615, h)
+        .noBorder()
+        .fore(kBlack)
+        .back(kGrey)
+        .font({"Arial", 8.25, Regular})
+        .spoken(spoken);
 }
 
 // clang-format off
@@ -66,7 +72,7 @@ constexpr ControlDesign kControls[] = {
     caption("Label2", 1, "Piñón", 2115, 540),
     choices("List3", 1, 3675, 510),
     caption("Label3", 1, "Pedalada", 2115, 900),
-    result("Text1", 3675, 825),
+    result("Text1", 3675, 825, "Calcular la pedalada con plato y piñón"),
 
     gearFrame("Shape2", 1995, 1350, kNavy),  // sprocket from chainring and development
     caption("Label1", 2, "Plato", 2115, 1500),
@@ -74,8 +80,8 @@ constexpr ControlDesign kControls[] = {
     caption("Label3", 2, "Pedalada", 2115, 1860),
     choices("List4", 2, 3675, 1830),
     caption("Label2", 2, "Piñón", 2115, 2220),
-    result("Text2", 3675, 2160),
-    theoretical("Text7", 3000, 2200, 240),
+    result("Text2", 3675, 2160, "Calcular el piñón con plato y pedalada"),
+    theoretical("Text7", 3000, 2200, 240, "Piñón teórico"),
 
     gearFrame("Shape3", 1995, 2670, kDarkGreen),  // chainring from sprocket and development
     caption("Label2", 3, "Piñón", 2115, 2810),
@@ -83,8 +89,8 @@ constexpr ControlDesign kControls[] = {
     caption("Label3", 3, "Pedalada", 2115, 3180),
     choices("List4", 3, 3675, 3150),
     caption("Label1", 3, "Plato", 2115, 3540),
-    result("Text3", 3675, 3480),
-    theoretical("Text8", 3000, 3540, 210),
+    result("Text3", 3675, 3480, "Calcular el plato con piñón y pedalada"),
+    theoretical("Text8", 3000, 3540, 210, "Plato teórico"),
 
     gearFrame("Shape4", 4635, 30, kBlue),  // speed from development and cadence
     caption("Label3", 0, "Pedalada", 4755, 180),
@@ -92,7 +98,7 @@ constexpr ControlDesign kControls[] = {
     caption("Label4", 0, "Ritmo", 4755, 540),
     choices("List5", 0, 6315, 510),
     caption("Label5", 0, "Velocidad", 4755, 900),
-    result("Text4", 6315, 840),
+    result("Text4", 6315, 840, "Calcular la velocidad con pedalada y ritmo"),
 
     gearFrame("Shape5", 4635, 1350, kPurple),  // cadence from development and speed
     caption("Label3", 4, "Pedalada", 4755, 1500),
@@ -100,7 +106,7 @@ constexpr ControlDesign kControls[] = {
     caption("Label5", 1, "Velocidad", 4755, 1860),
     choices("List6", 1, 6315, 1830),
     caption("Label4", 1, "Ritmo", 4755, 2220),
-    result("Text5", 6315, 2160),
+    result("Text5", 6315, 2160, "Calcular el ritmo con pedalada y velocidad"),
 
     gearFrame("Shape6", 4635, 2670, kDarkRed),  // development from cadence and speed
     caption("Label4", 2, "Ritmo", 4755, 2810),
@@ -108,7 +114,7 @@ constexpr ControlDesign kControls[] = {
     caption("Label5", 2, "Velocidad", 4755, 3180),
     choices("List6", 2, 6315, 3150),
     caption("Label3", 5, "Pedalada", 4755, 3540),
-    result("Text6", 6315, 3480),
+    result("Text6", 6315, 3480, "Calcular la pedalada con ritmo y velocidad"),
 
     button("Command2", "Indice", 120, 3515, 855, 375).font(kSansBold).go(show(screens::kNumerinaIndex)),
     button("Command1", "Salir", 1020, 3515, 855, 375).font(kSansBold).go(end()),
@@ -167,8 +173,6 @@ public:
         onLoad([this] { fillLists(); });
         for (const Calculator& calculator : kCalculators)
             on(calculator.result, [this, &calculator] { solve(calculator); });
-        spokenName("Text7", QStringLiteral("Piñón teórico"));
-        spokenName("Text8", QStringLiteral("Plato teórico"));
     }
 
 private:

@@ -8,8 +8,9 @@
 //       7 elevado a 1
 //      23 elevado a 1
 //
-// An odd prime gets the note "Es número primo" in cyan beside its first line; from then on the
-// screen prints in the darker green. The computation is in toolbox/prime_factors.h.
+// An odd prime gets the note "Es número primo" in cyan beside its first line, which a reader
+// takes as a line of its own; from then on the screen prints in the darker green. The computation is in
+// toolbox/prime_factors.h.
 //
 // An answer whose leading number is 0 (a cancel, an empty answer, "abc") and a text that is no
 // number lead to the general retype screen, which lies over the tool, so "Volver" asks again. A
@@ -88,7 +89,7 @@ private:
         }
         if (f.isOddPrime) {
             setForeColor(kCyan);
-            printAt(kNoteX, kFirstLineY, {"      Es número primo"});
+            printNoteAt(kNoteX, kFirstLineY, {"      Es número primo"});
             // Later runs print in the darker green too.
             setForeColor(kGreen);
         }

@@ -41,8 +41,8 @@ constexpr ControlDesign kOtherControls[] = {
          4875, 210, 2055, 975, kCyan).font(kSansBold),
     note("Label31", "Pulse el rojo cuando termine la jugada el jugador rojo, y el azul cuando termine el jugador azul",
          5115, 1290, 1575, 1215, kYellow).font(kSansBold).transparent(),
-    label("Label32", "", 4935, 2370, 255, 255).back(kRed),  // the red square
-    label("Label33", "", 6615, 2370, 255, 255).back(kCyan),  // the blue square
+    label("Label32", "", 4935, 2370, 255, 255).back(kRed).spoken("Termina el rojo"),  // the red square
+    label("Label33", "", 6615, 2370, 255, 255).back(kCyan).spoken("Termina el azul"),  // the blue square
     label("Label34", "Juega el rojo", 4935, 2730, 1935, 290).centred().fore(kRed).back(kWhite).font(kSansBold975),
     note("Label18", "Pierde el que tenga que borrar el último palillo", 5115, 3090, 1575, 615, kCyan).font(kSansBold),
     note("Label19", "REPETIR", 915, 3270, 1335, 375, kYellow).font(kCommandFont),
@@ -73,8 +73,6 @@ public:
         for (int row = 0, n = 0; row < kRows; ++row)
             for (int i = 0; i < kRowLengths[std::size_t(row)]; ++i, ++n)
                 spokenName(kStickNames[n], QStringLiteral("Palillo %1 de la fila %2").arg(i + 1).arg(row + 1));
-        spokenName("Label32", QStringLiteral("Termina el rojo"));
-        spokenName("Label33", QStringLiteral("Termina el azul"));
         on("Label32", [this] { turnNotice("Juega el azul", kNavy); });
         on("Label33", [this] { turnNotice("Juega el rojo", kRed); });
         on("Label19", [this] { setUp(); });

@@ -42,8 +42,8 @@ constexpr ControlDesign kControls[] = {
     note("Label1", "Celsius", 2235, 1155, 1215, 255, kYellow).font(kSansBold975),
     mark("Label4", "0º", 1440, 1200, 255),
     mark("Label6", "100º", 3840, 1200, 495),
-    listBox("c", 5520, 1220, 735, 255),
-    valueBox("Text1", 1200),
+    listBox("c", 5520, 1220, 735, 255).spoken("Elija grados Celsius"),
+    valueBox("Text1", 1200).spoken("Grados Celsius"),
     bulb("Shape1", 1560),
     tube("Shape4", 1680),
     // The 0 and 100 marks, across both tubes.
@@ -54,13 +54,13 @@ constexpr ControlDesign kControls[] = {
     note("Label2", "Fahrenheit", 2235, 2835, 1215, 255, kYellow).font(kSansBold975),
     mark("Label5", "0º", 1440, 2880, 255),
     mark("Label7", "100º", 3840, 2880, 495),
-    listBox("f", 5520, 2900, 735, 255),
-    valueBox("Text2", 2880),
+    listBox("f", 5520, 2900, 735, 255).spoken("Elija grados Fahrenheit"),
+    valueBox("Text2", 2880).spoken("Grados Fahrenheit"),
     button("Command1", "Indice", 120, 3480, 1335, 375).font(kSansBold).go(show(screens::kNumerinaIndex)),
-    textBox("Text3", "", 1560, 3480, 1215, 285),
+    textBox("Text3", "", 1560, 3480, 1215, 285).spoken("Convertir de Celsius"),
     note("Label10", "C", 2880, 3530, 135, 255, kYellow).font(kSansBold),
     note("Label11", "F", 3960, 3530, 135, 255, kYellow).font(kSansBold),
-    textBox("Text4", "", 4200, 3480, 1215, 285),
+    textBox("Text4", "", 4200, 3480, 1215, 285).spoken("Convertir de Fahrenheit"),
     lineControl("Line3", 1600, 3840, 5400, 3840).outline(kCyan, 3),
     button("Command2", "Salir", 5565, 3480, 1575, 375).font(kSansBold).go(end()),
 };
@@ -88,12 +88,6 @@ public:
         on("f", [this] { showPick(pickFahrenheit(control("f").text())); });
         on("Text3", [this] { convert("Text3", "Text4", fahrenheitText); });
         on("Text4", [this] { convert("Text4", "Text3", celsiusText); });
-        spokenName("c", QStringLiteral("Elija grados Celsius"));
-        spokenName("f", QStringLiteral("Elija grados Fahrenheit"));
-        spokenName("Text1", QStringLiteral("Grados Celsius"));
-        spokenName("Text2", QStringLiteral("Grados Fahrenheit"));
-        spokenName("Text3", QStringLiteral("Convertir de Celsius"));
-        spokenName("Text4", QStringLiteral("Convertir de Fahrenheit"));
     }
 
 private:

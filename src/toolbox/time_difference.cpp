@@ -47,13 +47,14 @@ constexpr ControlDesign kControls[] = {
     choice("gg", 1800, 120, 735).at(0),
     choice("mm", 1800, 600, 735).at(0),
     choice("ss", 1800, 1080, 735).at(0),
-    choice("long1", 2640, 120, 855).list(kSides),
+    choice("long1", 2640, 120, 855).list(kSides).spoken("Este u Oeste 1º"),
     choice("gg", 1800, 1560, 735).at(1),
     choice("mm", 1800, 2070, 735).at(1),
     choice("ss", 1800, 2520, 735).at(1),
-    choice("long2", 2640, 1560, 855).list(kSides),
+    choice("long2", 2640, 1560, 855).list(kSides).spoken("Este u Oeste 2º"),
     // The place to click: shapes and lines let a click through to the screen.
-    shapeControl("Shape1", 5040, 2160, 495, 495).shape(ShapeKind::Square).filled(kYellow),
+    shapeControl("Shape1", 5040, 2160, 495, 495).shape(ShapeKind::Square).filled(kYellow)
+        .spoken("Calcular la diferencia"),
     note("Label10", "'Click' aquí para el resultado", 3960, 1920, 2655, 255, kYellow)
         .font({"MS Sans Serif", 8.25, Bold | Italic}),
     // The result is printed between these two lines.
@@ -83,9 +84,6 @@ public:
         onLoad([this] { fillLists(); });
         onClick([this] { showDifference(); });
         placeForClick("Shape1");
-        spokenName("Shape1", QStringLiteral("Calcular la diferencia"));
-        spokenName("long1", QStringLiteral("Este u Oeste 1º"));
-        spokenName("long2", QStringLiteral("Este u Oeste 2º"));
     }
 
 private:
