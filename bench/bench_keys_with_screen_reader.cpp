@@ -7,10 +7,13 @@
 // Timed: the Down and Up keys in the Celsius list of Numerina's temperatures screen (each moves
 // the pick, fills both value boxes and draws both thermometers' bars), and the same keys in a
 // bare Qt window whose label shows a number they change (bench/bare_label.cpp, accessibility
-// on), the yardstick. Each runs once without Orca and once with it; the runs without come first,
-// since Orca, once started, listens until the end. Keys come at a brisk user's pace and each
-// only once the window has been quiet a while. Reported per run: the median, the 90th
-// percentile and the slowest of the keys, in milliseconds. A frame is 16 ms.
+// on), the yardstick. Each runs without Orca, then with it at two paces: a key a second (a user
+// who hears each value out) and four keys a second (a brisk user); the runs without Orca come
+// first, since Orca, once started, listens until the end. Each key waits besides until the window
+// has been quiet a while. The tool's runs each start a new application and click their way to
+// the screen, so that their first keys meet what Orca still has to say about the screens passed.
+// Reported per run: the median, the 90th percentile and the slowest of the keys, in
+// milliseconds. A frame is 16 ms.
 //
 //   build/bench/bench_keys_with_screen_reader
 //
@@ -50,13 +53,11 @@ using tabulon::desktop::waitUntil;
 using Clock = std::chrono::steady_clock;
 
 constexpr xcb_keysym_t kDown = 0xff54, kUp = 0xff52;
-// A brisk user's pace: a key every quarter of a second at most.
-constexpr int kKeyGapMs = 250;
 // The window is quiet once it has drawn nothing for this long.
 constexpr int kQuietMs = 100;
 // A key that has not reached the screen after this long counts as lost.
 constexpr int kLostMs = 3000;
-constexpr int kKeys = 80;
+constexpr int kKeys = 60;
 // Keys run down the list this many rows, then up again, and so on: the Celsius list has 146.
 constexpr int kStretch = 40;
 
@@ -201,11 +202,12 @@ public:
         return keycode(kDown) != 0 && keycode(kUp) != 0;
     }
 
-    // Presses and releases the key, and returns the milliseconds until the window's first
-    // damage after it; a negative value when nothing was drawn in kLostMs.
-    double keyToDamage(xcb_keysym_t keysym)
+    // Presses and releases the key once the last one is `gapMs` old, and returns the
+    // milliseconds until the window's first damage after it; a negative value when nothing was
+    // drawn in kLostMs.
+    double keyToDamage(xcb_keysym_t keysym, int gapMs)
     {
-        settle();
+        settle(gapMs);
         const xcb_keycode_t code = keycode(keysym);
         xcb_test_fake_input(connection_, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         xcb_test_fake_input(connection_, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
@@ -217,11 +219,11 @@ public:
     }
 
 private:
-    // Waits until the window has drawn nothing for kQuietMs and the last key is kKeyGapMs old.
-    void settle()
+    // Waits until the window has drawn nothing for kQuietMs and the last key is `gapMs` old.
+    void settle(int gapMs)
     {
         const auto sinceKey = [&] { return Clock::now() - lastKey_; };
-        while (damagedWithin(kQuietMs) || sinceKey() < std::chrono::milliseconds(kKeyGapMs)) { }
+        while (damagedWithin(kQuietMs) || sinceKey() < std::chrono::milliseconds(gapMs)) { }
     }
 
     // True when the window reports damage within `ms`; drawn_ is when. The damage is taken
@@ -312,7 +314,7 @@ void timeKeys(benchmark::State& state, Desktop& desktop, const QString& role)
     std::vector<double> ms;
     int lost = 0, sent = 0;
     for (auto _ : state) {
-        const double took = clock.keyToDamage((sent++ / kStretch) % 2 == 0 ? kDown : kUp);
+        const double took = clock.keyToDamage((sent++ / kStretch) % 2 == 0 ? kDown : kUp, int(state.range(1)));
         if (took < 0) {
             ++lost;
             state.SetIterationTime(kLostMs / 1000.0);
@@ -381,21 +383,16 @@ void BM_BareLabel(benchmark::State& state)
     bare.waitForFinished(5000);
 }
 
-// Without Orca first: once started, it listens until the end.
-BENCHMARK(BM_TemperaturesList)
-    ->ArgName("orca")
-    ->Arg(0)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(kKeys);
-BENCHMARK(BM_BareLabel)->ArgName("orca")->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kKeys);
-BENCHMARK(BM_TemperaturesList)
-    ->ArgName("orca")
-    ->Arg(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(kKeys);
-BENCHMARK(BM_BareLabel)->ArgName("orca")->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kKeys);
+// Arguments: Orca listening (0 or 1), the least time between two keys (ms). Without Orca first:
+// once started, it listens until the end.
+void keyTiming(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"orca", "gap_ms"})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kKeys);
+}
+BENCHMARK(BM_TemperaturesList)->Apply(keyTiming)->Args({0, 250});
+BENCHMARK(BM_BareLabel)->Apply(keyTiming)->Args({0, 250});
+BENCHMARK(BM_TemperaturesList)->Apply(keyTiming)->Args({1, 1000})->Args({1, 250});
+BENCHMARK(BM_BareLabel)->Apply(keyTiming)->Args({1, 1000})->Args({1, 250});
 
 }  // namespace
 
