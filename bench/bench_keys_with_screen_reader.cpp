@@ -8,10 +8,10 @@
 // the pick, fills both value boxes and draws both thermometers' bars), and the same keys in a
 // bare Qt window whose label shows a number they change (bench/bare_label.cpp, accessibility
 // on), the yardstick. Each runs without Orca, then with it at two paces: a key a second (a user
-// who hears each value out) and four keys a second (a brisk user); the runs without Orca come
-// first, since Orca, once started, listens until the end. Each key waits besides until the window
-// has been quiet a while. The tool's runs each start a new application and click their way to
-// the screen, so that their first keys meet what Orca still has to say about the screens passed.
+// who hears each value out) and four keys a second (a brisk user). Each key waits besides until
+// the window has been quiet a while. Every run starts its own Orca, and the tool's runs a new
+// application that clicks its way to the screen, so that their first keys meet what Orca still
+// has to say about the screens passed.
 // Reported per run: the median, the 90th percentile and the slowest of the keys, in
 // milliseconds. A frame is 16 ms.
 //
@@ -111,12 +111,14 @@ public:
         return true;
     }
 
+    // A new Orca for each run, so that no run inherits what Orca still had to say about the last.
     bool startOrca()
     {
-        if (orca_.state() == QProcess::Running)
-            return true;
+        stopOrca();
         const QString prefs = dir_.filePath(QStringLiteral("orca"));
         QDir().mkpath(prefs);
+        const QString listening = prefs + QStringLiteral("/listening");
+        QFile::remove(listening);
         QFile customizations(prefs + QStringLiteral("/orca-customizations.py"));
         if (!customizations.open(QIODevice::WriteOnly) || customizations.write(kOrcaCustomizations) < 0)
             return error_ = QStringLiteral("cannot write Orca's settings"), false;
@@ -125,7 +127,6 @@ public:
         orca_.setStandardOutputFile(dir_.filePath(QStringLiteral("orca.out")));
         orca_.setStandardErrorFile(dir_.filePath(QStringLiteral("orca.out")));
         orca_.start(QStringLiteral("orca"), {QStringLiteral("-u"), prefs, QStringLiteral("--replace")});
-        const QString listening = prefs + QStringLiteral("/listening");
         if (!waitUntil([&] { return QFileInfo::exists(listening) || orca_.state() == QProcess::NotRunning; },
                        4 * tabulon::desktop::kDeadlineMs)
             || !QFileInfo::exists(listening))
@@ -133,18 +134,14 @@ public:
         return true;
     }
 
+    void stopOrca() { stop(orca_); }
+    bool orcaRunning() const { return orca_.state() == QProcess::Running; }
+
     ~Session()
     {
         desktop_.quit();
-        for (QProcess* p : {&orca_, &atspi_, &bus_}) {
-            if (p->state() == QProcess::NotRunning)
-                continue;
-            p->terminate();
-            if (!p->waitForFinished(5000)) {
-                p->kill();
-                p->waitForFinished(2000);
-            }
-        }
+        for (QProcess* p : {&orca_, &atspi_, &bus_})
+            stop(*p);
     }
 
     // What every program of the session runs with, as NAME=VALUE: its bus, accessibility on.
@@ -166,6 +163,17 @@ public:
     QString error() const { return error_; }
 
 private:
+    static void stop(QProcess& p)
+    {
+        if (p.state() == QProcess::NotRunning)
+            return;
+        p.terminate();
+        if (!p.waitForFinished(5000)) {
+            p.kill();
+            p.waitForFinished(2000);
+        }
+    }
+
     QTemporaryDir dir_;
     Desktop desktop_;
     QProcess bus_, atspi_, orca_;
@@ -277,15 +285,31 @@ private:
 
 Session* theSession = nullptr;  // main's
 
-// The session, its desktop started on first use, and Orca too when asked for; null (with the
-// reason in `why`) when it cannot start.
-Session* session(bool withOrca, QString& why)
+// The session, its desktop started on first use; null (with the reason in `why`) when it
+// cannot start.
+Session* session(QString& why)
 {
     static const bool started = theSession->start();
-    if (!started || (withOrca && !theSession->startOrca()))
+    if (!started)
         return why = theSession->error(), nullptr;
     return theSession;
 }
+
+// Orca listening through one run when the run's first argument asks for it.
+class OrcaForRun {
+public:
+    OrcaForRun(Session& session, const benchmark::State& state) : session_(session), wanted_(state.range(0) != 0) { }
+    ~OrcaForRun() { session_.stopOrca(); }
+    OrcaForRun(const OrcaForRun&) = delete;
+    OrcaForRun& operator=(const OrcaForRun&) = delete;
+    bool start() { return !wanted_ || session_.startOrca(); }
+    // Orca still runs at the end of the run, or was never wanted.
+    bool listened() const { return !wanted_ || session_.orcaRunning(); }
+
+private:
+    Session& session_;
+    bool wanted_;
+};
 
 // Google Benchmark keeps the message's address, not a copy.
 void skip(benchmark::State& state, const QString& why)
@@ -304,7 +328,7 @@ double percentile(std::vector<double> v, double p)
 }
 
 // Times kKeys keys into the window with that role, which has the keyboard.
-void timeKeys(benchmark::State& state, Desktop& desktop, const QString& role)
+void timeKeys(benchmark::State& state, Desktop& desktop, const QString& role, const OrcaForRun& orca)
 {
     DamageClock clock(desktop.display());
     if (!clock.watch(desktop.window(role))) {
@@ -323,6 +347,8 @@ void timeKeys(benchmark::State& state, Desktop& desktop, const QString& role)
         ms.push_back(took);
         state.SetIterationTime(took / 1000.0);
     }
+    if (!orca.listened())
+        state.SkipWithError("Orca ended during the run");
     state.counters["median_ms"] = percentile(ms, 0.5);
     state.counters["p90_ms"] = percentile(ms, 0.9);
     state.counters["max_ms"] = percentile(ms, 1.0);
@@ -334,9 +360,14 @@ void timeKeys(benchmark::State& state, Desktop& desktop, const QString& role)
 void BM_TemperaturesList(benchmark::State& state)
 {
     QString why;
-    Session* s = session(state.range(0) != 0, why);
+    Session* s = session(why);
     if (!s) {
         skip(state, why);
+        return;
+    }
+    OrcaForRun orca(*s, state);
+    if (!orca.start()) {
+        skip(state, s->error());
         return;
     }
     Desktop& desktop = s->desktop();
@@ -357,16 +388,21 @@ void BM_TemperaturesList(benchmark::State& state)
         desktop.quit();
         return;
     }
-    timeKeys(state, desktop, tool);
+    timeKeys(state, desktop, tool, orca);
     desktop.quit();
 }
 
 void BM_BareLabel(benchmark::State& state)
 {
     QString why;
-    Session* s = session(state.range(0) != 0, why);
+    Session* s = session(why);
     if (!s) {
         skip(state, why);
+        return;
+    }
+    OrcaForRun orca(*s, state);
+    if (!orca.start()) {
+        skip(state, s->error());
         return;
     }
     Desktop& desktop = s->desktop();
@@ -378,13 +414,12 @@ void BM_BareLabel(benchmark::State& state)
         state.SkipWithError("the bare window does not come up with the keyboard");
         return;
     }
-    timeKeys(state, desktop, role);
+    timeKeys(state, desktop, role, orca);
     bare.terminate();
     bare.waitForFinished(5000);
 }
 
-// Arguments: Orca listening (0 or 1), the least time between two keys (ms). Without Orca first:
-// once started, it listens until the end.
+// Arguments: Orca listening (0 or 1), the least time between two keys (ms).
 void keyTiming(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"orca", "gap_ms"})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kKeys);
