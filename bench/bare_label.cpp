@@ -1,10 +1,18 @@
-// The yardstick of bench_keys_with_screen_reader: a bare Qt window, a label whose number the
-// Down and Up keys change, with accessibility on as the application has it. Its window's role
-// is "BareLabel", so that the benchmark finds it from outside as it finds the screens.
+// The yardsticks of bench_keys_with_screen_reader, bare Qt windows with accessibility on as the
+// application has it:
+//
+//   bare-label-probe        a label whose number the Down and Up keys change (role "BareLabel")
+//   bare-label-probe list   a one-row list of the whole degrees from -40 to 105, as the
+//                           temperatures screen's Celsius list, Qt's own (role "BareList")
+//
+// The window's role lets the benchmark find it from outside as it finds the screens.
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
+
+#include <cstring>
 
 namespace {
 
@@ -46,6 +54,16 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QAccessible::setActive(true);
+    if (argc > 1 && std::strcmp(argv[1], "list") == 0) {
+        QListWidget list;
+        for (int degrees = -40; degrees <= 105; ++degrees)
+            list.addItem(QString::number(degrees));
+        list.setFixedSize(120, list.sizeHintForRow(0) + 2 * list.frameWidth());
+        list.setCurrentRow(0);
+        list.setWindowRole(QStringLiteral("BareList"));
+        list.show();
+        return app.exec();
+    }
     Counter counter;
     counter.show();
     return app.exec();

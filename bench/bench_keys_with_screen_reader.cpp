@@ -5,15 +5,15 @@
 // report after it: the moment the application has put its answer on the screen.
 //
 // Timed: the Down and Up keys in the Celsius list of Numerina's temperatures screen (each moves
-// the pick, fills both value boxes and draws both thermometers' bars), and the same keys in a
-// bare Qt window whose label shows a number they change (bench/bare_label.cpp, accessibility
-// on), the yardstick. Each runs without Orca, then with it at two paces: a key a second (a user
-// who hears each value out) and four keys a second (a brisk user). Each key waits besides until
-// the window has been quiet a while. Every run starts its own Orca, and the tool's runs a new
-// application that clicks its way to the screen, so that their first keys meet what Orca still
-// has to say about the screens passed.
-// Reported per run: the median, the 90th percentile and the slowest of the keys, in
-// milliseconds. A frame is 16 ms.
+// the pick, fills both value boxes and draws both thermometers' bars), and the same keys in two
+// bare Qt windows (bench/bare_label.cpp, accessibility on), the yardsticks: a label whose number
+// they change, and a one-row list of Qt's own with the same degrees, which shows what Orca's
+// reading of a list item costs any Qt program. Each runs without Orca, then with it at two
+// paces: a key a second (a user who hears each value out) and four keys a second (a brisk user).
+// Each key waits besides until the window has been quiet a while. Every run starts its own Orca,
+// and the tool's runs a new application that clicks its way to the screen, so that their first
+// keys meet what Orca still has to say about the screens passed. Reported per run: the median,
+// the 90th percentile and the slowest of the keys, in milliseconds. A frame is 16 ms.
 //
 //   build/bench/bench_keys_with_screen_reader
 //
@@ -392,7 +392,8 @@ void BM_TemperaturesList(benchmark::State& state)
     desktop.quit();
 }
 
-void BM_BareLabel(benchmark::State& state)
+// A bare Qt window (bench/bare_label.cpp) started with `arguments`, whose window has `role`.
+void timeBareWindow(benchmark::State& state, const QStringList& arguments, const QString& role)
 {
     QString why;
     Session* s = session(why);
@@ -406,17 +407,24 @@ void BM_BareLabel(benchmark::State& state)
         return;
     }
     Desktop& desktop = s->desktop();
-    const QString role = QStringLiteral("BareLabel");
     QProcess bare;
     bare.setProcessEnvironment(s->processEnvironment());
-    bare.start(QStringLiteral(TABULON_BARE_LABEL), {});
+    bare.start(QStringLiteral(TABULON_BARE_LABEL), arguments);
     if (!waitUntil([&] { return desktop.keyboardOn().on(role); })) {
         state.SkipWithError("the bare window does not come up with the keyboard");
+        bare.kill();
+        bare.waitForFinished(2000);
         return;
     }
     timeKeys(state, desktop, role, orca);
     bare.terminate();
     bare.waitForFinished(5000);
+}
+
+void BM_BareLabel(benchmark::State& state) { timeBareWindow(state, {}, QStringLiteral("BareLabel")); }
+void BM_BareList(benchmark::State& state)
+{
+    timeBareWindow(state, {QStringLiteral("list")}, QStringLiteral("BareList"));
 }
 
 // Arguments: Orca listening (0 or 1), the least time between two keys (ms).
@@ -426,8 +434,10 @@ void keyTiming(benchmark::internal::Benchmark* b)
 }
 BENCHMARK(BM_TemperaturesList)->Apply(keyTiming)->Args({0, 250});
 BENCHMARK(BM_BareLabel)->Apply(keyTiming)->Args({0, 250});
+BENCHMARK(BM_BareList)->Apply(keyTiming)->Args({0, 250});
 BENCHMARK(BM_TemperaturesList)->Apply(keyTiming)->Args({1, 1000})->Args({1, 250});
 BENCHMARK(BM_BareLabel)->Apply(keyTiming)->Args({1, 1000})->Args({1, 250});
+BENCHMARK(BM_BareList)->Apply(keyTiming)->Args({1, 1000})->Args({1, 250});
 
 }  // namespace
 
