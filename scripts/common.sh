@@ -9,8 +9,10 @@ RUNTIME_PACKAGES=(fontconfig fonts-liberation2 fonts-urw-base35 fonts-dancingscr
                   fonts-leckerli-one fonts-adf-accanthis)
 # What the tests and benchmarks need besides, and the checks of what is installed: the
 # validators of the desktop entry and the AppStream entry, dpkg-shlibdeps for the package, the
-# PDF tools that read printed pages back (text and rendering).
-TEST_PACKAGES=(libbenchmark-dev clang-format clang-tidy desktop-file-utils appstream dpkg-dev poppler-utils)
+# PDF tools that read printed pages back (text and rendering), and xcb's DAMAGE and XTEST, with
+# which the screen-reader benchmark sends keys and sees the window drawn.
+TEST_PACKAGES=(libbenchmark-dev clang-format clang-tidy desktop-file-utils appstream dpkg-dev poppler-utils
+               libxcb-damage0-dev libxcb-xtest0-dev)
 # What the desktop tier needs (tests/desktop, tests/desktop_monkey): the real application on its
 # own X server under a window manager (openbox; and KWin, mutter and xfwm4, whose focus and
 # stacking the focus walks compare and the desktop monkey goes through in turn, xfwm4 with a

@@ -407,6 +407,49 @@ private:
     bool said_ = false;
 };
 
+// What a listening screen reader is told, sifted. Every event costs the reader a round of
+// questions back over the bus (Orca asks at least for the object's name, role, parent and
+// application, a few dozen calls, each answered here on the GUI thread), and a reader that falls
+// behind holds up the keys: while it listens to them, Qt hands each key to the reader first and
+// delivers it only once the reader has answered, or after 100 ms. So news that changes nothing a
+// reader presents is not sent:
+//  - text and caret changes of a widget away from the keyboard: a handler that writes its results
+//    into value boxes moves their carets as it writes (four events a box), and a reader says
+//    nothing of them; it reads a box's text when the user reaches it. Where the user types,
+//    every change is told.
+//  - names given to the controls of a screen whose window does not exist yet: no reader can have
+//    reached them (a screen names its controls as it is built, a few dozen events a screen).
+bool worthTelling(const QAccessibleEvent& event)
+{
+    const auto* widget = qobject_cast<const QWidget*>(event.object());
+    if (!widget)
+        return true;
+    switch (event.type()) {
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated: {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus && (focus == widget || widget->isAncestorOf(focus) || focus->isAncestorOf(widget));
+    }
+    case QAccessible::NameChanged: return widget->window()->windowHandle() != nullptr;
+    default: return true;
+    }
+}
+
+// Qt's handler of every accessibility update while accessibility is on: the events worth telling go
+// on to the platform's bridge. A table's model change has already reached the table's interface
+// before Qt calls here, and the AT-SPI bridge ignores the event, so it goes no further (passed on,
+// the interface would apply it twice).
+void tellWorthwhile(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::TableModelChanged || !worthTelling(*event))
+        return;
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(tellWorthwhile);
+}
+
 }  // namespace
 
 std::vector<SpokenChanges::Item> SpokenChanges::readable(const Screen& screen)
@@ -553,6 +596,7 @@ void installAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(accessibleFor);
+        QAccessible::installUpdateHandler(tellWorthwhile);
         return true;
     }();
     Q_UNUSED(installed);
