@@ -457,14 +457,16 @@ std::vector<SpokenChanges::Item> SpokenChanges::readable(const Screen& screen)
     std::vector<Item> items;
     if (!screen.visible())
         return items;
-    const QString title = screen.caption().simplified();
+    // The reader says the window's name as it comes up: a label that repeats it is not read.
+    const QString caption = screen.caption().simplified();
+    const QString title = qs(screen.design().title).simplified();
     for (const auto& c : screen.controls()) {
         if (!c->shown())
             continue;
         QString text;
         if (c->kind() == Kind::Label && !c->actsOnClick() && c->hasCaption()) {
             text = qs(c->caption()).simplified();
-            if (text == title)
+            if (text == caption || text == title)
                 continue;
         } else if (c->kind() == Kind::TextBox) {
             // What the user types is there as the step begins: only what the program writes is

@@ -103,8 +103,7 @@ private Q_SLOTS:
     {
         QVERIFY2(toIndex(QStringLiteral("Numerina"), QStringLiteral("Indice de Numerina frame")), qPrintable(why));
         QVERIFY2(answer(QStringLiteral("Descomposición de un número hasta 9999"),
-                        QStringLiteral("Número a descomponer dialog Teclee el número inferior a 10000"),
-                        QStringLiteral("1932")),
+                        QStringLiteral("Teclee el número inferior a 10000 text"), QStringLiteral("1932")),
                  qPrintable(why));
         QVERIFY2(hears(QStringLiteral("notification 1932 2 elevado a 2. 3 elevado a 1. 7 elevado a 1. 23 elevado a 1")),
                  qPrintable(why));
@@ -168,9 +167,13 @@ private Q_SLOTS:
         QVERIFY2(press(QStringLiteral("Return"), QStringLiteral("dialog")), qPrintable(why));
         // A few seconds ahead, on the same day.
         QVERIFY(waitUntil([] { return QTime::currentTime() < QTime(23, 59, 50); }, 20000));
-        const QString at = QTime::currentTime().addSecs(4).toString(QStringLiteral("HH:mm:ss"));
-        QVERIFY(desktop.key(QStringLiteral("ctrl+a")) && desktop.typeText(at) && desktop.key(QStringLiteral("Return")));
-        QVERIFY2(hears(QStringLiteral("¿ Qué quería hacer a las ") + at + QStringLiteral(" ?"), 20000),
+        const QTime soon = QTime::currentTime().addSecs(4);
+        // The warning says the hour as the clock shows it, without a leading zero.
+        QVERIFY(desktop.key(QStringLiteral("ctrl+a")) && desktop.typeText(soon.toString(QStringLiteral("HH:mm:ss")))
+                && desktop.key(QStringLiteral("Return")));
+        QVERIFY2(hears(QStringLiteral("notification ¿ Qué quería hacer a las %1 ?")
+                           .arg(soon.toString(QStringLiteral("H:mm:ss"))),
+                       20000),
                  qPrintable(why));
     }
 };
