@@ -278,7 +278,11 @@ void Runtime::raise(Screen& screen)
                 whenFirstPainted(w, [this, w = QPointer<ScreenWindow>(w)] {
                     if (const Screen* top = keyboardScreen(); w && top && top->window() == w) {
                         w->raise();
-                        takeKeyboard(w);
+                        // A question the screen asked as it came up keeps the keyboard: taken
+                        // away and given back, it would be a window's coming and going to a
+                        // screen reader, said between the keys typed.
+                        if (!QApplication::activeModalWidget())
+                            takeKeyboard(w);
                     }
                 });
         }

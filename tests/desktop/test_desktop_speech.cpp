@@ -17,6 +17,7 @@ class DesktopSpeech : public QObject {
 
     Desktop desktop;
     qsizetype heard = 0;  // what Orca said before is not looked at again
+    qsizetype walkStart = 0;  // where the running walk's speech begins
     QString why;
 
     // Waits until Orca says something holding `words`, and moves past it.
@@ -87,14 +88,14 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY2(desktop.launch(), qPrintable(desktop.error()));
-        heard = desktop.speech().size();
+        heard = walkStart = desktop.speech().size();
         QVERIFY2(hears(QStringLiteral("Inicio frame")), qPrintable(why));
     }
     // What Orca said in the walk, for the log.
     void cleanup()
     {
         desktop.quit();
-        qInfo().noquote() << "Orca said:" << desktop.speech().join(QStringLiteral("\n  "));
+        qInfo().noquote() << "Orca said:" << desktop.speech().mid(walkStart).join(QStringLiteral("\n  "));
     }
 
     // The factorisation's result is heard as soon as the question is answered, its lines in
@@ -142,14 +143,24 @@ private Q_SLOTS:
         QVERIFY2(hears(QStringLiteral("7,70")), qPrintable(why));
     }
 
-    // A wrong answer: the error screen's question is heard with the screen.
+    // A wrong answer: the error screen comes up, and its question is heard.
     void wrongAnswer()
     {
         QVERIFY2(toIndex(QStringLiteral("Numerina"), QStringLiteral("Indice de Numerina frame")), qPrintable(why));
         QVERIFY2(answer(QStringLiteral("Descomposición de un número hasta 9999"), QStringLiteral("dialog"),
                         QStringLiteral("12345")),
                  qPrintable(why));
-        QVERIFY2(hears(QStringLiteral("¿ Ha tecleado bien ?")), qPrintable(why));
+        QVERIFY2(hears(QStringLiteral("notification ¿ Ha tecleado bien un número inferior a 10.000 ?")),
+                 qPrintable(why));
+    }
+
+    // A question put away with Escape: the retype screen comes up, and its question is heard.
+    void cancelledQuestion()
+    {
+        QVERIFY2(toIndex(QStringLiteral("Fechario"), QStringLiteral("frame")), qPrintable(why));
+        QVERIFY2(tabTo(QStringLiteral("Domingo de Pascua")), qPrintable(why));
+        QVERIFY2(press(QStringLiteral("Return"), QStringLiteral("dialog")), qPrintable(why));
+        QVERIFY2(press(QStringLiteral("Escape"), QStringLiteral("notification ¿ Quiere cancelar ?")), qPrintable(why));
     }
 
     // The alarm goes off: the warning's question with the time is heard.
