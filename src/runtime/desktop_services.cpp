@@ -1,5 +1,6 @@
 #include "runtime/desktop_services.h"
 
+#include "runtime/application.h"
 #include "runtime/fonts.h"
 #include "runtime/page_output.h"
 #include "runtime/twips.h"
@@ -115,6 +116,10 @@ int runDialog(QDialog& dialog)
     new StaysUp(dialog);
     QEventLoop loop;
     QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    // Once on the desktop the dialog has the keyboard. A window manager may map it and leave
+    // the keyboard where it was: mutter does, when the user clicked another screen while the
+    // dialog was on its way, and the X server then reports no move the runtime would answer.
+    whenFirstPainted(&dialog, [&dialog] { takeKeyboard(&dialog); });
     dialog.show();
     loop.exec(QEventLoop::DialogExec);
     return dialog.result();
