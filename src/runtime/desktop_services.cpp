@@ -125,6 +125,27 @@ int runDialog(QDialog& dialog)
     return dialog.result();
 }
 
+// As a dialog goes, the keyboard goes to the screen it stands over, before the window manager
+// finds out: left to fall back, it may pass it to another window of the application first (the
+// start screen, under openbox), which a screen reader would announce.
+void handBackKeyboard(QDialog& dialog)
+{
+    if (const QWindow* handle = dialog.windowHandle(); handle && handle->transientParent())
+        takeKeyboard(QWidget::find(handle->transientParent()->winId()));
+}
+
+class MessageDialog final : public QMessageBox {
+public:
+    MessageDialog(const QString& text, QWidget* owner)
+        : QMessageBox(QMessageBox::NoIcon, QStringLiteral("Tabulon"), text, QMessageBox::Ok, owner)
+    { }
+    void done(int result) override
+    {
+        handBackKeyboard(*this);
+        QMessageBox::done(result);
+    }
+};
+
 // The modal prompt: title, wrapped prompt, one-line answer with the default all selected.
 
 class PromptDialog final : public QDialog {
@@ -159,6 +180,11 @@ public:
         answer_->setFocus();
     }
     QString answer() const { return answer_->text(); }
+    void done(int result) override
+    {
+        handBackKeyboard(*this);
+        QDialog::done(result);
+    }
 
 private:
     QLineEdit* answer_;
@@ -207,7 +233,7 @@ QString DesktopServices::inputPrompt(const PromptRequest& request)
 
 void DesktopServices::messageBox(const QString& text, QWidget* owner)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tabulon"), text, QMessageBox::Ok, owner);
+    MessageDialog box(text, owner);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
     makeDialogOfTheScreens(box, QStringLiteral("MessageBox"));
     keepTitleWhole(box);

@@ -299,6 +299,13 @@ void Runtime::screenHidden(Screen& screen, bool hadKeyboard)
     } else if (!hadKeyboard) {
         return;
     }
+    // Within a handler the windows are put in order once it has ended: a handler that hides its
+    // screen and then shows another would otherwise have the window manager give the keyboard
+    // to the screen beneath for a moment, and a screen reader announce it.
+    if (busy()) {
+        orderDisturbed_ = true;
+        return;
+    }
     // The screen now active is on top and has the keyboard, wherever the window manager would
     // send it (its fall-back, after a window went, is its own choice of window).
     if (active_ && windowSystem() && !QApplication::activeModalWidget())
