@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <utility>
 
@@ -17,6 +18,10 @@
 namespace tabulon {
 
 namespace {
+
+// How long the window of a screen hidden with the keyboard waits for the screen taking over to
+// be drawn: only a screen that is never drawn makes it wait so long.
+constexpr std::chrono::milliseconds kLongestWaitForDrawing{1000};
 
 // "Command1_Click", "gg(0)_Click", "Timer1_Timer".
 QString handlerName(const Control& control)
@@ -158,6 +163,8 @@ void Runtime::dispatch(Screen& screen, const QString& handler, const std::functi
     --depth_;
     if (depth_ == 0 && std::exchange(orderDisturbed_, false))
         keepOrder();
+    if (depth_ == 0)
+        takeHiddenWindowsOff();
     drain();
     if (opensStep) {
         stepOpen_ = false;
@@ -167,6 +174,8 @@ void Runtime::dispatch(Screen& screen, const QString& handler, const std::functi
 
 QString Runtime::inputPrompt(Screen& asking, PromptRequest request)
 {
+    // A question asked right after its screen hid another: the window hidden goes first.
+    takeHiddenWindowsOff();
     request.owner = asking.window();
     QString answer = services_.inputPrompt(request);
     orderDisturbed_ = true;
@@ -175,6 +184,7 @@ QString Runtime::inputPrompt(Screen& asking, PromptRequest request)
 
 void Runtime::messageBox(Screen& asking, const QString& text)
 {
+    takeHiddenWindowsOff();
     services_.messageBox(text, asking.window());
     orderDisturbed_ = true;
 }
@@ -289,7 +299,7 @@ void Runtime::raise(Screen& screen)
     }
 }
 
-void Runtime::screenHidden(Screen& screen, bool hadKeyboard)
+bool Runtime::screenHidden(Screen& screen, bool hadKeyboard)
 {
     std::erase(stack_, &screen);
     if (active_ == &screen) {
@@ -297,14 +307,19 @@ void Runtime::screenHidden(Screen& screen, bool hadKeyboard)
         if (active_)
             pending_.push_back(active_);
     } else if (!hadKeyboard) {
-        return;
+        return true;
     }
-    // Within a handler the windows are put in order once it has ended: a handler that hides its
-    // screen and then shows another would otherwise have the window manager give the keyboard
-    // to the screen beneath for a moment, and a screen reader announce it.
+    // Within a handler the windows are put in order once it has ended. The window with the
+    // keyboard stays until then, and until the screen taking over is on the desktop: gone
+    // first, it would have the window manager give the keyboard to the screen beneath for a
+    // moment (the start screen, when the factorisation gives way to the error screen), and a
+    // screen reader announce each window it passes by.
     if (busy()) {
         orderDisturbed_ = true;
-        return;
+        if (!hadKeyboard || !windowSystem())
+            return true;
+        hiddenWithKeyboard_.emplace_back(screen.name());
+        return false;
     }
     // The screen now active is on top and has the keyboard, wherever the window manager would
     // send it (its fall-back, after a window went, is its own choice of window).
@@ -313,6 +328,33 @@ void Runtime::screenHidden(Screen& screen, bool hadKeyboard)
             w->raise();
             w->activateWindow();
         }
+    return true;
+}
+
+void Runtime::takeHiddenWindowsOff()
+{
+    if (hiddenWithKeyboard_.empty())
+        return;
+    auto takeOff = [this, names = std::exchange(hiddenWithKeyboard_, {})] {
+        for (const std::string& name : names)
+            if (Screen* s = findCreated(name))
+                s->takeWindowOff();
+    };
+    const Screen* top = keyboardScreen();
+    ScreenWindow* w = top ? top->window() : nullptr;
+    if (ended_ || !w || QApplication::activeModalWidget() || (w->windowHandle() && w->windowHandle()->isExposed())) {
+        takeOff();
+        return;
+    }
+    // The keyboard goes over first, straight from window to window (the X server takes the two
+    // requests in order), then the hidden windows go. A screen that never comes to be drawn
+    // holds them back no longer than a moment.
+    whenFirstPainted(w, [this, w = QPointer<ScreenWindow>(w), takeOff] {
+        if (const Screen* now = keyboardScreen(); w && now && now->window() == w && !QApplication::activeModalWidget())
+            takeKeyboard(w);
+        takeOff();
+    });
+    QTimer::singleShot(kLongestWaitForDrawing, this, takeOff);
 }
 
 void Runtime::keepOrder()
@@ -399,6 +441,9 @@ void Runtime::userPressed(Screen& screen)
 void Runtime::userClick(Screen& screen, Control* control, const std::function<void()>& choose)
 {
     if (ended_ || busy())
+        return;
+    // A screen just hidden may keep its window on the desktop a moment (screenHidden).
+    if (!screen.visible() && screen.window() && screen.window()->isVisible())
         return;
     userPressed(screen);
     if (ended_)

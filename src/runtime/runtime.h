@@ -212,6 +212,9 @@ public:
     void show();
     void hide();
     bool visible() const { return visible_; }
+    // A screen hidden while its window had the keyboard may keep the window on the desktop
+    // until the screen taking over is there (Runtime::screenHidden): this takes it off.
+    void takeWindowOff();
     bool active() const;
     // The keyboard comes to the screen itself: it comes up, or the control that had the focus
     // went out of sight. Once the running handler has ended, placeArrivedKeyboard() hands it to
@@ -433,8 +436,9 @@ public:
     bool busy() const { return depth_ > 0; }
 
     // --- used by Screen ---
-    // `hadKeyboard`: the screen's window had the keyboard when it was hidden.
-    void screenHidden(Screen& screen, bool hadKeyboard);
+    // `hadKeyboard`: the screen's window had the keyboard when it was hidden. False when the
+    // runtime keeps the window on the desktop for now, and takes it off itself.
+    bool screenHidden(Screen& screen, bool hadKeyboard);
     // A dialog was open inside the running handler (a page's message): the order is kept when
     // the handler has ended.
     void dialogClosed() { orderDisturbed_ = true; }
@@ -458,6 +462,9 @@ private:
     // The windows take the order of the screens, bottom to top, and the active screen, or the
     // open dialog above it, gets the keyboard. Only on a window system.
     void keepOrder();
+    // The windows of screens hidden with the keyboard go once the screen that has it now is on
+    // the desktop.
+    void takeHiddenWindowsOff();
     // The keyboard went to one of the application's windows: where the window manager put it
     // on a screen other than the active one, it goes back; on the titled window, which the
     // user brings up by its title bar or task-list entry, it stays.
@@ -485,6 +492,8 @@ private:
     // A dialog was open, or a screen came up under one: the windows take the order of the
     // screens when the handler has ended.
     bool orderDisturbed_ = false;
+    // Screens hidden within the running handler whose windows still hold the keyboard.
+    std::vector<std::string> hiddenWithKeyboard_;
     bool ended_ = false;
     bool stepOpen_ = false;  // a step runs: its handler, then the activations it left
     SpokenChanges spoken_;

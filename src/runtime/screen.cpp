@@ -225,10 +225,20 @@ void Screen::hide()
         return;
     visible_ = false;
     const QWindow* handle = window_->windowHandle();
-    const bool hadKeyboard = handle && QGuiApplication::focusWindow() == handle;
+    // The X server may have given the window the keyboard a moment ago (a question closing
+    // hands it back to its screen) before Qt hears of it.
+    const bool hadKeyboard = handle
+        && (QGuiApplication::focusWindow() == handle || keyboardWindow() == std::optional<WId>(handle->winId()));
+    if (runtime_.screenHidden(*this, hadKeyboard))
+        takeWindowOff();
+}
+
+void Screen::takeWindowOff()
+{
+    if (visible_ || window_->isHidden())
+        return;
     window_->hide();
     window_->releaseBuffers();
-    runtime_.screenHidden(*this, hadKeyboard);
 }
 
 void Screen::setCaption(const QString& caption)

@@ -852,6 +852,40 @@ XWindow Desktop::activeWindow()
     return v.isEmpty() ? 0 : v.front();
 }
 
+QStringList Desktop::activeTrail(const std::function<bool()>& action, const std::function<bool()>& settled)
+{
+    QStringList trail;
+    const auto note = [&] {
+        // A window manager may name no window for a moment between two (mutter).
+        if (const QString r = role(activeWindow()); !r.isEmpty() && (trail.isEmpty() || trail.back() != r))
+            trail << r;
+    };
+    const std::uint32_t active = atom("_NET_ACTIVE_WINDOW");
+    const auto read = [&] {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(connection_)) {
+            if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY
+                && reinterpret_cast<const xcb_property_notify_event_t*>(e)->atom == active)
+                note();
+            std::free(e);
+        }
+    };
+    std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
+    note();
+    const bool done = action() && waitUntil([&] {
+                          read();
+                          return settled();
+                      });
+    read();
+    mask = XCB_EVENT_MASK_NO_EVENT;
+    xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
+    // A round trip: the events sent before the mask changed are in, and go.
+    std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    while (xcb_generic_event_t* e = xcb_poll_for_event(connection_))
+        std::free(e);
+    return done ? trail : QStringList{};
+}
+
 XWindow Desktop::inputFocus()
 {
     xcb_get_input_focus_reply_t* reply

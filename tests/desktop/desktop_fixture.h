@@ -175,6 +175,10 @@ public:
     bool changes(XWindow window, QRect area, const std::function<bool()>& action);
     // The window that has the keyboard focus (_NET_ACTIVE_WINDOW).
     XWindow activeWindow();
+    // Runs `action`, then follows _NET_ACTIVE_WINDOW as X reports each change, until `settled`
+    // holds: the roles of the windows it named, in turn (the one before the action first, none
+    // twice running). Empty when the action failed or never settled.
+    QStringList activeTrail(const std::function<bool()>& action, const std::function<bool()>& settled);
     // The window that holds the X input focus, as the X server says (xcb_get_input_focus): a
     // client window, its frame or a child of either.
     XWindow inputFocus();

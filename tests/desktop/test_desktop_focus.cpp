@@ -250,6 +250,32 @@ private Q_SLOTS:
         QVERIFY2(settles(tool), qPrintable(why));
     }
 
+    // A wrong answer to the factorisation brings up its error screen: the keyboard goes from
+    // the question to the tool and straight on to the error screen, never by a screen beneath
+    // (the start screen, the index), whose coming and going a screen reader would announce.
+    void wrongAnswerGoesStraightToTheErrorScreen()
+    {
+        QVERIFY2(walk(QStringLiteral("Label4"), screens::kNumerinaCover,
+                      {{screens::kNumerinaCover, "Command2"}, {screens::kNumerinaIndex, "Label3"}}),
+                 qPrintable(why));
+        QVERIFY2(click(screens::kNumerinaIndex, "Label3", kPrompt), qPrintable(why));
+        QVERIFY2(asks(screens::kFactorisation), qPrintable(why));
+        QVERIFY(desktop->key(QStringLiteral("ctrl+a")) && desktop->typeText(QStringLiteral("12345")));
+        const QString error = qs(screens::kFactorisationError);
+        const QStringList trail = desktop->activeTrail([&] { return desktop->key(QStringLiteral("Return")); },
+                                                       [&] { return desktop->keyboardOn().on(error); });
+        QVERIFY2(!trail.isEmpty(), qPrintable(desktop->readings()));
+        // xfwm4 hands the keyboard of a dialog that goes, when it has not yet seen the dialog give
+        // it away, to the top-most window with a task-list entry: the start screen, for a moment
+        // (about one walk in four, with or without the screens' help). That pass is its own.
+        QFETCH_GLOBAL(WindowManager, manager);
+        const QStringList straight{kPrompt, qs(screens::kFactorisation), error};
+        if (manager != WindowManager::Xfwm4)
+            for (const QString& role : trail)
+                QVERIFY2(straight.contains(role), qPrintable(trail.join(QStringLiteral(" > "))));
+        QVERIFY2(settles(screens::kFactorisationError), qPrintable(why));
+    }
+
     // A click on the start screen beside Easter's open question changes nothing for good: the
     // year typed then goes into the prompt, and afterwards Form25 is on top with the input
     // focus and _NET_ACTIVE_WINDOW.
