@@ -141,9 +141,11 @@ void TestDesktopMonkey::regressions()
     if (script.isEmpty())
         QSKIP("no fault of the desktop monkey has been mended yet");
     // Its own fault is gone; a fault found since and not mended yet (tools/xmonkey/found/) is
-    // the campaign's business.
-    const Run run
-        = xmonkey({"--replay", script, "--known", TABULON_XMONKEY_FOUND}, QStringLiteral(TABULON_APP), kReplayMs);
+    // the campaign's business. The memory is bound as in the campaign: the sanitized build
+    // takes its shadow and quarantine on top.
+    const Run run = xmonkey(
+        {"--replay", script, "--known", TABULON_XMONKEY_FOUND, "--rss-mb", QString::number(TABULON_XMONKEY_RSS_MB)},
+        QStringLiteral(TABULON_APP), kReplayMs);
     QVERIFY2(run.exitCode == 0, qPrintable(run.out));
 }
 
